@@ -1,0 +1,31 @@
+// Conversions shared by the block codecs: a radio block travels as 32
+// upper-case hex digits, byte 0 first; a record is two blocks (64 digits).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// "0".."9", "A".."F" to their four bits, most significant first; anything
+// else (lower case included) gives "0000".
+std::string HexToBits(std::string_view digit);
+// A pair read as a hex number; reading stops at the first non-hex character;
+// upper and lower case accepted; empty gives 0.
+int PairValue(std::string_view pair);
+// Pair i (0-based byte index) of a digit string; empty when out of range.
+std::string_view PairAt(std::string_view digits, int byteIndex);
+// Two upper-case hex digits for 0..255.
+std::string HexPair(int value);
+// "0" followed by the decimal digits (for 0..9).
+std::string DecimalPair(int value);
+// The MHz value formatted as 0000.0000 (rounded to four decimals) and cut
+// into four packed-decimal pairs.
+std::array<std::string, 4> FrequencyToPairs(double mhz);
+// The line with byte n (0..15) replaced by pair; any other n leaves it as is.
+std::string PutSettingsByte(std::string_view line, std::string_view pair, int n);
+// Whether bit k (0..7) of the byte given by a hex pair is set, through HexToBits.
+bool PairBit(std::string_view pair, int k);
+
+} // namespace tq

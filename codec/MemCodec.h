@@ -1,0 +1,23 @@
+// Memory channel records (32 bytes) to and from one row of the channel store.
+#pragma once
+
+#include "core/Image.h"
+
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Fills MemText, MemValue and MemFlag of row from 64 hex digits. Returns
+// false when a tone code is above 38 or a DCS code above 103.
+bool DecodeMemData(Image& image, std::string_view record, int row);
+std::string MakeMemData1(const Image& image, int row); // first block, 32 digits
+std::string MakeMemData2(const Image& image, int row); // second block, 32 digits
+
+// The name character set shared by the codec and the edit dialog.
+// Code of a name character, 0 for characters outside the set.
+int NameCharCode(char c);
+// Character of a stored code, or '\0' when the code gives no character.
+char NameCodeChar(int code);
+
+} // namespace tq

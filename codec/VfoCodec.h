@@ -1,0 +1,18 @@
+// VFO, Call and Repeater-access records to and from VFO rows 0..2.
+#pragma once
+
+#include "core/Image.h"
+
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Returns false for a step code of 19 or more, a tone code above 38 or a DCS
+// code above 103.
+bool DecodeVFOData(Image& image, std::string_view record, int row);
+// Also sets the Repeater row's frequency number to 145.0, whatever row is encoded.
+std::string MakeVFOData1(Image& image, int row);
+std::string MakeVFOData2(const Image& image, int row);
+
+} // namespace tq
