@@ -1,0 +1,41 @@
+// The commands of tq380ctl. Each takes the arguments after its name and
+// returns the exit status.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tq::cli {
+
+enum ExitStatus : int {
+    ExitOk = 0,
+    ExitCommunicationError = 1, // "Communication Error"
+    ExitComPortError = 2,       // "COM Port Error"
+    ExitDataError = 3,          // "Data Error"
+    ExitFileOpenError = 4,      // "File Open Error"
+    ExitVerifyError = 5,        // "Verify Error"
+    ExitUsage = 64,
+};
+
+using Argv = std::vector<std::string>;
+
+// Offline commands (clone files).
+int CmdShow(const Argv& args);
+int CmdNew(const Argv& args);
+int CmdConvert(const Argv& args);
+int CmdExport(const Argv& args);
+int CmdImport(const Argv& args);
+
+// Radio commands.
+int CmdPorts(const Argv& args);
+int CmdIdentify(const Argv& args);
+int CmdRead(const Argv& args);
+int CmdWrite(const Argv& args);
+int CmdEmulate(const Argv& args);
+
+// Prints the usage text (to stderr unless toStdout) and returns ExitUsage.
+int PrintUsage(bool toStdout = false);
+// Prints a usage error for one command and returns ExitUsage.
+int UsageError(const std::string& message);
+
+} // namespace tq::cli

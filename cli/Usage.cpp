@@ -1,0 +1,47 @@
+#include "cli/Commands.h"
+
+#include <iostream>
+
+namespace tq::cli {
+
+namespace {
+constexpr const char* kUsage =
+    R"(Usage: tq380ctl COMMAND [ARGUMENTS]
+
+Clone files:
+  show FILE [--json]                 print the decoded image of a clone file
+  new -o OUT [--model T|E|J|A] [--kind 0|A]
+                                     write the clone file of a new, empty image
+  convert FILE -o OUT                open FILE and save it again to OUT
+  export FILE -o OUT.csv             write the channels in use as CSV
+  import FILE CSV -o OUT             replace the channels named in CSV, save to OUT
+
+Radio (PORT is a device path or COM1..COM14):
+  ports [--json]                     list the serial ports and their COM numbers
+  identify --port PORT [--json]      ask the radio for its variant and image kind
+  read --port PORT -o OUT [--what all|settings|memory] [--base FILE]
+       [--model T|E|J|A] [--kind 0|A] [--trace FILE]
+                                     read the radio into a clone file
+  write --port PORT FILE [--what all|settings|memory] [--verify] [--trace FILE]
+                                     write a clone file to the radio
+  emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
+          [--line-rate] [--dump OUT] [--fault SPEC]...
+                                     run a virtual radio on a pseudo-terminal
+
+Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
+3 Data Error, 4 File Open Error, 5 Verify Error, 64 usage.
+)";
+} // namespace
+
+int PrintUsage(bool toStdout) {
+    (toStdout ? std::cout : std::cerr) << kUsage;
+    return ExitUsage;
+}
+
+int UsageError(const std::string& message) {
+    std::cerr << "tq380ctl: " << message << "\n"
+              << "Try 'tq380ctl --help'.\n";
+    return ExitUsage;
+}
+
+} // namespace tq::cli
