@@ -1,0 +1,44 @@
+// The serial port as the radio dialogue needs it: open, close, write, take
+// what has arrived, and wait for more until a deadline. The real port and the
+// test doubles implement it; the dialogue never knows which one it drives.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace tq::link {
+
+using Clock = std::chrono::steady_clock;
+
+enum class WaitResult {
+    DataArrived, // something can be read now
+    TimedOut,    // the deadline passed with nothing new
+    Failed,      // the port failed (device gone, line hung up, not open)
+};
+
+class Port {
+public:
+    virtual ~Port() = default;
+
+    // Opens the device. On failure returns false and leaves the port closed;
+    // ErrorText() then says why.
+    virtual bool Open() = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+
+    // Sends the whole text; false when the port failed.
+    virtual bool Write(std::string_view data) = 0;
+    // Appends every character received so far to `received` and removes it
+    // from the port; false when the port failed.
+    virtual bool ReadAvailable(std::string& received) = 0;
+    // Blocks until a character can be read or the deadline passes.
+    virtual WaitResult WaitForData(Clock::time_point deadline) = 0;
+
+    // What the device is (a path), for messages and traces.
+    virtual std::string DeviceName() const = 0;
+    // The last failure in words, for the trace and debug log.
+    virtual std::string ErrorText() const = 0;
+};
+
+} // namespace tq::link

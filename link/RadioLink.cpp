@@ -1,0 +1,134 @@
+#include "link/RadioLink.h"
+
+#include "link/Protocol.h"
+
+#include <QLoggingCategory>
+
+#include <thread>
+
+namespace tq::link {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDialogue, "link.dialogue")
+} // namespace
+
+const char* OutcomeMessage(Outcome outcome) {
+    switch (outcome) {
+    case Outcome::Success:
+        return "";
+    case Outcome::CommunicationError:
+        return "Communication Error";
+    case Outcome::ComPortError:
+    case Outcome::ComPortErrorBranch:
+        return "COM Port Error";
+    }
+    return "";
+}
+
+Outcome FailureOf(std::string_view reply) {
+    return reply == kPortFailed ? Outcome::ComPortError : Outcome::CommunicationError;
+}
+
+bool RadioLink::EnsureOpen() {
+    if (port_.IsOpen()) {
+        return true;
+    }
+    if (port_.Open()) {
+        return true;
+    }
+    Note("cannot open " + port_.DeviceName() + ": " + port_.ErrorText());
+    return false;
+}
+
+std::string RadioLink::PortFailed(const std::string& received) {
+    if (trace_) {
+        trace_->OnReply(received, kPortFailed);
+        trace_->OnNote(port_.ErrorText());
+    }
+    qCDebug(lcDialogue) << "port failed:" << port_.ErrorText().c_str();
+    port_.Close();
+    return std::string(kPortFailed);
+}
+
+std::string RadioLink::TxCommand(std::string_view command) {
+    // Characters left over from an earlier exchange belong to no reply.
+    std::string stale;
+    if (!port_.ReadAvailable(stale)) {
+        return PortFailed({});
+    }
+    if (!stale.empty()) {
+        qCDebug(lcDialogue) << "dropped" << stale.size() << "stale characters";
+    }
+    if (trace_) {
+        trace_->OnSent(command);
+    }
+    qCDebug(lcDialogue) << "sent" << ShowControls(command).c_str();
+    std::string received;
+    if (!port_.Write(command)) {
+        return PortFailed(received);
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+    for (;;) {
+        const WaitResult waited = port_.WaitForData(deadline);
+        if (waited == WaitResult::Failed || !port_.ReadAvailable(received)) {
+            return PortFailed(received);
+        }
+        if (IsReplyComplete(received, command.size())) {
+            if (trace_) {
+                trace_->OnReply(received, received);
+            }
+            qCDebug(lcDialogue) << "received" << ShowControls(received).c_str();
+            return received;
+        }
+        if (waited == WaitResult::TimedOut) {
+            if (trace_) {
+                trace_->OnReply(received, kNoReply);
+            }
+            qCDebug(lcDialogue) << "no complete reply:" << ShowControls(received).c_str();
+            return std::string(kNoReply);
+        }
+    }
+}
+
+void RadioLink::Wait(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+void RadioLink::TxEnd() {
+    TxCommand(kEndCommand);
+    Wait(10);
+}
+
+BlockReply RadioLink::ReadBlock(int address) {
+    BlockReply result;
+    result.reply = TxCommand(ReadCommand(address));
+    result.accepted = result.reply.size() == kReadReplyLength;
+    if (result.accepted) {
+        result.data = std::string(ReadReplyData(result.reply));
+    }
+    return result;
+}
+
+BlockReply RadioLink::WriteBlock(int address, std::string_view digits) {
+    const std::string command = WriteCommand(address, digits);
+    BlockReply result;
+    result.reply = TxCommand(command);
+    result.accepted = result.reply.size() == kWriteReplyLength && result.reply.ends_with("OK\r\n");
+    return result;
+}
+
+BlockReply RadioLink::SendExpectingOk(std::string_view command) {
+    BlockReply result;
+    result.reply = TxCommand(command);
+    result.accepted = IsOkReply(result.reply, command.size());
+    return result;
+}
+
+void RadioLink::Note(std::string_view text) {
+    if (trace_) {
+        trace_->OnNote(text);
+    }
+    qCDebug(lcDialogue) << std::string(text).c_str();
+}
+
+} // namespace tq::link

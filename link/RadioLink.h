@@ -1,0 +1,71 @@
+// The exchange primitives of the radio dialogue over one port: TxCommand
+// (send a command line, collect the reply under the 2000 ms limit), Wait,
+// TxEnd and the block read and block write exchanges. They block the calling
+// thread, on the port with a deadline or in a sleep, and never spin.
+#pragma once
+
+#include "link/Port.h"
+#include "link/Trace.h"
+
+#include <string>
+#include <string_view>
+
+namespace tq::link {
+
+// How a transfer ended. Each failure stops the transfer at once; no end
+// command follows it.
+enum class Outcome {
+    Success,            // completed, end command sent
+    CommunicationError, // a time-out, a wrong length, no "OK", an unknown model code
+    ComPortError,       // an exchange failed on the port itself ("False00")
+    ComPortErrorBranch, // the port could not be opened, or a record was rejected by its codec
+};
+
+// The message for an outcome: "", "Communication Error" or "COM Port Error".
+const char* OutcomeMessage(Outcome outcome);
+// The failure rule of the transfers: "False00" is a port failure, anything
+// else a communication failure.
+Outcome FailureOf(std::string_view reply);
+
+struct BlockReply {
+    bool accepted = false;
+    std::string reply; // TxCommand's value
+    std::string data;  // the 32 digits of an accepted read
+};
+
+class RadioLink {
+public:
+    explicit RadioLink(Port& port, DialogueTrace* trace = nullptr) : port_(port), trace_(trace) {}
+
+    Port& port() { return port_; }
+
+    // Opens the port when it is not open. False when that fails.
+    bool EnsureOpen();
+
+    // Sends command (ending with CR) and returns everything received after it
+    // once the reply is complete, "False01" when no complete reply came within
+    // 2000 ms, or "False00" when the port failed (the port is then closed, so
+    // that the next transfer opens the device afresh).
+    std::string TxCommand(std::string_view command);
+    // Returns after at least ms milliseconds.
+    void Wait(int ms);
+    // The end command, its reply ignored, then Wait(10).
+    void TxEnd();
+
+    // Accepted when the reply is exactly 44 characters long.
+    BlockReply ReadBlock(int address);
+    // Accepted when the reply is exactly 46 characters long and ends "OK" CR LF.
+    BlockReply WriteBlock(int address, std::string_view digits);
+    // Accepted when the reply is the echo and "OK" CR LF (identify, end).
+    BlockReply SendExpectingOk(std::string_view command);
+
+    void Note(std::string_view text);
+
+private:
+    std::string PortFailed(const std::string& received);
+
+    Port& port_;
+    DialogueTrace* trace_;
+};
+
+} // namespace tq::link

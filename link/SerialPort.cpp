@@ -1,0 +1,147 @@
+#include "link/SerialPort.h"
+
+#include <QLoggingCategory>
+#include <QSerialPort>
+
+#include <algorithm>
+
+namespace tq::link {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSerial, "link.serial")
+
+// A write of a 42-character command leaves at once on an idle line; one that
+// has not gone out after this long means the device is stuck.
+constexpr int kWriteLimitMs = 2000;
+
+bool IsFailure(QSerialPort::SerialPortError error) {
+    return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+} // namespace
+
+SerialPort::SerialPort(std::string device) : device_(std::move(device)) {}
+
+SerialPort::~SerialPort() {
+    Close();
+}
+
+bool SerialPort::Open() {
+    Close();
+    error_.clear();
+    auto port = std::make_unique<QSerialPort>();
+    port->setPortName(QString::fromStdString(device_));
+    port->setBaudRate(QSerialPort::Baud9600);
+    port->setDataBits(QSerialPort::Data8);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!port->open(QIODevice::ReadWrite)) {
+        error_ = port->errorString().toStdString();
+        qCDebug(lcSerial) << "cannot open" << device_.c_str() << ":" << error_.c_str();
+        return false;
+    }
+    qCDebug(lcSerial) << "opened" << device_.c_str();
+    port_ = std::move(port);
+    return true;
+}
+
+void SerialPort::Close() {
+    if (port_) {
+        port_->close();
+        port_.reset();
+        qCDebug(lcSerial) << "closed" << device_.c_str();
+    }
+}
+
+bool SerialPort::IsOpen() const {
+    return port_ && port_->isOpen();
+}
+
+bool SerialPort::Fail() {
+    if (port_) {
+        error_ = port_->errorString().toStdString();
+    } else if (error_.empty()) {
+        error_ = "port not open";
+    }
+    qCDebug(lcSerial) << "port failed:" << error_.c_str();
+    return false;
+}
+
+bool SerialPort::Write(std::string_view data) {
+    if (!IsOpen()) {
+        return Fail();
+    }
+    if (port_->write(data.data(), static_cast<qint64>(data.size())) !=
+        static_cast<qint64>(data.size())) {
+        return Fail();
+    }
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kWriteLimitMs);
+    while (port_->bytesToWrite() > 0) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0 || !port_->waitForBytesWritten(static_cast<int>(left.count()))) {
+            if (port_->bytesToWrite() == 0) {
+                break;
+            }
+            return Fail();
+        }
+    }
+    if (IsFailure(port_->error())) {
+        return Fail();
+    }
+    return true;
+}
+
+bool SerialPort::PullPending() {
+    // Without an event loop the port reads from the device only inside its
+    // waits; a zero wait takes what is there without blocking.
+    port_->waitForReadyRead(0);
+    if (IsFailure(port_->error())) {
+        return Fail();
+    }
+    port_->clearError();
+    return true;
+}
+
+bool SerialPort::ReadAvailable(std::string& received) {
+    if (!IsOpen() || !PullPending()) {
+        return Fail();
+    }
+    const QByteArray data = port_->readAll();
+    received.append(data.constData(), static_cast<size_t>(data.size()));
+    return true;
+}
+
+WaitResult SerialPort::WaitForData(Clock::time_point deadline) {
+    if (!IsOpen()) {
+        Fail();
+        return WaitResult::Failed;
+    }
+    for (;;) {
+        if (port_->bytesAvailable() > 0) {
+            return WaitResult::DataArrived;
+        }
+        const auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero()) {
+            return PullPending() ? (port_->bytesAvailable() > 0 ? WaitResult::DataArrived
+                                                                : WaitResult::TimedOut)
+                                 : WaitResult::Failed;
+        }
+        // Round up so that the wait never ends before the deadline.
+        const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        const bool ready =
+            port_->waitForReadyRead(static_cast<int>(std::min<long long>(ms, 60000)));
+        if (IsFailure(port_->error())) {
+            Fail();
+            return WaitResult::Failed;
+        }
+        port_->clearError();
+        if (ready) {
+            return WaitResult::DataArrived;
+        }
+    }
+}
+
+} // namespace tq::link

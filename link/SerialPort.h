@@ -1,0 +1,43 @@
+// The real serial port behind the port interface: Qt SerialPort at 9600 bit/s,
+// 8 data bits, no parity, 1 stop bit, no flow control. The QSerialPort object
+// is created by Open(), so it lives on the thread that runs the transfer.
+#pragma once
+
+#include "link/Port.h"
+
+#include <memory>
+#include <string>
+
+class QSerialPort;
+
+namespace tq::link {
+
+class SerialPort final : public Port {
+public:
+    // device: a path (/dev/ttyUSB0, a link made by the virtual radio) or a
+    // platform port name (COM3 on Windows).
+    explicit SerialPort(std::string device);
+    ~SerialPort() override;
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    bool Open() override;
+    void Close() override;
+    bool IsOpen() const override;
+    bool Write(std::string_view data) override;
+    bool ReadAvailable(std::string& received) override;
+    WaitResult WaitForData(Clock::time_point deadline) override;
+    std::string DeviceName() const override { return device_; }
+    std::string ErrorText() const override { return error_; }
+
+private:
+    bool Fail();
+    // Moves what the device holds into the port's buffer without blocking.
+    bool PullPending();
+
+    std::string device_;
+    std::unique_ptr<QSerialPort> port_;
+    std::string error_;
+};
+
+} // namespace tq::link

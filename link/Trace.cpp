@@ -1,0 +1,71 @@
+#include "link/Trace.h"
+
+#include "link/Protocol.h"
+
+namespace tq::link {
+
+std::string ShowControls(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\r') {
+            shown += "<CR>";
+        } else if (c == '\n') {
+            shown += "<LF>";
+        } else if (byte < 0x20 || byte >= 0x7F) {
+            constexpr char kDigits[] = "0123456789ABCDEF";
+            shown += '<';
+            shown += kDigits[byte >> 4];
+            shown += kDigits[byte & 0xF];
+            shown += '>';
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+TraceFile::~TraceFile() {
+    if (file_) {
+        std::fclose(file_);
+    }
+}
+
+bool TraceFile::Open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "w");
+    start_ = Clock::now();
+    return file_ != nullptr;
+}
+
+void TraceFile::WriteLine(std::string_view marker, std::string_view text) {
+    if (!file_) {
+        return;
+    }
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count();
+    std::fprintf(file_, "%7lld ms  %.*s %.*s\n", static_cast<long long>(ms),
+                 static_cast<int>(marker.size()), marker.data(), static_cast<int>(text.size()),
+                 text.data());
+    // Flushed line by line: a trace is wanted most when the run ends badly.
+    std::fflush(file_);
+}
+
+void TraceFile::OnSent(std::string_view command) {
+    WriteLine(">", ShowControls(command));
+}
+
+void TraceFile::OnReply(std::string_view received, std::string_view reply) {
+    if (reply == kNoReply) {
+        WriteLine("<", ShowControls(received) + "  (no complete reply within 2000 ms: False01)");
+    } else if (reply == kPortFailed) {
+        WriteLine("<", ShowControls(received) + "  (the port failed: False00)");
+    } else {
+        WriteLine("<", ShowControls(received));
+    }
+}
+
+void TraceFile::OnNote(std::string_view text) {
+    WriteLine("#", text);
+}
+
+} // namespace tq::link
