@@ -1,0 +1,244 @@
+#include "emulator/VirtualRadio.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace tq::emulator {
+
+namespace {
+
+// 10 bits a character at 9600 bit/s.
+constexpr auto kCharacterTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
+
+std::string SystemError(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+} // namespace
+
+VirtualRadio::VirtualRadio(RadioMemory memory, RadioOptions options)
+    : memory_(memory), options_(std::move(options)), protocol_(memory_, options_.faults) {}
+
+VirtualRadio::~VirtualRadio() {
+    Stop();
+    CloseLine();
+    for (const int fd : {stopRead_, stopWrite_}) {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    if (!linkPath_.empty()) {
+        // Only our own link is removed; someone may have replaced it meanwhile.
+        char target[4096];
+        const ssize_t n = ::readlink(linkPath_.c_str(), target, sizeof target - 1);
+        if (n > 0 && std::string(target, static_cast<size_t>(n)) == devicePath_) {
+            ::unlink(linkPath_.c_str());
+        }
+    }
+}
+
+bool VirtualRadio::Open(const std::string& linkPath, std::string& error) {
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        error = SystemError("pipe");
+        return false;
+    }
+    stopRead_ = pipeFds[0];
+    stopWrite_ = pipeFds[1];
+
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
+        error = SystemError("pseudo-terminal");
+        return false;
+    }
+    char name[256];
+    if (::ptsname_r(master_, name, sizeof name) != 0) {
+        error = SystemError("pseudo-terminal name");
+        return false;
+    }
+    devicePath_ = name;
+    // Holding the other end open ourselves keeps the terminal in one piece
+    // while no program has it open, so the radio never sees a hang-up then.
+    holder_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (holder_ < 0) {
+        error = SystemError(devicePath_);
+        return false;
+    }
+    termios raw{};
+    if (::tcgetattr(holder_, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::cfsetspeed(&raw, B9600);
+        ::tcsetattr(holder_, TCSANOW, &raw);
+    }
+    ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+
+    struct stat existing {};
+    if (::lstat(linkPath.c_str(), &existing) == 0) {
+        if (!S_ISLNK(existing.st_mode)) {
+            error = linkPath + " exists and is not a symbolic link";
+            return false;
+        }
+        ::unlink(linkPath.c_str());
+    }
+    if (::symlink(devicePath_.c_str(), linkPath.c_str()) != 0) {
+        error = SystemError(linkPath);
+        return false;
+    }
+    linkPath_ = linkPath;
+    return true;
+}
+
+void VirtualRadio::CloseLine() {
+    for (int* fd : {&master_, &holder_}) {
+        if (*fd >= 0) {
+            ::close(*fd);
+            *fd = -1;
+        }
+    }
+}
+
+void VirtualRadio::Receive(const char* data, size_t size) {
+    std::lock_guard lock(mutex_);
+    const auto now = Clock::now();
+    for (size_t i = 0; i < size && !closing_; ++i) {
+        Clock::time_point arrival = now;
+        if (options_.lineRate) {
+            arrival = std::max(now, wireFree_) + kCharacterTime;
+            wireFree_ = arrival;
+        }
+        queue_.push_back({arrival, data[i], false});
+        const auto reaction = protocol_.Receive(data[i]);
+        if (!reaction) {
+            continue;
+        }
+        commands_.push_back({protocol_.LastCommand(), now});
+        if (reaction->hangUp) {
+            queue_.push_back({arrival, 0, true});
+            closing_ = true;
+            break;
+        }
+        for (const char c : reaction->answer) {
+            Clock::time_point at = now;
+            if (options_.lineRate) {
+                wireFree_ += kCharacterTime;
+                at = wireFree_;
+            }
+            queue_.push_back({at, c, false});
+        }
+        if (reaction->ended) {
+            WriteDump();
+        }
+    }
+}
+
+void VirtualRadio::WriteDump() {
+    if (options_.dumpPath.empty()) {
+        return;
+    }
+    std::string error;
+    if (!WriteCloneFileLines(CloneFileLines(memory_), options_.dumpPath, error) &&
+        options_.onDumpError) {
+        options_.onDumpError(error);
+    }
+}
+
+void VirtualRadio::Run(int stopFd) {
+    char buffer[4096];
+    std::string due;
+    for (;;) {
+        // Send what is due; a character nobody reads is lost, as on a wire.
+        const auto now = Clock::now();
+        due.clear();
+        bool hangUpNow = false;
+        while (queueHead_ < queue_.size() && queue_[queueHead_].at <= now) {
+            if (queue_[queueHead_].hangUp) {
+                hangUpNow = true;
+                break;
+            }
+            due += queue_[queueHead_++].c;
+        }
+        if (queueHead_ == queue_.size()) {
+            queue_.clear();
+            queueHead_ = 0;
+        }
+        if (!due.empty()) {
+            [[maybe_unused]] const ssize_t written = ::write(master_, due.data(), due.size());
+        }
+        if (hangUpNow) {
+            std::lock_guard lock(mutex_);
+            hungUp_ = true;
+            CloseLine();
+            break;
+        }
+
+        timespec timeout{};
+        timespec* wait = nullptr;
+        if (queueHead_ < queue_.size()) {
+            const auto left =
+                std::max(queue_[queueHead_].at - Clock::now(), Clock::duration::zero());
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            timeout.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+            timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+            wait = &timeout;
+        }
+        pollfd fds[3] = {{master_, closing_ ? short(0) : short(POLLIN), 0},
+                         {stopRead_, POLLIN, 0},
+                         {stopFd, POLLIN, 0}};
+        const int ready = ::ppoll(fds, stopFd >= 0 ? 3 : 2, wait, nullptr);
+        if (ready < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            break;
+        }
+        if (fds[1].revents || (stopFd >= 0 && fds[2].revents)) {
+            break;
+        }
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = ::read(master_, buffer, sizeof buffer);
+            if (n > 0) {
+                Receive(buffer, static_cast<size_t>(n));
+            }
+        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
+            break; // the terminal is gone; nothing more will come
+        }
+    }
+    std::lock_guard lock(mutex_);
+    WriteDump();
+}
+
+void VirtualRadio::Start() {
+    thread_ = std::thread([this] { Run(); });
+}
+
+void VirtualRadio::Stop() {
+    if (stopWrite_ >= 0) {
+        [[maybe_unused]] const ssize_t n = ::write(stopWrite_, "x", 1);
+    }
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
+        thread_.join();
+    }
+}
+
+bool VirtualRadio::HungUp() const {
+    std::lock_guard lock(mutex_);
+    return hungUp_;
+}
+
+std::vector<ReceivedCommand> VirtualRadio::Commands() const {
+    std::lock_guard lock(mutex_);
+    return commands_;
+}
+
+RadioMemory VirtualRadio::Memory() const {
+    std::lock_guard lock(mutex_);
+    return memory_;
+}
+
+} // namespace tq::emulator
