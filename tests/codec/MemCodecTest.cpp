@@ -8,6 +8,7 @@
 namespace tq {
 namespace {
 
+using test::ByteCase;
 using test::HexBytes;
 using test::WithBytes;
 
@@ -52,15 +53,6 @@ TEST(MemCodec, SkipMarkAndUnusedChannel) {
     EXPECT_FALSE(image.MemFlag[1]);
     EXPECT_EQ(MakeMemData1(image, 1), WithBytes(kPlain, {{0, 0x00}}).substr(0, 32));
 }
-
-struct ByteCase {
-    int byteIndex;
-    int byteValue;
-    int column;
-    const char* text;
-    double value;
-    int writtenBack; // the byte the encoder writes for the decoded row
-};
 
 TEST(MemCodec, FieldBytes) {
     const ByteCase cases[] = {

@@ -8,6 +8,16 @@
 
 namespace tq::test {
 
+// One record byte and the store field it decodes to.
+struct ByteCase {
+    int byteIndex;
+    int byteValue;
+    int column;
+    const char* text;
+    double value;
+    int writtenBack; // the byte the encoder writes for the decoded row
+};
+
 // The given bytes first, then zero bytes up to totalBytes.
 inline std::string HexBytes(std::initializer_list<int> bytes, int totalBytes = 32) {
     std::string digits;

@@ -8,6 +8,7 @@
 namespace tq {
 namespace {
 
+using test::ByteCase;
 using test::HexBytes;
 using test::WithBytes;
 
@@ -18,15 +19,6 @@ std::string Encode(Image& image, int row) {
     const std::string first = MakeVFOData1(image, row);
     return first + MakeVFOData2(image, row);
 }
-
-struct ByteCase {
-    int byteIndex;
-    int byteValue;
-    int column;
-    const char* text;
-    double value;
-    int writtenBack;
-};
 
 TEST(VfoCodec, FieldBytes) {
     const ByteCase cases[] = {
