@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::string_view kOk = "OK\r\n";
 constexpr std::string_view kNg = "NG\r\n";
+constexpr const char* kFaultForms =
+    ": expected silent-after=N, short=N, no-ok=N, hangup=N or drop-write=N";
 // A line this long is no command; the radio forgets it rather than grow.
 constexpr size_t kLongestLine = 128;
 
@@ -38,8 +40,7 @@ bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error) {
     }
     const int least = name == "silent-after" ? 0 : 1;
     if (n < least) {
-        error = "--fault " + std::string(spec) +
-                ": expected silent-after=N, short=N, no-ok=N or hangup=N";
+        error = "--fault " + std::string(spec) + kFaultForms;
         return false;
     }
     if (name == "silent-after") {
@@ -50,9 +51,10 @@ bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error) {
         plan.noOk.insert(n);
     } else if (name == "hangup") {
         plan.hangUps.insert(n);
+    } else if (name == "drop-write") {
+        plan.dropWrites.insert(n);
     } else {
-        error = "--fault " + std::string(spec) +
-                ": expected silent-after=N, short=N, no-ok=N or hangup=N";
+        error = "--fault " + std::string(spec) + kFaultForms;
         return false;
     }
     return true;
@@ -109,9 +111,14 @@ Reaction RadioProtocol::Answer(std::string_view line) {
     const std::string_view rest = line.substr(8);
     if (rest == "R") {
         reaction.answer = memory_.BlockDigits(*address) + "\r\n";
-    } else if (rest.size() == 33 && rest[0] == 'W' && !refuse &&
-               memory_.StoreBlockDigits(*address, rest.substr(1))) {
-        reaction.answer = kOk;
+    } else if (rest.size() == 33 && rest[0] == 'W' && !refuse) {
+        // A dropped write is checked like any other, on a copy that is let go.
+        const bool stored = faults_.dropWrites.count(count_)
+                                ? RadioMemory(memory_).StoreBlockDigits(*address, rest.substr(1))
+                                : memory_.StoreBlockDigits(*address, rest.substr(1));
+        if (stored) {
+            reaction.answer = kOk;
+        }
     }
     return reaction;
 }

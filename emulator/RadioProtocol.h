@@ -18,11 +18,13 @@ struct FaultPlan {
     std::set<int> shortReplies; // the answer lacks its first character
     std::set<int> noOk;         // a write or identify is answered "NG" CR LF
     std::set<int> hangUps;      // the line is closed at this command
+    std::set<int> dropWrites;   // a write is answered "OK" but not stored
 
     bool operator==(const FaultPlan&) const = default;
 };
 
-// Adds one `--fault` value (silent-after=N, short=N, no-ok=N, hangup=N).
+// Adds one `--fault` value (silent-after=N, short=N, no-ok=N, hangup=N,
+// drop-write=N).
 bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error);
 
 struct Reaction {

@@ -9,7 +9,7 @@
 namespace tq::link {
 
 namespace {
-Q_LOGGING_CATEGORY(lcDialogue, "link.dialogue")
+Q_LOGGING_CATEGORY(lcDialogue, "link.dialogue", QtInfoMsg)
 } // namespace
 
 const char* OutcomeMessage(Outcome outcome) {

@@ -9,7 +9,7 @@ namespace tq::link {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSerial, "link.serial")
+Q_LOGGING_CATEGORY(lcSerial, "link.serial", QtInfoMsg)
 
 // A write of a 42-character command leaves at once on an idle line; one that
 // has not gone out after this long means the device is stuck.

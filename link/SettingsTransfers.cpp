@@ -12,11 +12,6 @@ using namespace detail;
 
 namespace {
 
-// The Repeater-access row has no frequency, step, power, dashes, battery
-// save, clock shift or lockout; their texts are emptied after a read.
-constexpr int kRepeaterUnusedColumns[] = {ColFreq,        ColStep,  ColPower,  ColDashes,
-                                          ColBatterySave, ColClock, ColLockout};
-
 // The VFO decoder writes its row and the Repeater-access row; a record it
 // rejects leaves all of them as they were.
 bool DecodeVfoRow(Image& image, std::string_view record, int row) {
@@ -94,9 +89,7 @@ Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer) 
         }
         observer.OnVfoRowDecoded(image, row);
     }
-    for (const int column : kRepeaterUnusedColumns) {
-        image.VfoText[RowRepeater][column].clear();
-    }
+    ClearRepeaterHiddenTexts(image);
     observer.OnVfoRowsRead(image);
 
     for (int memory = 0; memory < kDialCount; ++memory) {

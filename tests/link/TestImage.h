@@ -1,0 +1,72 @@
+// A varied image for the transfer tests, a virtual radio on a pseudo-terminal
+// in the test's own process, and an observer that records what it is told.
+#pragma once
+
+#include "core/Image.h"
+#include "emulator/VirtualRadio.h"
+#include "link/Transfers.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tq::test {
+
+// Channels of every kind (used, skipped, unused; each tone mode, step
+// family, shift, power...), two VFO rows, settings and dialer texts.
+Image MakeVariedImage(int variant = 0, bool kindA = false);
+// A new image (File > New) of the variant.
+Image MakeNewImage(int variant = 0);
+
+class RadioOnPty {
+public:
+    explicit RadioOnPty(emulator::RadioMemory memory, emulator::RadioOptions options = {});
+    std::string Link() const { return radio_->LinkPath(); }
+    emulator::VirtualRadio& Radio() { return *radio_; }
+    // The command lines the radio received, without CR.
+    std::vector<std::string> Commands() const;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<emulator::VirtualRadio> radio_;
+};
+
+struct Recorder : link::TransferObserver {
+    std::vector<int> channels;
+    std::vector<int> vfoRows;
+    std::vector<int> dials;
+    std::vector<int> linesStored;
+    std::vector<link::Block> written;
+    int progressCalls = 0;
+    int lastProgress = -1;
+    int settingsDecoded = 0;
+    int modelIdentified = 0;
+    int finished = 0;
+    link::Outcome outcome = link::Outcome::Success;
+
+    void OnProgress(int value, int) override {
+        ++progressCalls;
+        lastProgress = value;
+    }
+    void OnChannelDecoded(const Image&, int channel) override { channels.push_back(channel); }
+    void OnSettingsLineStored(const Image&, int line) override { linesStored.push_back(line); }
+    void OnSettingsDecoded(const Image&) override { ++settingsDecoded; }
+    void OnVfoRowDecoded(const Image&, int row) override { vfoRows.push_back(row); }
+    void OnDialDecoded(const Image&, int memory) override { dials.push_back(memory); }
+    void OnModelIdentified(const Image&) override { ++modelIdentified; }
+    void OnBlockWritten(const link::Block& block) override { written.push_back(block); }
+    void OnFinished(link::Outcome result) override {
+        ++finished;
+        outcome = result;
+    }
+};
+
+// The command lines a transfer sends, without CR, for comparing with what
+// the radio received.
+std::vector<std::string> ReadCommands(const std::vector<int>& addresses);
+std::string ReadLine(int address);
+std::string WriteLine(int address, const std::string& digits);
+
+} // namespace tq::test
