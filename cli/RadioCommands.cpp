@@ -1,11 +1,258 @@
-// ports, identify, read, write.
+// ports, identify, read, write: the commands that talk to the radio.
+#include "cli/Args.h"
 #include "cli/Commands.h"
+#include "cli/Json.h"
+#include "cli/RadioSession.h"
+#include "files/CloneFile.h"
+#include "link/PortNames.h"
+#include "link/Protocol.h"
+
+#include <cstdio>
+#include <iostream>
 
 namespace tq::cli {
 
-int CmdPorts(const Argv&) { return UsageError("ports: not built yet"); }
-int CmdIdentify(const Argv&) { return UsageError("identify: not built yet"); }
-int CmdRead(const Argv&) { return UsageError("read: not built yet"); }
-int CmdWrite(const Argv&) { return UsageError("write: not built yet"); }
+namespace {
+
+constexpr const char* kModelCaptions[] = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
+constexpr const char* kModelLetters[] = {"T", "E", "J", "A"};
+
+std::optional<Args> ParseRadioCommand(const std::string& name, const Argv& argv, size_t positionals,
+                                      const std::set<std::string>& values,
+                                      const std::set<std::string>& flags, int& status) {
+    std::string error;
+    auto args = Args::Parse(argv, values, flags, error);
+    if (!args) {
+        status = UsageError(name + ": " + error);
+        return std::nullopt;
+    }
+    if (args->Positional().size() != positionals) {
+        status = UsageError(name + ": expected " +
+                            (positionals == 0 ? std::string("no file") : "one file") + ", got " +
+                            std::to_string(args->Positional().size()));
+        return std::nullopt;
+    }
+    return args;
+}
+
+struct Parts {
+    bool settings = true;
+    bool memory = true;
+};
+
+std::optional<Parts> ParseWhat(const Args& args, const std::string& name, int& status) {
+    const std::string what = args.Value("what").value_or("all");
+    if (what == "all") {
+        return Parts{};
+    }
+    if (what == "settings") {
+        return Parts{true, false};
+    }
+    if (what == "memory") {
+        return Parts{false, true};
+    }
+    status = UsageError(name + ": --what takes all, settings or memory");
+    return std::nullopt;
+}
+
+int ReportFile(FileResult result) {
+    std::cerr << FileResultMessage(result) << "\n";
+    return result == FileResult::DataError ? ExitDataError : ExitFileOpenError;
+}
+
+// Keeps the first failure's status, as the ALL commands report each failure
+// and the first decides.
+void Keep(int& first, int status) {
+    if (first == ExitOk) {
+        first = status;
+    }
+}
+
+} // namespace
+
+int CmdPorts(const Argv& argv) {
+    int status = ExitOk;
+    const auto args = ParseRadioCommand("ports", argv, 0, {}, {"json"}, status);
+    if (!args) {
+        return status;
+    }
+    const auto devices = link::ListSerialDevices();
+    if (args->Has("json")) {
+        std::cout << "[";
+        for (size_t i = 0; i < devices.size(); ++i) {
+            const auto& d = devices[i];
+            std::cout << (i ? ", " : "") << "{\"device\": " << JsonString(d.device)
+                      << ", \"port\": "
+                      << (d.number ? JsonString("COM" + std::to_string(d.number)) : "null")
+                      << ", \"description\": " << JsonString(d.description) << "}";
+        }
+        std::cout << "]\n";
+        return ExitOk;
+    }
+    for (const auto& d : devices) {
+        const std::string port = d.number ? "COM" + std::to_string(d.number) : "-";
+        std::printf("%-6s %-20s %s\n", port.c_str(), d.device.c_str(), d.description.c_str());
+    }
+    return ExitOk;
+}
+
+int CmdIdentify(const Argv& argv) {
+    int status = ExitOk;
+    const auto args = ParseRadioCommand("identify", argv, 0, {"port", "trace"}, {"json"}, status);
+    if (!args) {
+        return status;
+    }
+    auto session = RadioSession::Start(*args, "identify", status);
+    if (!session) {
+        return status;
+    }
+    Image image = StartUpImage();
+    ProgressPrinter progress("Identify");
+    const link::Outcome outcome = link::IdentifyModel(session->Link(), image, progress);
+    if (outcome != link::Outcome::Success) {
+        return ReportOutcome(outcome);
+    }
+    const int variant = image.settings.opbModel;
+    const char* kind = image.CloneKindA ? "A" : "0";
+    if (args->Has("json")) {
+        std::cout << "{\"variant\": " << variant << ", \"letter\": \"" << kModelLetters[variant]
+                  << "\", \"model\": \"" << kModelCaptions[variant] << "\", \"kind\": \"" << kind
+                  << "\"}\n";
+    } else {
+        std::cout << kModelCaptions[variant] << ", image kind " << kind << "\n";
+    }
+    return ExitOk;
+}
+
+int CmdRead(const Argv& argv) {
+    int status = ExitOk;
+    const auto args = ParseRadioCommand(
+        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace"}, {}, status);
+    if (!args) {
+        return status;
+    }
+    const auto output = args->Value("output");
+    if (!output || output->empty()) {
+        return UsageError("read: the output file is missing (-o OUT)");
+    }
+    const auto parts = ParseWhat(*args, "read", status);
+    if (!parts) {
+        return status;
+    }
+    std::optional<int> model;
+    bool kindA = false;
+    if (const auto letter = args->Value("model")) {
+        model = ParseModelLetter(*letter);
+        if (!model) {
+            return UsageError("read: --model takes T, E, J or A");
+        }
+    }
+    if (const auto kindText = args->Value("kind")) {
+        const auto kind = ParseKindText(*kindText);
+        if (!kind || !model) {
+            return UsageError(!kind ? "read: --kind takes 0 or A" : "read: --kind needs --model");
+        }
+        kindA = *kind;
+    }
+    std::optional<Image> base;
+    if (const auto basePath = args->Value("base")) {
+        base = StartUpImage();
+        const FileResult opened = ReadCloneFile(*base, *basePath, OpenMode::StartUp);
+        if (opened != FileResult::Ok) {
+            return ReportFile(opened);
+        }
+    }
+    auto session = RadioSession::Start(*args, "read", status);
+    if (!session) {
+        return status;
+    }
+    auto& dialogue = session->Link();
+    ProgressPrinter progress("Identify");
+
+    Image image = base ? *base : StartUpImage();
+    if (!model) {
+        const link::Outcome identified = link::IdentifyModel(dialogue, image, progress);
+        if (identified != link::Outcome::Success) {
+            return ReportOutcome(identified);
+        }
+        model = image.settings.opbModel;
+        kindA = image.CloneKindA;
+    }
+    if (!base) {
+        image = StartUpImage(*model, kindA);
+    }
+    image.settings.opbModel = *model;
+    image.CloneKindA = kindA;
+
+    int first = ExitOk;
+    if (parts->settings) {
+        progress.SetTitle("Read Settings");
+        Keep(first, ReportOutcome(link::ReadSettings(dialogue, image, progress)));
+    }
+    if (parts->memory) {
+        progress.SetTitle("Read Memory");
+        Keep(first, ReportOutcome(link::ReadMemory(dialogue, image, progress)));
+    }
+    if (first != ExitOk) {
+        return first;
+    }
+    const FileResult saved = WriteCloneFile(image, *output);
+    return saved == FileResult::Ok ? ExitOk : ReportFile(saved);
+}
+
+int CmdWrite(const Argv& argv) {
+    int status = ExitOk;
+    const auto args =
+        ParseRadioCommand("write", argv, 1, {"port", "what", "trace"}, {"verify"}, status);
+    if (!args) {
+        return status;
+    }
+    const auto parts = ParseWhat(*args, "write", status);
+    if (!parts) {
+        return status;
+    }
+    Image image = StartUpImage();
+    const FileResult opened = ReadCloneFile(image, args->Positional()[0], OpenMode::StartUp);
+    if (opened != FileResult::Ok) {
+        return ReportFile(opened);
+    }
+    auto session = RadioSession::Start(*args, "write", status);
+    if (!session) {
+        return status;
+    }
+    auto& dialogue = session->Link();
+    ProgressPrinter progress("Write Settings");
+
+    int first = ExitOk;
+    if (parts->settings) {
+        Keep(first, ReportOutcome(link::WriteSettings(dialogue, image, progress)));
+    }
+    if (parts->memory) {
+        progress.SetTitle("Write Memory");
+        Keep(first, ReportOutcome(link::WriteMemory(dialogue, image, progress)));
+    }
+    if (first != ExitOk || !args->Has("verify")) {
+        return first;
+    }
+    progress.SetTitle("Verify");
+    std::vector<link::Block> received;
+    const link::Outcome read = link::ReadBackBlocks(dialogue, progress.written, received, progress);
+    if (read != link::Outcome::Success) {
+        return ReportOutcome(read);
+    }
+    bool same = true;
+    for (size_t i = 0; i < received.size(); ++i) {
+        if (received[i] != progress.written[i]) {
+            dialogue.Note("block " + link::AddressText(received[i].address) + " sent " +
+                          progress.written[i].digits + ", read back " + received[i].digits);
+            same = false;
+        }
+    }
+    if (!same) {
+        std::cerr << "Verify Error\n";
+        return ExitVerifyError;
+    }
+    return ExitOk;
+}
 
 } // namespace tq::cli

@@ -1,0 +1,113 @@
+#include "cli/RadioSession.h"
+
+#include "cli/Commands.h"
+#include "link/PortNames.h"
+
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace tq::cli {
+
+int ExitStatusFor(link::Outcome outcome) {
+    switch (outcome) {
+    case link::Outcome::Success:
+        return ExitOk;
+    case link::Outcome::CommunicationError:
+        return ExitCommunicationError;
+    case link::Outcome::ComPortError:
+    case link::Outcome::ComPortErrorBranch:
+        return ExitComPortError;
+    }
+    return ExitComPortError;
+}
+
+int ReportOutcome(link::Outcome outcome) {
+    if (outcome != link::Outcome::Success) {
+        std::cerr << link::OutcomeMessage(outcome) << "\n";
+    }
+    return ExitStatusFor(outcome);
+}
+
+std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::string& command,
+                                                  int& status) {
+    const auto portArgument = args.Value("port");
+    if (!portArgument || portArgument->empty()) {
+        status = UsageError(command + ": the port is missing (--port PORT)");
+        return nullptr;
+    }
+    const auto device = link::ResolvePortArgument(*portArgument);
+    if (!device) {
+        status = UsageError(command + ": " + *portArgument + " is no port: COM1 to COM14");
+        return nullptr;
+    }
+    std::unique_ptr<RadioSession> session(new RadioSession);
+    if (!QCoreApplication::instance()) {
+        session->app_ = std::make_unique<QCoreApplication>(session->argc_, session->argv_);
+    }
+    session->port_ = std::make_unique<link::SerialPort>(*device);
+    if (const auto tracePath = args.Value("trace")) {
+        session->trace_ = std::make_unique<link::TraceFile>();
+        if (!session->trace_->Open(*tracePath)) {
+            std::cerr << "File Open Error\n";
+            status = ExitFileOpenError;
+            return nullptr;
+        }
+        if (*device != *portArgument) {
+            session->trace_->OnNote(*portArgument + " opens " + *device);
+        }
+    }
+    session->link_ = std::make_unique<link::RadioLink>(*session->port_, session->trace_.get());
+    return session;
+}
+
+ProgressPrinter::ProgressPrinter(std::string title)
+    : title_(std::move(title)), terminal_(::isatty(STDERR_FILENO) == 1) {}
+
+ProgressPrinter::~ProgressPrinter() {
+    Clear();
+}
+
+void ProgressPrinter::OnProgress(int value, int maximum) {
+    if (!terminal_) {
+        return;
+    }
+    std::fprintf(stderr, "\r%s %d/%d", title_.c_str(), value, maximum);
+    std::fflush(stderr);
+    shown_ = true;
+}
+
+void ProgressPrinter::OnFinished(link::Outcome) {
+    Clear();
+}
+
+void ProgressPrinter::Clear() {
+    if (shown_) {
+        // Leaves the line empty, so a message after it stands alone.
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        shown_ = false;
+    }
+}
+
+std::optional<int> ParseModelLetter(const std::string& letter) {
+    static const char* const kLetters[] = {"T", "E", "J", "A"};
+    for (int variant = 0; variant < 4; ++variant) {
+        if (letter == kLetters[variant]) {
+            return variant;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> ParseKindText(const std::string& text) {
+    if (text == "0") {
+        return false;
+    }
+    if (text == "A") {
+        return true;
+    }
+    return std::nullopt;
+}
+
+} // namespace tq::cli
