@@ -32,8 +32,11 @@ public:
     // Appends every character received so far to `received` and removes it
     // from the port; false when the port failed.
     virtual bool ReadAvailable(std::string& received) = 0;
-    // Blocks until a character can be read or the deadline passes.
-    virtual WaitResult WaitForData(Clock::time_point deadline) = 0;
+    // Blocks until a character can be read or the deadline passes. `wanted`
+    // says how many characters the caller expects; a port may sleep until
+    // that many are in, as long as it wakes no later than the line needs to
+    // carry them, so that a shorter reply is still seen at once.
+    virtual WaitResult WaitForData(Clock::time_point deadline, size_t wanted) = 0;
 
     // What the device is (a path), for messages and traces.
     virtual std::string DeviceName() const = 0;

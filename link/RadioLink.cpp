@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <thread>
 
 namespace tq::link {
@@ -50,7 +51,7 @@ std::string RadioLink::PortFailed(const std::string& received) {
     return std::string(kPortFailed);
 }
 
-std::string RadioLink::TxCommand(std::string_view command) {
+std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength) {
     // Characters left over from an earlier exchange belong to no reply.
     std::string stale;
     if (!port_.ReadAvailable(stale)) {
@@ -69,7 +70,14 @@ std::string RadioLink::TxCommand(std::string_view command) {
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kReplyLimitMs);
     for (;;) {
-        const WaitResult waited = port_.WaitForData(deadline);
+        // Nothing can complete the reply before it is more than three
+        // characters longer than the echo.
+        const size_t least = command.size() + 4;
+        size_t wanted = received.size() < least ? least - received.size() : 1;
+        if (expectedLength > received.size()) {
+            wanted = std::max(wanted, expectedLength - received.size());
+        }
+        const WaitResult waited = port_.WaitForData(deadline, wanted);
         if (waited == WaitResult::Failed || !port_.ReadAvailable(received)) {
             return PortFailed(received);
         }
@@ -95,13 +103,13 @@ void RadioLink::Wait(int ms) {
 }
 
 void RadioLink::TxEnd() {
-    TxCommand(kEndCommand);
+    TxCommand(kEndCommand, kEndCommand.size() + 4);
     Wait(10);
 }
 
 BlockReply RadioLink::ReadBlock(int address) {
     BlockReply result;
-    result.reply = TxCommand(ReadCommand(address));
+    result.reply = TxCommand(ReadCommand(address), kReadReplyLength);
     result.accepted = result.reply.size() == kReadReplyLength;
     if (result.accepted) {
         result.data = std::string(ReadReplyData(result.reply));
@@ -112,14 +120,14 @@ BlockReply RadioLink::ReadBlock(int address) {
 BlockReply RadioLink::WriteBlock(int address, std::string_view digits) {
     const std::string command = WriteCommand(address, digits);
     BlockReply result;
-    result.reply = TxCommand(command);
+    result.reply = TxCommand(command, kWriteReplyLength);
     result.accepted = result.reply.size() == kWriteReplyLength && result.reply.ends_with("OK\r\n");
     return result;
 }
 
 BlockReply RadioLink::SendExpectingOk(std::string_view command) {
     BlockReply result;
-    result.reply = TxCommand(command);
+    result.reply = TxCommand(command, command.size() + 4);
     result.accepted = IsOkReply(result.reply, command.size());
     return result;
 }

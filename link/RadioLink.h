@@ -46,7 +46,9 @@ public:
     // once the reply is complete, "False01" when no complete reply came within
     // 2000 ms, or "False00" when the port failed (the port is then closed, so
     // that the next transfer opens the device afresh).
-    std::string TxCommand(std::string_view command);
+    // expectedLength (0 for none) is the length of a good reply; it lets the
+    // port gather the reply before waking, and changes nothing else.
+    std::string TxCommand(std::string_view command, size_t expectedLength = 0);
     // Returns after at least ms milliseconds.
     void Wait(int ms);
     // The end command, its reply ignored, then Wait(10).

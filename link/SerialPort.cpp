@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
 namespace tq::link {
 
 namespace {
@@ -14,6 +18,11 @@ Q_LOGGING_CATEGORY(lcSerial, "link.serial", QtInfoMsg)
 // A write of a 42-character command leaves at once on an idle line; one that
 // has not gone out after this long means the device is stuck.
 constexpr int kWriteLimitMs = 2000;
+
+// 10 bits a character at 9600 bit/s, and the leeway a gathering wait gets
+// beyond the time the line needs.
+constexpr auto kCharacterTime = std::chrono::microseconds(1042);
+constexpr auto kGatherSlack = std::chrono::milliseconds(3);
 
 bool IsFailure(QSerialPort::SerialPortError error) {
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
@@ -97,6 +106,7 @@ bool SerialPort::Write(std::string_view data) {
 bool SerialPort::PullPending() {
     // Without an event loop the port reads from the device only inside its
     // waits; a zero wait takes what is there without blocking.
+    SetWakeCount(1);
     port_->waitForReadyRead(0);
     if (IsFailure(port_->error())) {
         return Fail();
@@ -106,28 +116,53 @@ bool SerialPort::PullPending() {
 }
 
 bool SerialPort::ReadAvailable(std::string& received) {
-    if (!IsOpen() || !PullPending()) {
+    if (!IsOpen()) {
         return Fail();
+    }
+    // After a wait the port's buffer holds what came; anything later is
+    // taken by the next wait, which then returns at once.
+    if (port_->bytesAvailable() == 0 && !PullPending()) {
+        return false;
     }
     const QByteArray data = port_->readAll();
     received.append(data.constData(), static_cast<size_t>(data.size()));
     return true;
 }
 
-WaitResult SerialPort::WaitForData(Clock::time_point deadline) {
-    if (!IsOpen()) {
-        Fail();
-        return WaitResult::Failed;
+void SerialPort::SetWakeCount(size_t count) {
+#ifdef Q_OS_UNIX
+    // A terminal in raw mode reports itself readable only once VMIN
+    // characters are in (with VTIME 0). Gathering a reply this way wakes the
+    // program once per reply rather than once per character.
+    count = std::clamp<size_t>(count, 1, 255);
+    if (count == wakeCount_) {
+        return;
     }
+    termios settings{};
+    if (::tcgetattr(static_cast<int>(port_->handle()), &settings) != 0) {
+        return;
+    }
+    settings.c_cc[VMIN] = static_cast<cc_t>(count);
+    settings.c_cc[VTIME] = 0;
+    if (::tcsetattr(static_cast<int>(port_->handle()), TCSANOW, &settings) == 0) {
+        wakeCount_ = count;
+    }
+#else
+    (void)count;
+#endif
+}
+
+WaitResult SerialPort::WaitUntil(Clock::time_point deadline) {
     for (;;) {
         if (port_->bytesAvailable() > 0) {
             return WaitResult::DataArrived;
         }
         const auto left = deadline - Clock::now();
         if (left <= Clock::duration::zero()) {
-            return PullPending() ? (port_->bytesAvailable() > 0 ? WaitResult::DataArrived
-                                                                : WaitResult::TimedOut)
-                                 : WaitResult::Failed;
+            if (!PullPending()) {
+                return WaitResult::Failed;
+            }
+            return port_->bytesAvailable() > 0 ? WaitResult::DataArrived : WaitResult::TimedOut;
         }
         // Round up so that the wait never ends before the deadline.
         const auto ms = std::chrono::ceil<std::chrono::milliseconds>(left).count();
@@ -142,6 +177,25 @@ WaitResult SerialPort::WaitForData(Clock::time_point deadline) {
             return WaitResult::DataArrived;
         }
     }
+}
+
+WaitResult SerialPort::WaitForData(Clock::time_point deadline, size_t wanted) {
+    if (!IsOpen()) {
+        Fail();
+        return WaitResult::Failed;
+    }
+    if (wanted > 1 && port_->bytesAvailable() == 0) {
+        SetWakeCount(wanted);
+        const auto gathered = std::min(
+            deadline, Clock::now() +
+                          static_cast<int>(std::min<size_t>(wanted, 255)) * kCharacterTime +
+                          kGatherSlack);
+        const WaitResult result = WaitUntil(gathered);
+        if (result != WaitResult::TimedOut || gathered == deadline) {
+            return result;
+        }
+    }
+    return WaitUntil(deadline);
 }
 
 } // namespace tq::link

@@ -26,7 +26,7 @@ public:
     bool IsOpen() const override;
     bool Write(std::string_view data) override;
     bool ReadAvailable(std::string& received) override;
-    WaitResult WaitForData(Clock::time_point deadline) override;
+    WaitResult WaitForData(Clock::time_point deadline, size_t wanted) override;
     std::string DeviceName() const override { return device_; }
     std::string ErrorText() const override { return error_; }
 
@@ -34,10 +34,14 @@ private:
     bool Fail();
     // Moves what the device holds into the port's buffer without blocking.
     bool PullPending();
+    WaitResult WaitUntil(Clock::time_point deadline);
+    // How many characters the terminal gathers before it wakes a wait.
+    void SetWakeCount(size_t count);
 
     std::string device_;
     std::unique_ptr<QSerialPort> port_;
     std::string error_;
+    size_t wakeCount_ = 1;
 };
 
 } // namespace tq::link

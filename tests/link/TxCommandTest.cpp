@@ -32,7 +32,7 @@ public:
         pending_.clear();
         return open;
     }
-    WaitResult WaitForData(Clock::time_point) override {
+    WaitResult WaitForData(Clock::time_point, size_t) override {
         if (!arrivals.empty()) {
             pending_ += arrivals.front();
             arrivals.pop_front();
