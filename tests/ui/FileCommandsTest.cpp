@@ -69,6 +69,9 @@ struct PromptCase {
     bool commandGoesOn;
     bool fileSaved;
 };
+void PrintTo(const PromptCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SavePromptTest : public FileCommandsTest, public ::testing::WithParamInterface<PromptCase> {};
 
@@ -164,6 +167,9 @@ struct BadFileCase {
     std::function<void(std::vector<std::string>&)> spoil;
     const char* message;
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedOpenTest : public FileCommandsTest,
                        public ::testing::WithParamInterface<BadFileCase> {};

@@ -22,6 +22,9 @@ struct PortCase {
     const char* content;
     int port;
 };
+void PrintTo(const PortCase& c, std::ostream* os) {
+    *os << '"' << c.content << '"';
+}
 
 class PortNumberTest : public ::testing::TestWithParam<PortCase> {};
 

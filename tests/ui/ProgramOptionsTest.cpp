@@ -16,6 +16,9 @@ struct OptionsCase {
     QString language;
     bool error;
 };
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+    *os << c.arguments.join(' ').toStdString();
+}
 
 class ProgramOptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 

@@ -62,6 +62,9 @@ struct ControlCase {
     std::function<int(const SettingsControls&)> field;
     int expected;
 };
+void PrintTo(const ControlCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ControlEditTest : public SettingsPagesTest,
                         public ::testing::WithParamInterface<ControlCase> {};
@@ -160,6 +163,9 @@ struct DialCase {
     const char* typed;
     const char* shown;
 };
+void PrintTo(const DialCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DialerFilterTest : public SettingsPagesTest,
                          public ::testing::WithParamInterface<DialCase> {};
