@@ -14,9 +14,9 @@
 namespace tq::cli {
 
 const char* const kCsvColumns[20] = {
-    "Location", "Name",         "Frequency", "Duplex",      "Offset",   "Tone",      "rToneFreq",
-    "cToneFreq", "DtcsCode",    "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",    "TStep",
-    "Skip",      "Power",       "Comment",   "BatterySave", "ClockShift", "BusyLockout"};
+    "Location",  "Name",     "Frequency",    "Duplex",      "Offset",     "Tone",       "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode",  "CrossMode",  "Mode",       "TStep",
+    "Skip",      "Power",    "Comment",      "BatterySave", "ClockShift", "BusyLockout"};
 
 namespace {
 
@@ -39,7 +39,9 @@ std::string_view WithoutSuffix(std::string_view label, std::string_view suffix) 
     return label;
 }
 
-int Code(double value) { return static_cast<int>(std::lround(value)); }
+int Code(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
 std::string ToneColumn(int code) {
     return IsToneCode(code) ? std::string(WithoutSuffix(CtcssName[code], "Hz")) : "";
@@ -89,7 +91,9 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
         "FM",
         step >= 0 && step < kStepCount ? Format("%.2f", kStepTenHz[step] / 100.0) : "",
         Code(value[ColSkip]) == 1 ? "S" : "",
-        power == 0 ? "Low" : power == 1 ? "Mid" : "High",
+        power == 0   ? "Low"
+        : power == 1 ? "Mid"
+                     : "High",
         "",
         save == 0 ? "Off" : "On" + std::to_string(save),
         Code(value[ColClock]) == 1 ? "On" : "Off",
@@ -245,7 +249,8 @@ void ApplyFrequency(const Image& image, const Row& row, ChannelFields& fields) {
     const int kind = KindColumn(image.CloneKindA);
     const BandEdges band = BandLimit[variant][kind];
     if (!(band.lower <= mhz->whole && mhz->whole < band.upper)) {
-        row.RefuseValue("Frequency", "is outside the band " + std::string(BandLabel[variant][kind]));
+        row.RefuseValue("Frequency",
+                        "is outside the band " + std::string(BandLabel[variant][kind]));
     }
     if (mhz->tenThousandths % 50 != 0 && mhz->tenThousandths % 125 != 0) {
         row.RefuseValue("Frequency", "is not on the 5 kHz or 12.5 kHz raster");
@@ -324,19 +329,19 @@ void ApplyTones(const Row& row, ChannelFields& fields) {
     }
 
     const bool dcsMode = fields.optTone == 3;
-    std::optional<int> code =
-        row.Given("DtcsCode") ? std::optional<int>(ParseDcs(row, "DtcsCode")) : std::nullopt;
+    if (row.Given("DtcsCode")) {
+        fields.cmbDCS = ParseDcs(row, "DtcsCode");
+    }
     if (dcsMode && row.Given("RxDtcsCode")) {
         const int rxCode = ParseDcs(row, "RxDtcsCode");
-        if (code && *code != rxCode) {
+        if (row.Given("DtcsCode") && fields.cmbDCS != rxCode) {
             row.RefuseValue("RxDtcsCode", "differs from DtcsCode; this radio has one DCS code");
         }
-        code = rxCode;
+        fields.cmbDCS = rxCode;
     }
     if (dcsMode && row.Given("DtcsPolarity") && row.Cell("DtcsPolarity") != "NN") {
         row.RefuseValue("DtcsPolarity", "is a polarity this radio cannot represent (only NN)");
     }
-    fields.cmbDCS = code.value_or(fields.cmbDCS);
 }
 
 void ApplyName(const Row& row, ChannelFields& fields) {
@@ -399,7 +404,8 @@ int ParseLocation(const Row& row, std::map<int, int>& seen) {
 } // namespace
 
 std::string ExportChannelsCsv(const Image& image) {
-    std::string csv = CsvLine(std::vector<std::string>(std::begin(kCsvColumns), std::end(kCsvColumns)));
+    std::string csv =
+        CsvLine(std::vector<std::string>(std::begin(kCsvColumns), std::end(kCsvColumns)));
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (image.MemFlag[channel]) {
             csv += CsvLine(ExportRow(image, channel));

@@ -1,5 +1,6 @@
 #include "cli/ChannelEdit.h"
 
+#include "core/Number.h"
 #include "core/Tables.h"
 
 #include <cmath>
@@ -10,24 +11,20 @@ namespace {
 
 constexpr int kStepOptions = 7;
 
-// The dialog reads its number boxes leniently: leading digits, empty is 0.
-double LeadingNumber(const std::string& text) {
-    double value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
+int OptionIndex(double value) {
+    return static_cast<int>(std::lround(value));
 }
 
-int OptionIndex(double value) { return static_cast<int>(std::lround(value)); }
+std::string Label(std::string_view text) {
+    return std::string(text);
+}
 
-std::string Label(std::string_view text) { return std::string(text); }
-
-std::string ToneLabel(int code) { return IsToneCode(code) ? Label(CtcssName[code]) : ""; }
-std::string DcsLabel(int code) { return IsDcsCode(code) ? Label(DcsCode[code]) : ""; }
+std::string ToneLabel(int code) {
+    return IsToneCode(code) ? Label(CtcssName[code]) : "";
+}
+std::string DcsLabel(int code) {
+    return IsDcsCode(code) ? Label(DcsCode[code]) : "";
+}
 
 } // namespace
 

@@ -18,7 +18,7 @@ struct ChannelFields {
     int cmbTxTone = 8;
     int cmbRxTone = 8;
     int cmbDCS = 0;
-    int optSift = 0; // 0 None, 1 -Shift, 2 +Shift
+    int optSift = 0;       // 0 None, 1 -Shift, 2 +Shift
     std::string txtShift;  // whole MHz of the offset, two digits
     std::string txtShift2; // four decimals of the offset
     int optATT = 0;        // 0 Low, 1 Mid, 2 High

@@ -23,12 +23,14 @@ int ReportFileResult(FileResult result) {
     return result == FileResult::DataError ? ExitDataError : ExitFileOpenError;
 }
 
-int ReportFileOpenError() { return ReportFileResult(FileResult::FileOpenError); }
+int ReportFileOpenError() {
+    return ReportFileResult(FileResult::FileOpenError);
+}
 
 // Parses args for command name, expecting exactly positionals positional
 // arguments; prints the usage error itself.
-std::optional<Args> ParseCommand(const std::string& name, const Argv& args,
-                                 std::size_t positionals, const std::set<std::string>& values,
+std::optional<Args> ParseCommand(const std::string& name, const Argv& args, std::size_t positionals,
+                                 const std::set<std::string>& values,
                                  const std::set<std::string>& flags = {}) {
     std::string error;
     std::optional<Args> parsed = Args::Parse(args, values, flags, error);

@@ -10,8 +10,8 @@ namespace tq::cli {
 
 namespace {
 
-constexpr int kVfoShownColumns = 13;  // VfoText columns 0..12
-constexpr int kVfoShownRows = 3;      // VFO, Call, Repeater access
+constexpr int kVfoShownColumns = 13; // VfoText columns 0..12
+constexpr int kVfoShownRows = 3;     // VFO, Call, Repeater access
 
 template <typename Row, typename Format>
 std::string JsonArray(const Row& row, int count, Format format) {

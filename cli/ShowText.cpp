@@ -14,8 +14,8 @@ namespace tq::cli {
 namespace {
 
 constexpr std::array<std::string_view, 14> kGridHeaders = {
-    "Frequency", "Step", "Tone",  "TxTone", "RxTone", "DCS",  "Shift",
-    "ShiftFreq.", "PWR", "------", "BSV",   "Clock",  "BCLO", "Name"};
+    "Frequency",  "Step", "Tone",   "TxTone", "RxTone", "DCS",  "Shift",
+    "ShiftFreq.", "PWR",  "------", "BSV",    "Clock",  "BCLO", "Name"};
 constexpr int kVfoGridColumns = 13;
 constexpr int kMemGridColumns = 14;
 constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
@@ -104,8 +104,8 @@ std::string ModelLine(const Image& image) {
     const int variant = image.settings.opbModel;
     std::string line = "Model: ";
     if (variant >= 0 && variant < static_cast<int>(kModelCaptions.size())) {
-        line += std::string(kModelCaptions[variant]) + " (" + std::string(kModelLetters[variant]) +
-                ")";
+        line +=
+            std::string(kModelCaptions[variant]) + " (" + std::string(kModelLetters[variant]) + ")";
     } else {
         line += std::string(kModelLetters[3]);
     }
@@ -125,7 +125,8 @@ std::string ImageToText(const Image& image) {
     PrintSettingsPage(out, image, 2);
     out << "\nAuto Dialer\n";
     for (int k = 0; k < kDialCount; ++k) {
-        out << "  M" << k + 1 << "  " << Printable(image.settings.txtDial[k]) << "\n";
+        const std::string text = Printable(image.settings.txtDial[k]);
+        out << "  M" << k + 1 << (text.empty() ? "" : "  " + text) << "\n";
     }
 
     out << "\nVFO / Call / Repeater\n";

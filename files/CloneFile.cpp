@@ -191,7 +191,9 @@ std::vector<std::string> EncodeCloneFile(Image& image) {
     return lines;
 }
 
-std::string EncodeCloneFileBytes(Image& image) { return JoinWithCrLf(EncodeCloneFile(image)); }
+std::string EncodeCloneFileBytes(Image& image) {
+    return JoinWithCrLf(EncodeCloneFile(image));
+}
 
 FileResult WriteCloneFile(Image& image, const std::string& path) {
     std::vector<std::string> lines = EncodeCloneFile(image);
