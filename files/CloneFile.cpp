@@ -83,9 +83,11 @@ std::string DialLineOfText(const std::string& text) {
     return line;
 }
 
+// A line feed inside a line would split it on reading; a CR inside one is
+// kept, since reading drops only the CR right before the line feed.
 bool IsWritableLine(const std::string& line) {
     return line.size() == static_cast<std::size_t>(kCloneLineLength) &&
-           line.find_first_of("\r\n") == std::string::npos;
+           line.find('\n') == std::string::npos;
 }
 
 std::string JoinWithCrLf(const std::vector<std::string>& lines) {
