@@ -8,6 +8,7 @@
 #include "files/SafeWrite.h"
 
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -92,10 +93,12 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return text;
 }
 
-} // namespace
-
-int CmdShow(const Argv& args) {
-    std::optional<Args> parsed = ParseCommand("show", args, 1, {}, {"json"});
+// Parses the command line, opens its first file as show does and runs work
+// on the image; the failures of both are reported here.
+int RunOnCloneFile(const std::string& name, const Argv& args, std::size_t positionals,
+                   const std::set<std::string>& values, const std::set<std::string>& flags,
+                   const std::function<int(const Args&, Image&)>& work) {
+    std::optional<Args> parsed = ParseCommand(name, args, positionals, values, flags);
     if (!parsed) {
         return ExitUsage;
     }
@@ -104,8 +107,16 @@ int CmdShow(const Argv& args) {
     if (!image) {
         return status;
     }
-    std::cout << (parsed->Has("json") ? ImageToJson(*image) : ImageToText(*image));
-    return ExitOk;
+    return work(*parsed, *image);
+}
+
+} // namespace
+
+int CmdShow(const Argv& args) {
+    return RunOnCloneFile("show", args, 1, {}, {"json"}, [](const Args& parsed, Image& image) {
+        std::cout << (parsed.Has("json") ? ImageToJson(image) : ImageToText(image));
+        return ExitOk;
+    });
 }
 
 int CmdNew(const Argv& args) {
@@ -127,55 +138,34 @@ int CmdNew(const Argv& args) {
 }
 
 int CmdConvert(const Argv& args) {
-    std::optional<Args> parsed = ParseCommand("convert", args, 1, {"output"});
-    if (!parsed) {
-        return ExitUsage;
-    }
-    int status = ExitOk;
-    std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);
-    if (!image) {
-        return status;
-    }
-    return SaveCloneFile(*image, *parsed->Value("output"));
+    return RunOnCloneFile("convert", args, 1, {"output"}, {}, [](const Args& parsed, Image& image) {
+        return SaveCloneFile(image, *parsed.Value("output"));
+    });
 }
 
 int CmdExport(const Argv& args) {
-    std::optional<Args> parsed = ParseCommand("export", args, 1, {"output"});
-    if (!parsed) {
-        return ExitUsage;
-    }
-    int status = ExitOk;
-    std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);
-    if (!image) {
-        return status;
-    }
-    if (!WriteFileReplacing(*parsed->Value("output"), ExportChannelsCsv(*image))) {
-        return ReportFileOpenError();
-    }
-    return ExitOk;
+    return RunOnCloneFile("export", args, 1, {"output"}, {}, [](const Args& parsed, Image& image) {
+        if (!WriteFileReplacing(*parsed.Value("output"), ExportChannelsCsv(image))) {
+            return ReportFileOpenError();
+        }
+        return static_cast<int>(ExitOk);
+    });
 }
 
 int CmdImport(const Argv& args) {
-    std::optional<Args> parsed = ParseCommand("import", args, 2, {"output"});
-    if (!parsed) {
-        return ExitUsage;
-    }
-    int status = ExitOk;
-    std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);
-    if (!image) {
-        return status;
-    }
-    const std::string& csvPath = parsed->Positional()[1];
-    std::optional<std::string> csv = ReadTextFile(csvPath);
-    if (!csv) {
-        return ReportFileOpenError();
-    }
-    std::string error;
-    if (!ImportChannelsCsv(*image, *csv, error)) {
-        std::cerr << "tq380ctl: " << csvPath << ": " << error << "\n";
-        return ReportFileOpenError();
-    }
-    return SaveCloneFile(*image, *parsed->Value("output"));
+    return RunOnCloneFile("import", args, 2, {"output"}, {}, [](const Args& parsed, Image& image) {
+        const std::string& csvPath = parsed.Positional()[1];
+        std::optional<std::string> csv = ReadTextFile(csvPath);
+        if (!csv) {
+            return ReportFileOpenError();
+        }
+        std::string error;
+        if (!ImportChannelsCsv(image, *csv, error)) {
+            std::cerr << "tq380ctl: " << csvPath << ": " << error << "\n";
+            return ReportFileOpenError();
+        }
+        return SaveCloneFile(image, *parsed.Value("output"));
+    });
 }
 
 } // namespace tq::cli
