@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tq::ui::test {
@@ -186,6 +187,27 @@ TEST_F(MainWindowTest, ModelOptionRefreshesTheMemoryGrid) {
     window->image().MemText[0][ColFreq] = "150.0000";
     window->Frame1Settings1->opbModel[1]->click();
     EXPECT_EQ(window->MSFlexGrid1().Model().Text(0, 0), "150.0000");
+}
+
+TEST_F(MainWindowTest, HelpShowsTheSameAboutBoxEachTime) {
+    std::vector<QWidget*> shown;
+    auto closeWhenShown = [&shown] {
+        QTimer::singleShot(0, [&shown] {
+            QWidget* box = QApplication::activeModalWidget();
+            shown.push_back(box);
+            if (box != nullptr) {
+                box->close();
+            }
+        });
+    };
+    closeWhenShown();
+    window->mnuHelpAbout->trigger();
+    closeWhenShown();
+    window->tbToolBar->actions().at(4)->trigger(); // the Help button
+    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_NE(shown[0], nullptr);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(shown[0]->parentWidget(), window.get());
 }
 
 TEST(AboutBoxTest, SystemInformationSaysItCannotBeUsed) {
