@@ -5,11 +5,11 @@
 #include "codec/SettingsCodec.h"
 #include "codec/VfoCodec.h"
 #include "core/Tables.h"
+#include "files/CloneFile.h"
+#include "files/SafeWrite.h"
 
-#include <cerrno>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
-#include <fstream>
 
 namespace tq::emulator {
 
@@ -32,19 +32,6 @@ constexpr int DialAddress(int memory) {
     return 0x1F00 + 0x10 * memory;
 }
 constexpr int kVfoRows = 3;
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 void Store(RadioMemory& memory, int address, const std::string& digits) {
     // The encoders always give 32 hex digits; a block they could not fill is
@@ -93,12 +80,11 @@ bool RadioMemory::StoreBlockDigits(int address, std::string_view digits) {
     }
     std::array<std::uint8_t, kBlockSize> block{};
     for (int i = 0; i < kBlockSize; ++i) {
-        const int high = HexValue(digits[static_cast<size_t>(2 * i)]);
-        const int low = HexValue(digits[static_cast<size_t>(2 * i + 1)]);
-        if (high < 0 || low < 0) {
+        const char* pair = digits.data() + 2 * i;
+        const auto [end, ec] = std::from_chars(pair, pair + 2, block[static_cast<size_t>(i)], 16);
+        if (ec != std::errc() || end != pair + 2) {
             return false;
         }
-        block[static_cast<size_t>(i)] = static_cast<std::uint8_t>(16 * high + low);
     }
     std::memcpy(&bytes[static_cast<size_t>(address)], block.data(), block.size());
     return true;
@@ -126,15 +112,7 @@ RadioMemory MemoryFromImage(const Image& image) {
 }
 
 RadioMemory NewRadioMemory(int variant, bool kindA) {
-    Image image;
-    InitDataTables(image);
-    SetMemTemplate(image);
-    image.settings.opbModel = variant;
-    image.CloneKindA = kindA;
-    ClearSettingsData(image);
-    DecodeSettingsData(image);
-    SetVFODefault(image);
-    return MemoryFromImage(image);
+    return MemoryFromImage(StartUpImage(variant, kindA));
 }
 
 std::vector<std::string> CloneFileLines(const RadioMemory& memory) {
@@ -164,22 +142,13 @@ std::vector<std::string> CloneFileLines(const RadioMemory& memory) {
 
 bool WriteCloneFileLines(const std::vector<std::string>& lines, const std::string& path,
                          std::string& error) {
-    const std::string temporary = path + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        for (const auto& line : lines) {
-            out << line << "\r\n";
-        }
-        out.close();
-        if (!out) {
-            error = "cannot write " + temporary;
-            std::remove(temporary.c_str());
-            return false;
-        }
+    std::string bytes;
+    for (const auto& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot replace " + path + ": " + std::strerror(errno);
-        std::remove(temporary.c_str());
+    if (!WriteFileReplacing(path, bytes)) {
+        error = "cannot write " + path;
         return false;
     }
     return true;

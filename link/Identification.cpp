@@ -25,11 +25,9 @@ Outcome IdentifyModel(RadioLink& link, Image& image, TransferObserver& observer)
     if (!link.EnsureOpen()) {
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
-    const BlockReply identified = link.SendExpectingOk(kIdentifyCommand);
-    if (!identified.accepted) {
-        return Finish(observer, FailureOf(identified.reply));
+    if (const auto failed = Identify(link)) {
+        return Finish(observer, *failed);
     }
-    link.Wait(kPause);
     // From here on every failure, a port failure too, is a communication error.
     const BlockReply block = link.ReadBlock(kIdentificationBlock);
     if (!block.accepted) {

@@ -69,11 +69,9 @@ Outcome WriteMemory(RadioLink& link, const Image& image, TransferObserver& obser
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
     observer.OnProgress(0, kChannelMaximum);
-    const BlockReply identified = link.SendExpectingOk(kIdentifyCommand);
-    if (!identified.accepted) {
-        return Finish(observer, FailureOf(identified.reply));
+    if (const auto failed = Identify(link)) {
+        return Finish(observer, *failed);
     }
-    link.Wait(kPause);
     std::string reply;
     for (int channel = 0; channel < kChannelCount; ++channel) {
         observer.OnProgress(channel, kChannelMaximum);

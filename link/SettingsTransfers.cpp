@@ -111,11 +111,9 @@ Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer)
     if (!link.EnsureOpen()) {
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
-    const BlockReply identified = link.SendExpectingOk(kIdentifyCommand);
-    if (!identified.accepted) {
-        return Finish(observer, FailureOf(identified.reply));
+    if (const auto failed = Identify(link)) {
+        return Finish(observer, *failed);
     }
-    link.Wait(kPause);
     image.SettingsLine1 = encoded.line1;
     image.SettingsLine2 = encoded.line2;
     observer.OnSettingsLinesMade(image);

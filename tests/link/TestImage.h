@@ -4,6 +4,7 @@
 
 #include "core/Image.h"
 #include "emulator/VirtualRadio.h"
+#include "link/SerialPort.h"
 #include "link/Transfers.h"
 
 #include <QTemporaryDir>
@@ -61,6 +62,19 @@ struct Recorder : link::TransferObserver {
         ++finished;
         outcome = result;
     }
+};
+
+// A virtual radio holding `memory`, misbehaving as `faults` say, and the
+// program's side of the dialogue with it.
+struct RadioDialogue {
+    explicit RadioDialogue(emulator::RadioMemory memory, emulator::FaultPlan faults = {})
+        : radio(memory, emulator::RadioOptions{false, std::move(faults), {}, {}}),
+          port(radio.Link()), link(port) {}
+
+    RadioOnPty radio;
+    link::SerialPort port;
+    link::RadioLink link;
+    Recorder recorder;
 };
 
 // The command lines a transfer sends, without CR, for comparing with what

@@ -45,21 +45,19 @@ class FailedExchange : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedExchange, StopsAtOnce) {
     const FailureCase& c = GetParam();
-    emulator::RadioOptions options;
+    emulator::FaultPlan faults;
     for (const auto& fault : c.faults) {
         std::string error;
-        ASSERT_TRUE(emulator::ParseFault(fault, options.faults, error)) << error;
+        ASSERT_TRUE(emulator::ParseFault(fault, faults, error)) << error;
     }
     const Image source = MakeVariedImage();
-    RadioOnPty radio(emulator::MemoryFromImage(source), options);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::MemoryFromImage(source), faults);
     Image image = source;
-    Recorder recorder;
+    auto& recorder = d.recorder;
 
-    EXPECT_EQ(c.transfer(dialogue, image, recorder), c.outcome);
+    EXPECT_EQ(c.transfer(d.link, image, recorder), c.outcome);
 
-    const auto commands = radio.Commands();
+    const auto commands = d.radio.Commands();
     EXPECT_EQ(static_cast<int>(commands.size()), c.commandsReceived);
     for (const auto& command : commands) {
         EXPECT_NE(command, "AL~E");
@@ -94,37 +92,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(FailedTransfer, SilentRadioTimesOutAfterTwoSecondsWithNoFurtherCommand) {
-    emulator::RadioOptions options;
-    options.faults.silentAfter = 0;
-    RadioOnPty radio(emulator::RadioMemory{}, options);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::RadioMemory{}, {.silentAfter = 0});
     Image image = MakeNewImage();
     const Image before = image;
-    Recorder recorder;
 
     const auto start = link::Clock::now();
-    EXPECT_EQ(link::ReadMemory(dialogue, image, recorder), Outcome::CommunicationError);
+    EXPECT_EQ(link::ReadMemory(d.link, image, d.recorder), Outcome::CommunicationError);
     EXPECT_GE(link::Clock::now() - start, std::chrono::milliseconds(2000));
-    EXPECT_EQ(radio.Commands(), (std::vector<std::string>{"AL~F0200R"}));
+    EXPECT_EQ(d.radio.Commands(), (std::vector<std::string>{"AL~F0200R"}));
     EXPECT_EQ(image.MemText, before.MemText);
 }
 
 TEST(FailedTransfer, EndCommandUnansweredKeepsTheIdentifiedModel) {
-    emulator::RadioOptions options;
-    options.faults.silentAfter = 2;
     emulator::RadioMemory memory;
     memory.SetIdentity(1, true);
-    RadioOnPty radio(memory, options);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(memory, {.silentAfter = 2});
     Image image = MakeNewImage(0);
-    Recorder recorder;
 
-    EXPECT_EQ(link::IdentifyModel(dialogue, image, recorder), Outcome::CommunicationError);
+    EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::CommunicationError);
     EXPECT_EQ(image.settings.opbModel, 1);
     EXPECT_TRUE(image.CloneKindA);
-    EXPECT_EQ(recorder.modelIdentified, 1);
+    EXPECT_EQ(d.recorder.modelIdentified, 1);
 }
 
 TEST(FailedTransfer, MissingDeviceIsAPortErrorForEveryTransfer) {
@@ -145,58 +133,43 @@ TEST(FailedTransfer, MissingDeviceIsAPortErrorForEveryTransfer) {
 
 TEST(FailedTransfer, ReadMemoryKeepsChannelsBeforeTheFailureOnly) {
     // Channel 5's second block is command 12.
-    emulator::RadioOptions options;
-    options.faults.shortReplies = {12};
     const Image source = MakeVariedImage();
-    RadioOnPty radio(emulator::MemoryFromImage(source), options);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::MemoryFromImage(source), {.shortReplies = {12}});
     Image image = MakeNewImage();
     const Image before = image;
-    Recorder recorder;
 
-    EXPECT_EQ(link::ReadMemory(dialogue, image, recorder), Outcome::CommunicationError);
+    EXPECT_EQ(link::ReadMemory(d.link, image, d.recorder), Outcome::CommunicationError);
     for (int i = 0; i < kChannelCount; ++i) {
         const Image& expected = i < 5 ? source : before;
         EXPECT_EQ(image.MemText[i], expected.MemText[i]) << i;
         EXPECT_EQ(image.MemValue[i], expected.MemValue[i]) << i;
         EXPECT_EQ(image.MemFlag[i], expected.MemFlag[i]) << i;
     }
-    EXPECT_EQ(recorder.channels, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(d.recorder.channels, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
 TEST(FailedTransfer, ReadSettingsFailingAtTheSecondLineKeepsThePages) {
-    emulator::RadioOptions options;
-    options.faults.shortReplies = {2};
     const Image source = MakeVariedImage();
-    RadioOnPty radio(emulator::MemoryFromImage(source), options);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::MemoryFromImage(source), {.shortReplies = {2}});
     Image image = MakeNewImage();
     const Image before = image;
-    Recorder recorder;
 
-    EXPECT_EQ(link::ReadSettings(dialogue, image, recorder), Outcome::CommunicationError);
+    EXPECT_EQ(link::ReadSettings(d.link, image, d.recorder), Outcome::CommunicationError);
     Image expected = source;
     MakeSettingsData(expected);
     EXPECT_EQ(image.SettingsLine1, expected.SettingsLine1);
     EXPECT_EQ(image.SettingsLine2, before.SettingsLine2);
     EXPECT_EQ(image.settings, before.settings);
-    EXPECT_EQ(recorder.settingsDecoded, 0);
+    EXPECT_EQ(d.recorder.settingsDecoded, 0);
 }
 
 TEST(FailedTransfer, WriteSettingsRefusedAtIdentificationKeepsTheLines) {
-    emulator::RadioOptions options;
-    options.faults.noOk = {1};
-    RadioOnPty radio(emulator::RadioMemory{}, options);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::RadioMemory{}, {.noOk = {1}});
     Image image = MakeVariedImage();
     image.SettingsLine1 = std::string(32, '7');
     image.VfoValue[RowRepeater][ColFreq] = 150.0;
-    Recorder recorder;
 
-    EXPECT_EQ(link::WriteSettings(dialogue, image, recorder), Outcome::CommunicationError);
+    EXPECT_EQ(link::WriteSettings(d.link, image, d.recorder), Outcome::CommunicationError);
     EXPECT_EQ(image.SettingsLine1, std::string(32, '7'));
     EXPECT_EQ(image.VfoValue[RowRepeater][ColFreq], 150.0);
 }
@@ -206,30 +179,22 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
     const Image source = MakeVariedImage();
     emulator::RadioMemory memory = emulator::MemoryFromImage(source);
     memory.bytes[0x0200 + 0x20 * 3 + 12] = 50;
-    RadioOnPty radio(memory);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(memory);
     Image image = MakeNewImage();
     const Image before = image;
-    Recorder recorder;
 
-    EXPECT_EQ(link::ReadMemory(dialogue, image, recorder), Outcome::ComPortErrorBranch);
+    EXPECT_EQ(link::ReadMemory(d.link, image, d.recorder), Outcome::ComPortErrorBranch);
     EXPECT_EQ(image.MemText[2], source.MemText[2]);
     EXPECT_EQ(image.MemText[3], before.MemText[3]);
     EXPECT_EQ(image.MemValue[3], before.MemValue[3]);
-    EXPECT_EQ(radio.Commands().size(), 8u);
+    EXPECT_EQ(d.radio.Commands().size(), 8u);
 }
 
 TEST(FailedTransfer, PortFailureClosesThePort) {
-    emulator::RadioOptions options;
-    options.faults.hangUps = {1};
-    RadioOnPty failing(emulator::RadioMemory{}, options);
-    link::SerialPort port(failing.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::RadioMemory{}, {.hangUps = {1}});
     Image image = MakeNewImage();
-    Recorder recorder;
-    EXPECT_EQ(link::IdentifyModel(dialogue, image, recorder), Outcome::ComPortError);
-    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::ComPortError);
+    EXPECT_FALSE(d.port.IsOpen());
 }
 
 } // namespace

@@ -50,16 +50,14 @@ protected:
 };
 
 TEST_F(Transfer, ReadSettingsReadsFifteenBlocksThenEnds) {
-    RadioOnPty radio(emulator::MemoryFromImage(source));
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::MemoryFromImage(source));
     Image image = MakeNewImage(1);
     image.VfoText[RowRepeater][ColToneMode] = "kept";
     Recorder recorder;
 
-    ASSERT_EQ(link::ReadSettings(dialogue, image, recorder), Outcome::Success);
+    ASSERT_EQ(link::ReadSettings(d.link, image, recorder), Outcome::Success);
 
-    EXPECT_EQ(radio.Commands(), WithEnd(ReadCommands(SettingsReadAddresses())));
+    EXPECT_EQ(d.radio.Commands(), WithEnd(ReadCommands(SettingsReadAddresses())));
     Image expected = source;
     MakeSettingsData(expected);
     EXPECT_EQ(image.SettingsLine1, expected.SettingsLine1);
@@ -83,14 +81,12 @@ TEST_F(Transfer, ReadSettingsReadsFifteenBlocksThenEnds) {
 }
 
 TEST_F(Transfer, WriteSettingsIdentifiesWritesSeventeenBlocksThenEnds) {
-    RadioOnPty radio(emulator::RadioMemory{});
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::RadioMemory{});
     Image image = source;
     image.SettingsLine1 = std::string(32, '7'); // stale lines are rebuilt from the controls
     Recorder recorder;
 
-    ASSERT_EQ(link::WriteSettings(dialogue, image, recorder), Outcome::Success);
+    ASSERT_EQ(link::WriteSettings(d.link, image, recorder), Outcome::Success);
 
     Image expected = source;
     MakeSettingsData(expected);
@@ -107,13 +103,13 @@ TEST_F(Transfer, WriteSettingsIdentifiesWritesSeventeenBlocksThenEnds) {
     for (size_t i = 0; i < addresses.size(); ++i) {
         lines.push_back(WriteLine(addresses[i], blocks[i]));
     }
-    EXPECT_EQ(radio.Commands(), WithEnd(lines));
+    EXPECT_EQ(d.radio.Commands(), WithEnd(lines));
     EXPECT_EQ(image.SettingsLine1, expected.SettingsLine1);
     EXPECT_EQ(image.VfoValue[RowRepeater][ColFreq], 145.0);
     EXPECT_EQ(recorder.written.size(), 17u);
 
     // The pause before the second line of each VFO row is 100 ms, not 10.
-    const auto received = radio.Radio().Commands();
+    const auto received = d.radio.Radio().Commands();
     for (size_t second : {4u, 6u, 8u}) {
         EXPECT_GE(received[second].at - received[second - 1].at, std::chrono::milliseconds(100))
             << received[second].text;
@@ -121,15 +117,13 @@ TEST_F(Transfer, WriteSettingsIdentifiesWritesSeventeenBlocksThenEnds) {
 }
 
 TEST_F(Transfer, ReadMemoryReadsFourHundredBlocksThenEnds) {
-    RadioOnPty radio(emulator::MemoryFromImage(source));
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::MemoryFromImage(source));
     Image image = MakeNewImage(1);
     Recorder recorder;
 
-    ASSERT_EQ(link::ReadMemory(dialogue, image, recorder), Outcome::Success);
+    ASSERT_EQ(link::ReadMemory(d.link, image, recorder), Outcome::Success);
 
-    EXPECT_EQ(radio.Commands(), WithEnd(ReadCommands(MemoryAddresses())));
+    EXPECT_EQ(d.radio.Commands(), WithEnd(ReadCommands(MemoryAddresses())));
     for (int i = 0; i < kChannelCount; ++i) {
         EXPECT_EQ(image.MemFlag[i], source.MemFlag[i]) << i;
         EXPECT_EQ(image.MemText[i], source.MemText[i]) << i;
@@ -140,20 +134,18 @@ TEST_F(Transfer, ReadMemoryReadsFourHundredBlocksThenEnds) {
 }
 
 TEST_F(Transfer, WriteMemoryIdentifiesWritesFourHundredBlocksThenEnds) {
-    RadioOnPty radio(emulator::RadioMemory{});
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::RadioMemory{});
     Recorder recorder;
 
-    ASSERT_EQ(link::WriteMemory(dialogue, source, recorder), Outcome::Success);
+    ASSERT_EQ(link::WriteMemory(d.link, source, recorder), Outcome::Success);
 
     std::vector<std::string> lines = {"TQ380"};
     for (int i = 0; i < kChannelCount; ++i) {
         lines.push_back(WriteLine(0x0200 + 0x20 * i, MakeMemData1(source, i)));
         lines.push_back(WriteLine(0x0210 + 0x20 * i, MakeMemData2(source, i)));
     }
-    EXPECT_EQ(radio.Commands(), WithEnd(lines));
-    const auto written = radio.Radio().Memory().bytes;
+    EXPECT_EQ(d.radio.Commands(), WithEnd(lines));
+    const auto written = d.radio.Radio().Memory().bytes;
     const auto expected = emulator::MemoryFromImage(source).bytes;
     EXPECT_TRUE(
         std::equal(written.begin() + 0x0200, written.begin() + 0x1B00, expected.begin() + 0x0200));
@@ -161,24 +153,19 @@ TEST_F(Transfer, WriteMemoryIdentifiesWritesFourHundredBlocksThenEnds) {
 }
 
 TEST_F(Transfer, ImageWrittenAndReadBackComesBackEqual) {
-    RadioOnPty radio(emulator::RadioMemory{});
-    Recorder recorder;
-    {
-        link::SerialPort port(radio.Link());
-        link::RadioLink dialogue(port);
-        Image sent = source;
-        ASSERT_EQ(link::WriteSettings(dialogue, sent, recorder), Outcome::Success);
-        ASSERT_EQ(link::WriteMemory(dialogue, sent, recorder), Outcome::Success);
-    }
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(emulator::RadioMemory{});
+    auto& recorder = d.recorder;
+    Image sent = source;
+    ASSERT_EQ(link::WriteSettings(d.link, sent, recorder), Outcome::Success);
+    ASSERT_EQ(link::WriteMemory(d.link, sent, recorder), Outcome::Success);
+
     Image back = MakeNewImage(1);
     back.VfoText[RowRepeater] = source.VfoText[RowRepeater];
     back.VfoValue[RowRepeater] = source.VfoValue[RowRepeater];
     back.VfoValue[RowRepeater][ColFreq] = 145.0;
     back.CloneKindA = source.CloneKindA;
-    ASSERT_EQ(link::ReadSettings(dialogue, back, recorder), Outcome::Success);
-    ASSERT_EQ(link::ReadMemory(dialogue, back, recorder), Outcome::Success);
+    ASSERT_EQ(link::ReadSettings(d.link, back, recorder), Outcome::Success);
+    ASSERT_EQ(link::ReadMemory(d.link, back, recorder), Outcome::Success);
 
     Image expected = source;
     MakeSettingsData(expected);
@@ -209,24 +196,22 @@ TEST_P(Identification, SelectsTheModelAndKindOfTheRadio) {
     emulator::RadioMemory memory;
     memory.bytes[2] = c.kindByte;
     memory.bytes[3] = c.modelByte;
-    RadioOnPty radio(memory);
-    link::SerialPort port(radio.Link());
-    link::RadioLink dialogue(port);
+    RadioDialogue d(memory);
     Image image = MakeNewImage(3);
     const bool kindBefore = !c.kindA;
     image.CloneKindA = kindBefore;
     Recorder recorder;
 
-    EXPECT_EQ(link::IdentifyModel(dialogue, image, recorder), c.outcome);
+    EXPECT_EQ(link::IdentifyModel(d.link, image, recorder), c.outcome);
 
     EXPECT_EQ(image.settings.opbModel, c.variant);
     EXPECT_EQ(image.CloneKindA, c.outcome == Outcome::Success ? c.kindA : kindBefore);
     if (c.outcome == Outcome::Success) {
-        EXPECT_EQ(radio.Commands(), (std::vector<std::string>{"TQ380", "AL~F0000R", "AL~E"}));
+        EXPECT_EQ(d.radio.Commands(), (std::vector<std::string>{"TQ380", "AL~F0000R", "AL~E"}));
         EXPECT_TRUE(image.DataChanged);
     } else {
         // An unknown model code ends the dialogue there, without the end command.
-        EXPECT_EQ(radio.Commands(), (std::vector<std::string>{"TQ380", "AL~F0000R"}));
+        EXPECT_EQ(d.radio.Commands(), (std::vector<std::string>{"TQ380", "AL~F0000R"}));
         EXPECT_EQ(recorder.modelIdentified, 0);
     }
 }
