@@ -119,9 +119,7 @@ bool SerialPort::ReadAvailable(std::string& received) {
     if (!IsOpen()) {
         return Fail();
     }
-    // After a wait the port's buffer holds what came; anything later is
-    // taken by the next wait, which then returns at once.
-    if (port_->bytesAvailable() == 0 && !PullPending()) {
+    if (!PullPending()) {
         return false;
     }
     const QByteArray data = port_->readAll();
