@@ -111,6 +111,15 @@ std::vector<std::string> RadioOnPty::Commands() const {
     return texts;
 }
 
+emulator::FaultPlan Faults(const std::vector<std::string>& specs) {
+    emulator::FaultPlan plan;
+    for (const auto& spec : specs) {
+        std::string error;
+        EXPECT_TRUE(emulator::ParseFault(spec, plan, error)) << error;
+    }
+    return plan;
+}
+
 std::string ReadLine(int address) {
     char text[16];
     std::snprintf(text, sizeof text, "AL~F%04XR", address);

@@ -45,13 +45,8 @@ class FailedExchange : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(FailedExchange, StopsAtOnce) {
     const FailureCase& c = GetParam();
-    emulator::FaultPlan faults;
-    for (const auto& fault : c.faults) {
-        std::string error;
-        ASSERT_TRUE(emulator::ParseFault(fault, faults, error)) << error;
-    }
     const Image source = MakeVariedImage();
-    RadioDialogue d(emulator::MemoryFromImage(source), faults);
+    RadioDialogue d(emulator::MemoryFromImage(source), Faults(c.faults));
     Image image = source;
     auto& recorder = d.recorder;
 
@@ -92,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(FailedTransfer, SilentRadioTimesOutAfterTwoSecondsWithNoFurtherCommand) {
-    RadioDialogue d(emulator::RadioMemory{}, {.silentAfter = 0});
+    RadioDialogue d(emulator::RadioMemory{}, Faults({"silent-after=0"}));
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -106,7 +101,7 @@ TEST(FailedTransfer, SilentRadioTimesOutAfterTwoSecondsWithNoFurtherCommand) {
 TEST(FailedTransfer, EndCommandUnansweredKeepsTheIdentifiedModel) {
     emulator::RadioMemory memory;
     memory.SetIdentity(1, true);
-    RadioDialogue d(memory, {.silentAfter = 2});
+    RadioDialogue d(memory, Faults({"silent-after=2"}));
     Image image = MakeNewImage(0);
 
     EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::CommunicationError);
@@ -134,7 +129,7 @@ TEST(FailedTransfer, MissingDeviceIsAPortErrorForEveryTransfer) {
 TEST(FailedTransfer, ReadMemoryKeepsChannelsBeforeTheFailureOnly) {
     // Channel 5's second block is command 12.
     const Image source = MakeVariedImage();
-    RadioDialogue d(emulator::MemoryFromImage(source), {.shortReplies = {12}});
+    RadioDialogue d(emulator::MemoryFromImage(source), Faults({"short=12"}));
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -150,7 +145,7 @@ TEST(FailedTransfer, ReadMemoryKeepsChannelsBeforeTheFailureOnly) {
 
 TEST(FailedTransfer, ReadSettingsFailingAtTheSecondLineKeepsThePages) {
     const Image source = MakeVariedImage();
-    RadioDialogue d(emulator::MemoryFromImage(source), {.shortReplies = {2}});
+    RadioDialogue d(emulator::MemoryFromImage(source), Faults({"short=2"}));
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -164,7 +159,7 @@ TEST(FailedTransfer, ReadSettingsFailingAtTheSecondLineKeepsThePages) {
 }
 
 TEST(FailedTransfer, WriteSettingsRefusedAtIdentificationKeepsTheLines) {
-    RadioDialogue d(emulator::RadioMemory{}, {.noOk = {1}});
+    RadioDialogue d(emulator::RadioMemory{}, Faults({"no-ok=1"}));
     Image image = MakeVariedImage();
     image.SettingsLine1 = std::string(32, '7');
     image.VfoValue[RowRepeater][ColFreq] = 150.0;
@@ -191,7 +186,7 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
 }
 
 TEST(FailedTransfer, PortFailureClosesThePort) {
-    RadioDialogue d(emulator::RadioMemory{}, {.hangUps = {1}});
+    RadioDialogue d(emulator::RadioMemory{}, Faults({"hangup=1"}));
     Image image = MakeNewImage();
     EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::ComPortError);
     EXPECT_FALSE(d.port.IsOpen());
