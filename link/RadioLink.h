@@ -1,7 +1,8 @@
 // The exchange primitives of the radio dialogue over one port: TxCommand
 // (send a command line, collect the reply under the 2000 ms limit), Wait,
 // TxEnd and the block read and block write exchanges. They block the calling
-// thread, on the port with a deadline or in a sleep, and never spin.
+// thread, on the port with a deadline or in a sleep, and never spin. One
+// exchange at a time: a link and its port belong to one thread.
 #pragma once
 
 #include "link/Port.h"

@@ -1,6 +1,7 @@
 // The real serial port behind the port interface: Qt SerialPort at 9600 bit/s,
 // 8 data bits, no parity, 1 stop bit, no flow control. The QSerialPort object
-// is created by Open(), so it lives on the thread that runs the transfer.
+// is created by Open(), so it lives on the thread that runs the transfer;
+// open, use, close and destroy it on that one thread.
 #pragma once
 
 #include "link/Port.h"
