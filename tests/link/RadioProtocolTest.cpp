@@ -98,8 +98,7 @@ TEST(FaultSpec, RefusesWhatItDoesNotKnow) {
 TEST(RadioMemoryDump, CarriesIdentityAndDialTexts) {
     RadioMemory memory;
     memory.SetIdentity(2, true);
-    ASSERT_TRUE(
-        memory.StoreBlockDigits(0x1F10, "313A3E3F40000000000000000000000041".substr(0, 32)));
+    ASSERT_TRUE(memory.StoreBlockDigits(0x1F10, "313A3E3F41400000000000000000000F"));
     const auto lines = CloneFileLines(memory);
     ASSERT_EQ(lines.size(), 419u);
     EXPECT_EQ(lines[0], "Korvax TQ-380J Clone A FileStart");
