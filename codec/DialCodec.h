@@ -8,8 +8,8 @@
 
 namespace tq {
 
-// Replaces txtDial(n) with the characters of the block; sets DataChanged when
-// the text changes.
+// Replaces txtDial(n) with the characters of the block. The box is emptied and
+// refilled, so DataChanged is set whenever it held text before or gets text now.
 void UpDateDialData(Image& image, std::string_view data, int n);
 // The 32-digit block for txtDial(n) (its first 16 characters).
 std::string MakeDialData(const Image& image, int n);

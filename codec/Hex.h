@@ -20,12 +20,24 @@ std::string_view PairAt(std::string_view digits, int byteIndex);
 std::string HexPair(int value);
 // "0" followed by the decimal digits (for 0..9).
 std::string DecimalPair(int value);
-// The MHz value formatted as 0000.0000 (rounded to four decimals) and cut
-// into four packed-decimal pairs.
+// The MHz value formatted as 0000.0000 (rounded to the nearest 0.0001, so
+// 145.0125 held as 145.01249999... still gives 0145.0125) and cut into four
+// packed-decimal pairs. Values below 0 (and NaN) give 0000.0000, values of
+// 10000 or more give 9999.9999, so the pairs always have two digits.
 std::array<std::string, 4> FrequencyToPairs(double mhz);
 // The line with byte n (0..15) replaced by pair; any other n leaves it as is.
 std::string PutSettingsByte(std::string_view line, std::string_view pair, int n);
 // Whether bit k (0..7) of the byte given by a hex pair is set, through HexToBits.
 bool PairBit(std::string_view pair, int k);
+
+// A store number as a byte for the encoders: rounded to the nearest whole
+// number and held to 0..255 (NaN gives 0), so every pair has two digits.
+int ClampByte(double value);
+
+// The texts the decoders make of a frequency and an offset, from the same
+// packed pairs the encoder writes: "145.5000" (three integer digits), and
+// "0.6000" / "10.0000" (two integer digits, one leading zero dropped).
+std::string FrequencyText(double mhz);
+std::string OffsetText(double mhz);
 
 } // namespace tq

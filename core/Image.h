@@ -98,5 +98,9 @@ void SetMemTemplate(Image& image);
 void SetVFODefault(Image& image);
 // Makes one channel row empty: texts empty, numbers 0, flag false.
 void ClearChannel(Image& image, int row);
+// Empties the Repeater-access row's texts of columns 0, 1, 8, 9, 10, 11, 12,
+// which have no meaning for it (its numbers stay). The VFO decoder, the VFO
+// defaults and every VFO-table commit of the edit dialog do this.
+void ClearRepeaterHiddenTexts(Image& image);
 
 } // namespace tq

@@ -1,0 +1,148 @@
+#include "codec/Hex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tq {
+
+namespace {
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+} // namespace
+
+std::string HexToBits(std::string_view digit) {
+    // Exact match only: the radio's texts are upper case, and anything else
+    // must read as no bits set rather than as a guessed value.
+    if (digit.size() != 1) {
+        return "0000";
+    }
+    const char c = digit[0];
+    const bool upperHex = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+    if (!upperHex) {
+        return "0000";
+    }
+    const int value = HexDigitValue(c);
+    std::string bits(4, '0');
+    for (int i = 0; i < 4; ++i) {
+        if (value & (8 >> i)) {
+            bits[i] = '1';
+        }
+    }
+    return bits;
+}
+
+int PairValue(std::string_view pair) {
+    int value = 0;
+    for (std::size_t i = 0; i < pair.size() && i < 2; ++i) {
+        const int digit = HexDigitValue(pair[i]);
+        if (digit < 0) {
+            break;
+        }
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+std::string_view PairAt(std::string_view digits, int byteIndex) {
+    if (byteIndex < 0) {
+        return {};
+    }
+    const std::size_t start = static_cast<std::size_t>(byteIndex) * 2;
+    if (start >= digits.size()) {
+        return {};
+    }
+    return digits.substr(start, 2);
+}
+
+std::string HexPair(int value) {
+    if (value < 0) {
+        value = 0;
+    } else if (value > 255) {
+        value = 255;
+    }
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+}
+
+std::string DecimalPair(int value) {
+    return "0" + std::to_string(value);
+}
+
+std::array<std::string, 4> FrequencyToPairs(double mhz) {
+    constexpr long long kMax = 99999999; // 9999.9999 MHz
+    long long units = 0;
+    if (mhz >= 10000.0) {
+        units = kMax;
+    } else if (mhz > 0.0) {
+        units = std::llround(mhz * 10000.0);
+        if (units > kMax) {
+            units = kMax;
+        }
+    }
+    std::string digits(8, '0');
+    for (int i = 7; i >= 0 && units > 0; --i, units /= 10) {
+        digits[i] = static_cast<char>('0' + units % 10);
+    }
+    return {digits.substr(0, 2), digits.substr(2, 2), digits.substr(4, 2), digits.substr(6, 2)};
+}
+
+std::string PutSettingsByte(std::string_view line, std::string_view pair, int n) {
+    if (n < 0 || n > 15) {
+        return std::string(line);
+    }
+    const std::size_t leftCount =
+        std::min<std::size_t>(static_cast<std::size_t>(2 * n), line.size());
+    const std::size_t rightCount =
+        std::min<std::size_t>(static_cast<std::size_t>(2 * (15 - n)), line.size());
+    std::string result(line.substr(0, leftCount));
+    result += pair;
+    result += line.substr(line.size() - rightCount);
+    return result;
+}
+
+bool PairBit(std::string_view pair, int k) {
+    if (k < 0 || k > 7) {
+        return false;
+    }
+    const std::string bits = HexToBits(pair.substr(0, std::min<std::size_t>(1, pair.size()))) +
+                             HexToBits(pair.size() >= 2 ? pair.substr(1, 1) : std::string_view{});
+    return bits[7 - k] == '1';
+}
+
+int ClampByte(double value) {
+    if (!(value > 0.0)) {
+        return 0;
+    }
+    if (value >= 255.0) {
+        return 255;
+    }
+    return static_cast<int>(std::lround(value));
+}
+
+std::string FrequencyText(double mhz) {
+    const auto pairs = FrequencyToPairs(mhz);
+    return pairs[0].substr(1) + pairs[1] + "." + pairs[2] + pairs[3];
+}
+
+std::string OffsetText(double mhz) {
+    const auto pairs = FrequencyToPairs(mhz);
+    std::string text = pairs[1] + "." + pairs[2] + pairs[3];
+    if (text.front() == '0') {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+} // namespace tq

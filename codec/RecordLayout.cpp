@@ -1,0 +1,89 @@
+#include "codec/RecordLayout.h"
+
+#include "codec/Hex.h"
+#include "core/Image.h"
+#include "core/Number.h"
+#include "core/Tables.h"
+
+namespace tq::record {
+
+int ByteAt(std::string_view record, int byteIndex) {
+    return PairValue(PairAt(record, byteIndex));
+}
+
+Field DecodeShift(std::string_view record) {
+    const int value = ByteAt(record, kShiftDir);
+    if (value == 1 || value == 2) {
+        return {std::string(ShiftText[value]), static_cast<double>(value)};
+    }
+    return {std::string(ShiftText[0]), 0};
+}
+
+Field DecodeToneMode(std::string_view record) {
+    const std::string_view pair = PairAt(record, kToneMode);
+    // Tested through the low nibble's bits, the highest bit winning.
+    if (PairBit(pair, 3)) {
+        return {"DCS", 12};
+    }
+    if (PairBit(pair, 1)) {
+        return {"TSQ", 3};
+    }
+    if (PairBit(pair, 0)) {
+        return {"Tone", 1};
+    }
+    return {"None", 0};
+}
+
+std::string FrequencyFieldText(std::string_view record) {
+    const std::string_view first = PairAt(record, kFreq);
+    std::string text(first.size() >= 2 ? first.substr(1) : std::string_view{});
+    text += PairAt(record, kFreq + 1);
+    text += '.';
+    text += PairAt(record, kFreq + 2);
+    text += PairAt(record, kFreq + 3);
+    return text;
+}
+
+std::string OffsetFieldText(std::string_view record) {
+    std::string text(PairAt(record, kOffset + 1));
+    text += '.';
+    text += PairAt(record, kOffset + 2);
+    text += PairAt(record, kOffset + 3);
+    if (text.front() == '0') {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+Field DecodeClock(std::string_view record) {
+    if (ByteAt(record, kClock) == 1) {
+        return {"On", 1};
+    }
+    return {"Off", 0};
+}
+
+std::string MakeFirstBlock(std::string_view byte0, std::span<const double> values) {
+    std::string block(byte0);
+    block += HexPair(ClampByte(values[ColShiftDir]));
+    block += HexPair(ClampByte(values[ColToneMode]));
+    block += HexPair(ClampByte(values[ColStep]));
+    for (const auto& pair : FrequencyToPairs(values[ColFreq])) {
+        block += pair;
+    }
+    for (const auto& pair : FrequencyToPairs(values[ColOffset])) {
+        block += pair;
+    }
+    block += HexPair(ClampByte(values[ColTxTone]));
+    block += HexPair(ClampByte(values[ColRxTone]));
+    const std::string dcs = HexPair(ClampByte(values[ColDcs]));
+    block += dcs;
+    block += dcs;
+    return PadBlock(std::move(block));
+}
+
+std::string PadBlock(std::string block) {
+    block.resize(2 * kBlockBytes, '0');
+    return block;
+}
+
+} // namespace tq::record
