@@ -39,11 +39,10 @@ GridPosition MoveSelectionDown(GridPosition position, int visibleRows) {
     if (next.currentRow < kLastDownRow) {
         ++next.currentRow;
     }
-    const bool shown =
-        next.currentRow >= next.topRow && next.currentRow < next.topRow + visible;
+    const bool shown = next.currentRow >= next.topRow && next.currentRow < next.topRow + visible;
     if (!shown) {
-        next.topRow = next.currentRow < next.topRow ? next.currentRow
-                                                    : next.currentRow - (visible - 1);
+        next.topRow =
+            next.currentRow < next.topRow ? next.currentRow : next.currentRow - (visible - 1);
     } else if (next.currentRow == kMemoryGridRows - 1) {
         next.topRow = std::max(kMemoryGridRows - visible, 1);
     }

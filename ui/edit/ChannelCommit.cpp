@@ -3,28 +3,17 @@
 #include "core/Tables.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tq {
 
 namespace {
 
-struct Choice {
-    std::string_view text;
-    int value;
-};
-
 // A group without a selected option falls through to its last entry, the way
 // the tests of the commit are ordered.
-Choice Pick(const auto& choices, int option) {
-    const int last = static_cast<int>(choices.size()) - 1;
-    return choices[option >= 0 && option < last ? option : last];
+int OptionOrLast(int option, std::size_t count) {
+    const int last = static_cast<int>(count) - 1;
+    return option >= 0 && option < last ? option : last;
 }
-
-constexpr std::array<Choice, 4> kToneModes{{{"None", 0}, {"Tone", 1}, {"TSQ", 3}, {"DCS", 12}}};
-constexpr std::array<Choice, 3> kShifts{{{"None", 0}, {"-Shift", 1}, {"+Shift", 2}}};
-constexpr std::array<Choice, 3> kPowers{{{"Low", 0}, {"Mid", 1}, {"High", 2}}};
-constexpr std::array<Choice, 3> kBatterySaves{{{"Off", 0}, {"On1", 1}, {"On2", 2}}};
 
 // The lists are selection-only, so an index outside them cannot come from the
 // dialog; keeping it in the table anyway means no lookup ever leaves it.
@@ -46,31 +35,25 @@ void WriteCommonColumns(TextRow& text, ValueRow& value, const DialogFields& f, b
     if (f.optStep >= 0 && f.optStep < kStepOptions) {
         Set(text, value, ColStep, StepName[f.optStep], f.optStep);
     }
-    const Choice tone = Pick(kToneModes, f.optTone);
-    Set(text, value, ColToneMode, tone.text, tone.value);
+    const int tone = OptionOrLast(f.optTone, ToneModeText.size());
+    Set(text, value, ColToneMode, ToneModeText[tone], ToneModeValue[tone]);
     const int txTone = ListIndex(f.cmbTxTone, CtcssName.size());
     const int rxTone = ListIndex(f.cmbRxTone, CtcssName.size());
     const int dcs = ListIndex(f.cmbDCS, DcsCode.size());
     Set(text, value, ColTxTone, CtcssName[txTone], txTone);
     Set(text, value, ColRxTone, CtcssName[rxTone], rxTone);
     Set(text, value, ColDcs, DcsCode[dcs], dcs);
-    const Choice shift = Pick(kShifts, f.optSift);
-    Set(text, value, ColShiftDir, shift.text, shift.value);
+    const int shift = OptionOrLast(f.optSift, ShiftText.size());
+    Set(text, value, ColShiftDir, ShiftText[shift], shift);
     Set(text, value, ColOffset, OffsetText(f.txtShift, f.txtShift2),
         LeadingNumber(f.txtShift) + LeadingNumber(f.txtShift2) / 10000);
-    const Choice power = Pick(kPowers, f.optATT);
-    Set(text, value, ColPower, power.text, power.value);
-    Set(text, value, ColDashes, "------", 0);
-    const Choice batterySave = Pick(kBatterySaves, f.optBs);
-    Set(text, value, ColBatterySave, batterySave.text, batterySave.value);
-    Set(text, value, ColClock, f.chkClock ? "On" : "Off", f.chkClock ? 1 : 0);
-    Set(text, value, ColLockout, f.chkBCLO ? "On" : "Off", f.chkBCLO ? 1 : 0);
-}
-
-void ClearRepeaterTexts(Image& image) {
-    for (int col : {ColFreq, ColStep, ColPower, ColDashes, ColBatterySave, ColClock, ColLockout}) {
-        image.VfoText[RowRepeater][col].clear();
-    }
+    const int power = OptionOrLast(f.optATT, PowerText.size());
+    Set(text, value, ColPower, PowerText[power], power);
+    Set(text, value, ColDashes, DashesText, 0);
+    const int batterySave = OptionOrLast(f.optBs, BatterySaveText.size());
+    Set(text, value, ColBatterySave, BatterySaveText[batterySave], batterySave);
+    Set(text, value, ColClock, OnOffText[f.chkClock], f.chkClock);
+    Set(text, value, ColLockout, OnOffText[f.chkBCLO], f.chkBCLO);
 }
 
 } // namespace
@@ -115,7 +98,7 @@ void CommitEdit(Image& image, const EditContext& context, const DialogFields& fi
     }
     WriteCommonColumns(image.VfoText[context.EditRow], image.VfoValue[context.EditRow], fields,
                        false);
-    ClearRepeaterTexts(image);
+    ClearRepeaterHiddenTexts(image);
 }
 
 } // namespace tq

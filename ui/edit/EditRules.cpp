@@ -8,10 +8,6 @@ namespace tq {
 
 namespace {
 
-int VariantOrFirst(int variant) {
-    return variant >= 0 && variant < kVariantCount ? variant : 0;
-}
-
 // The box texts hold at most four digits, but a value is read from whatever
 // text is there; capping keeps the arithmetic below in range.
 long DecimalsNumber(std::string_view text) {
@@ -81,22 +77,9 @@ int FilterNameKey(int code) {
     return 0;
 }
 
-double LeadingNumber(std::string_view text) {
-    double value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            break;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 std::string CheckBand(std::string_view mhzText, const Image& image, const EditContext& context) {
-    const int variant = VariantOrFirst(image.Variant());
-    const BandEdges band = BandLimit[variant][KindColumn(image.CloneKindA)];
-    const double v = LeadingNumber(mhzText);
-    if (band.lower <= v && v < band.upper) {
+    const int variant = VariantRow(image.Variant());
+    if (IsInBand(variant, image.CloneKindA, LeadingNumber(mhzText))) {
         return std::string(mhzText);
     }
     if (context.IsMemory()) {

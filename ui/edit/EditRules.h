@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "core/Number.h"
 
 #include <string>
 #include <string_view>
@@ -31,9 +32,6 @@ inline constexpr int kStep25k = 5;
 int FilterDigitKey(int code); // txtFreq, txtFreq2, txtShift, txtShift2
 int FilterNameKey(int code);  // txtName: upper-cases letters
 
-// Value of the leading decimal digits of a box text; empty or non-numeric is 0.
-double LeadingNumber(std::string_view text);
-
 // txtFreq after it loses the focus: the text itself when its whole-MHz value
 // lies in the band of the model variant selected on the main window and the
 // image kind, else the MHz part of what the edited row stores (or "145" /
@@ -58,10 +56,10 @@ std::string PadShiftMhz(std::string_view text);           // txtShift: at least 
 std::string CorrectShiftDecimals(std::string_view text, int selectedStep); // txtShift2
 
 // Box texts as the grid flows take them from a stored row.
-std::string FreqMhzPart(std::string_view freqText);        // first three characters
-std::string MemFreqDecimals(std::string_view freqText);    // four from the fifth, skipping any "*"
-std::string VfoFreqDecimals(std::string_view freqText);    // last four
-std::string OffsetMhzPart(std::string_view offsetText);    // "0.6000" gives "00"
-std::string OffsetDecimals(std::string_view offsetText);   // last four
+std::string FreqMhzPart(std::string_view freqText);      // first three characters
+std::string MemFreqDecimals(std::string_view freqText);  // four from the fifth, skipping any "*"
+std::string VfoFreqDecimals(std::string_view freqText);  // last four
+std::string OffsetMhzPart(std::string_view offsetText);  // "0.6000" gives "00"
+std::string OffsetDecimals(std::string_view offsetText); // last four
 
 } // namespace tq

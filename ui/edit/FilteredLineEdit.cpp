@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace tq {
 
 namespace {
@@ -41,8 +43,8 @@ int KeyCode(const QKeyEvent* event) {
 
 } // namespace
 
-InsertionFilter::InsertionFilter(KeyFilter filter, QObject* parent)
-    : QValidator(parent), filter_(filter) {}
+InsertionFilter::InsertionFilter(KeyFilter filter, int maxLength, QObject* parent)
+    : QValidator(parent), filter_(filter), maxLength_(maxLength) {}
 
 QValidator::State InsertionFilter::validate(QString& input, int& pos) const {
     // The inserted part is what lies between the longest common prefix and
@@ -66,6 +68,8 @@ QValidator::State InsertionFilter::validate(QString& input, int& pos) const {
             kept += QChar(code);
         }
     }
+    const qsizetype room = maxLength_ - (input.size() - (insertedEnd - prefix));
+    kept.truncate(std::max<qsizetype>(room, 0));
     if (kept != input.mid(prefix, insertedEnd - prefix)) {
         const qsizetype dropped = insertedEnd - prefix - kept.size();
         input = input.left(prefix) + kept + input.mid(insertedEnd);
@@ -80,9 +84,10 @@ QValidator::State InsertionFilter::validate(QString& input, int& pos) const {
 
 FilteredLineEdit::FilteredLineEdit(KeyFilter filter, int maxLength, int advanceLength,
                                    QWidget* parent)
-    : QLineEdit(parent), filter_(filter), advanceLength_(advanceLength),
-      validator_(new InsertionFilter(filter, this)) {
-    setMaxLength(maxLength);
+    : QLineEdit(parent), filter_(filter), limit_(maxLength), advanceLength_(advanceLength),
+      validator_(new InsertionFilter(filter, maxLength, this)) {
+    // The limit is kept by the filter rather than by the box, which would cut
+    // a paste to length before the filter could drop what is not allowed.
     setValidator(validator_);
     connect(this, &QLineEdit::textChanged, validator_, &InsertionFilter::SetCurrent);
 }
@@ -117,8 +122,7 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Switching to another window or opening the context menu is not leaving
     // the box.
-    if (event->reason() != Qt::ActiveWindowFocusReason &&
-        event->reason() != Qt::PopupFocusReason) {
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
         emit LostFocus();
     }
 }

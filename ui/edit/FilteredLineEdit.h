@@ -13,16 +13,18 @@ using KeyFilter = int (*)(int code);
 
 // Filters what an edit inserts into the box and leaves the text that was
 // already there alone, so a stored name holding a character that cannot be
-// typed survives editing around it.
+// typed survives editing around it. It also holds the box to its length
+// limit, after filtering, so a paste keeps the characters that are allowed.
 class InsertionFilter : public QValidator {
 public:
-    InsertionFilter(KeyFilter filter, QObject* parent);
+    InsertionFilter(KeyFilter filter, int maxLength, QObject* parent);
     State validate(QString& input, int& pos) const override;
     // The box's text as it stands, the base the next edit is compared with.
     void SetCurrent(const QString& text) { current_ = text; }
 
 private:
     KeyFilter filter_;
+    int maxLength_;
     QString current_;
 };
 
@@ -32,6 +34,8 @@ public:
     // advanceLength: text length at which a key press hands the focus on, or -1.
     FilteredLineEdit(KeyFilter filter, int maxLength, int advanceLength, QWidget* parent);
 
+    // The most characters an edit can leave in the box.
+    int Limit() const { return limit_; }
     // Puts text into the box as the program does, without filtering it.
     void SetBoxText(const QString& text);
 
@@ -47,6 +51,7 @@ protected:
 
 private:
     KeyFilter filter_;
+    int limit_;
     int advanceLength_;
     InsertionFilter* validator_;
 };

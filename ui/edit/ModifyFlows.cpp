@@ -26,17 +26,10 @@ int IndexOf(double value) {
     return static_cast<int>(std::lround(value));
 }
 
+// Tone mode codes 0, 1 and 3 select their option; any other code is DCS.
 int ToneOption(double value) {
-    switch (IndexOf(value)) {
-    case 0:
-        return 0;
-    case 1:
-        return 1;
-    case 3:
-        return 2;
-    default:
-        return 3;
-    }
+    const int option = ToneModeIndex(IndexOf(value));
+    return option >= 0 ? option : 3;
 }
 
 // A list keeps its selection when the stored index lies outside it, so the

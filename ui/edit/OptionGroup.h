@@ -9,8 +9,7 @@
 namespace tq {
 
 // Index of the first selected option, or -1.
-template <std::size_t N>
-int SelectedOption(const std::array<QRadioButton*, N>& options) {
+template <std::size_t N> int SelectedOption(const std::array<QRadioButton*, N>& options) {
     for (std::size_t i = 0; i < N; ++i) {
         if (options[i]->isChecked()) {
             return static_cast<int>(i);
@@ -21,8 +20,7 @@ int SelectedOption(const std::array<QRadioButton*, N>& options) {
 
 // Selects option k; a k outside the group clears the whole group, so an odd
 // stored code is neither shown as another value nor indexes past the group.
-template <std::size_t N>
-void SelectOption(const std::array<QRadioButton*, N>& options, int k) {
+template <std::size_t N> void SelectOption(const std::array<QRadioButton*, N>& options, int k) {
     if (k >= 0 && k < static_cast<int>(N)) {
         options[k]->setChecked(true);
         return;

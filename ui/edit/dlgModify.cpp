@@ -35,13 +35,14 @@ void FitToDigits(FilteredLineEdit* box, int digits) {
     box->setFixedWidth(width + 12);
 }
 
+// The captions are the texts the commit writes for each option.
 template <std::size_t N>
 QGroupBox* MakeOptionFrame(const QString& title, std::array<QRadioButton*, N>& options,
-                           const std::array<const char*, N>& captions, int columns) {
+                           const auto& captions, int columns) {
     auto* frame = new QGroupBox(title);
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
+        options[i] = new QRadioButton(Text(captions[i]), frame);
         grid->addWidget(options[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
     return frame;
@@ -73,9 +74,9 @@ dlgModify::dlgModify(Image& image, QWidget* parent) : QDialog(parent), image_(im
     BuildFields();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(Row({lblMode, lblCH}));
-    layout->addLayout(Row({new QLabel(QStringLiteral("Frequency")), txtFreq,
-                           new QLabel(QStringLiteral(".")), txtFreq2,
-                           new QLabel(QStringLiteral("MHz")), lblMHz}));
+    layout->addLayout(
+        Row({new QLabel(QStringLiteral("Frequency")), txtFreq, new QLabel(QStringLiteral(".")),
+             txtFreq2, new QLabel(QStringLiteral("MHz")), lblMHz}));
     layout->addWidget(frmStep);
     layout->addWidget(Frame3);
     layout->addWidget(Frame4);
@@ -105,11 +106,8 @@ void dlgModify::BuildFields() {
     FitToDigits(txtName, 6);
     lblMHz = new QLabel;
 
-    frmStep = MakeOptionFrame(QStringLiteral("Tuning Step"), optStep,
-                              {"5KHz", "10KHz", "12.5KHz", "15KHz", "20KHz", "25KHz", "30KHz"}, 4);
-
-    Frame3 = MakeOptionFrame(QStringLiteral("Tone / TSQ / DCS"), optTone,
-                             {"None", "Tone", "TSQ", "DCS"}, 4);
+    frmStep = MakeOptionFrame(QStringLiteral("Tuning Step"), optStep, StepName, 4);
+    Frame3 = MakeOptionFrame(QStringLiteral("Tone / TSQ / DCS"), optTone, ToneModeText, 4);
     cmbTxTone = MakeList(CtcssName);
     cmbRxTone = MakeList(CtcssName);
     cmbDCS = MakeList(DcsCode);
@@ -121,15 +119,15 @@ void dlgModify::BuildFields() {
     toneGrid->addWidget(new QLabel(QStringLiteral("DCS No")), 2, 0);
     toneGrid->addWidget(cmbDCS, 2, 1);
 
-    Frame4 = MakeOptionFrame(QStringLiteral("Shift"), optSift, {"None", "-Shift", "+Shift"}, 3);
+    Frame4 = MakeOptionFrame(QStringLiteral("Shift"), optSift, ShiftText, 3);
     auto* shiftGrid = static_cast<QGridLayout*>(Frame4->layout());
-    shiftGrid->addLayout(Row({new QLabel(QStringLiteral("Offset Frequency")), txtShift,
-                              new QLabel(QStringLiteral(".")), txtShift2,
-                              new QLabel(QStringLiteral("MHz"))}),
-                         1, 0, 1, 3);
+    shiftGrid->addLayout(
+        Row({new QLabel(QStringLiteral("Offset Frequency")), txtShift,
+             new QLabel(QStringLiteral(".")), txtShift2, new QLabel(QStringLiteral("MHz"))}),
+        1, 0, 1, 3);
 
-    frmATT = MakeOptionFrame(QStringLiteral("Tx Power"), optATT, {"Low", "Mid", "High"}, 3);
-    frmBS = MakeOptionFrame(QStringLiteral("Battery Save"), optBs, {"Off", "On1", "On2"}, 3);
+    frmATT = MakeOptionFrame(QStringLiteral("Tx Power"), optATT, PowerText, 3);
+    frmBS = MakeOptionFrame(QStringLiteral("Battery Save"), optBs, BatterySaveText, 3);
     chkClock = new QCheckBox(QStringLiteral("Clock Shift"));
     chkBCLO = new QCheckBox(QStringLiteral("Busy Channel Lock Out"));
     Label3 = new QLabel(QStringLiteral("Name"));
