@@ -11,14 +11,16 @@ namespace tq {
 // "0".."9", "A".."F" to their four bits, most significant first; anything
 // else (lower case included) gives "0000".
 std::string HexToBits(std::string_view digit);
-// A pair read as a hex number; reading stops at the first non-hex character;
-// upper and lower case accepted; empty gives 0.
+// A pair (its first two characters at most) read as a hex number; reading
+// stops at the first non-hex character; upper and lower case accepted; empty
+// gives 0.
 int PairValue(std::string_view pair);
 // Pair i (0-based byte index) of a digit string; empty when out of range.
 std::string_view PairAt(std::string_view digits, int byteIndex);
-// Two upper-case hex digits for 0..255.
+// Two upper-case hex digits for 0..255; values outside are held to 0..255.
 std::string HexPair(int value);
-// "0" followed by the decimal digits (for 0..9).
+// "0" followed by the decimal digits (for 0..9; 10 gives three characters,
+// which is why the encoders write power and battery save with HexPair).
 std::string DecimalPair(int value);
 // The MHz value formatted as 0000.0000 (rounded to the nearest 0.0001, so
 // 145.0125 held as 145.01249999... still gives 0145.0125) and cut into four

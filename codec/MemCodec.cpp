@@ -90,41 +90,21 @@ bool DecodeMemData(Image& image, std::string_view record, int row) {
     const bool skip = PairBit(flags, 3);
     value[ColSkip] = skip ? 1 : 0;
 
-    const Field shift = DecodeShift(record);
-    text[ColShiftDir] = shift.text;
-    value[ColShiftDir] = shift.value;
+    DecodeCommonFields(record, text, value);
+    if (skip) {
+        text[ColFreq] += '*';
+    }
 
-    const Field toneMode = DecodeToneMode(record);
-    text[ColToneMode] = toneMode.text;
-    value[ColToneMode] = toneMode.value;
-
-    // Channels keep only the two step families the radio scans by.
+    // A channel reads back as one of two step families: 12.5 kHz (with
+    // 25 kHz) or 5 kHz (everything else).
     const int storedStep = ByteAt(record, kStep);
     const int step = (storedStep == 2 || storedStep == 5) ? 2 : 0;
     text[ColStep] = std::string(StepName[step]);
     value[ColStep] = step;
 
-    text[ColFreq] = FrequencyFieldText(record);
-    value[ColFreq] = LeadingNumber(text[ColFreq]);
-    if (skip) {
-        text[ColFreq] += '*';
-    }
-
-    text[ColOffset] = OffsetFieldText(record);
-    value[ColOffset] = LeadingNumber(text[ColOffset]);
-
-    const int txTone = ByteAt(record, kTxTone);
-    const int rxTone = ByteAt(record, kRxTone);
-    const int dcs = ByteAt(record, kDcs);
-    if (!IsToneCode(txTone) || !IsToneCode(rxTone) || !IsDcsCode(dcs)) {
+    if (!DecodeTones(record, text, value)) {
         return false;
     }
-    text[ColTxTone] = std::string(CtcssName[txTone]);
-    value[ColTxTone] = txTone;
-    text[ColRxTone] = std::string(CtcssName[rxTone]);
-    value[ColRxTone] = rxTone;
-    text[ColDcs] = std::string(DcsCode[dcs]);
-    value[ColDcs] = dcs;
 
     std::string name;
     for (int i = 0; i < kNameLength; ++i) {
@@ -134,10 +114,6 @@ bool DecodeMemData(Image& image, std::string_view record, int row) {
     }
     value[ColName] = name.empty() ? 0 : 1;
     text[ColName] = std::move(name);
-
-    const Field clock = DecodeClock(record);
-    text[ColClock] = clock.text;
-    value[ColClock] = clock.value;
 
     const int batterySave = ByteAt(record, kBatterySave);
     value[ColBatterySave] = batterySave;

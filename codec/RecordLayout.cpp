@@ -62,6 +62,43 @@ Field DecodeClock(std::string_view record) {
     return {"Off", 0};
 }
 
+void DecodeCommonFields(std::string_view record, std::span<std::string> text,
+                        std::span<double> value) {
+    const Field shift = DecodeShift(record);
+    text[ColShiftDir] = shift.text;
+    value[ColShiftDir] = shift.value;
+
+    const Field toneMode = DecodeToneMode(record);
+    text[ColToneMode] = toneMode.text;
+    value[ColToneMode] = toneMode.value;
+
+    text[ColFreq] = FrequencyFieldText(record);
+    value[ColFreq] = LeadingNumber(text[ColFreq]);
+
+    text[ColOffset] = OffsetFieldText(record);
+    value[ColOffset] = LeadingNumber(text[ColOffset]);
+
+    const Field clock = DecodeClock(record);
+    text[ColClock] = clock.text;
+    value[ColClock] = clock.value;
+}
+
+bool DecodeTones(std::string_view record, std::span<std::string> text, std::span<double> value) {
+    const int txTone = ByteAt(record, kTxTone);
+    const int rxTone = ByteAt(record, kRxTone);
+    const int dcs = ByteAt(record, kDcs);
+    if (!IsToneCode(txTone) || !IsToneCode(rxTone) || !IsDcsCode(dcs)) {
+        return false;
+    }
+    text[ColTxTone] = std::string(CtcssName[txTone]);
+    value[ColTxTone] = txTone;
+    text[ColRxTone] = std::string(CtcssName[rxTone]);
+    value[ColRxTone] = rxTone;
+    text[ColDcs] = std::string(DcsCode[dcs]);
+    value[ColDcs] = dcs;
+    return true;
+}
+
 std::string MakeFirstBlock(std::string_view byte0, std::span<const double> values) {
     std::string block(byte0);
     block += HexPair(ClampByte(values[ColShiftDir]));

@@ -42,6 +42,15 @@ std::string FrequencyFieldText(std::string_view record);
 std::string OffsetFieldText(std::string_view record);
 Field DecodeClock(std::string_view record);
 
+// The fields channels and VFO rows read alike: shift direction, tone mode,
+// frequency (no skip mark), offset and clock shift.
+void DecodeCommonFields(std::string_view record, std::span<std::string> text,
+                        std::span<double> value);
+
+// Transmit tone, receive tone and DCS code (columns 3, 4, 5) into a row's two
+// forms; false, with the row untouched, when a code lies outside its table.
+bool DecodeTones(std::string_view record, std::span<std::string> text, std::span<double> value);
+
 // First block bytes 1..15 from a store row's numbers (shift, tone mode, step,
 // frequency, offset, tones, DCS and its copy), after the given byte 0.
 std::string MakeFirstBlock(std::string_view byte0, std::span<const double> values);

@@ -27,13 +27,7 @@ bool DecodeVFOData(Image& image, std::string_view record, int row) {
     auto text = image.VfoText[row];
     auto value = image.VfoValue[row];
 
-    const Field shift = DecodeShift(record);
-    text[ColShiftDir] = shift.text;
-    value[ColShiftDir] = shift.value;
-
-    const Field toneMode = DecodeToneMode(record);
-    text[ColToneMode] = toneMode.text;
-    value[ColToneMode] = toneMode.value;
+    DecodeCommonFields(record, text, value);
 
     // Unlike a channel, the VFO keeps every step the radio offers.
     const int step = ByteAt(record, kStep);
@@ -43,28 +37,9 @@ bool DecodeVFOData(Image& image, std::string_view record, int row) {
     text[ColStep] = std::string(StepName[step]);
     value[ColStep] = step;
 
-    text[ColFreq] = FrequencyFieldText(record);
-    value[ColFreq] = LeadingNumber(text[ColFreq]);
-
-    text[ColOffset] = OffsetFieldText(record);
-    value[ColOffset] = LeadingNumber(text[ColOffset]);
-
-    const int txTone = ByteAt(record, kTxTone);
-    const int rxTone = ByteAt(record, kRxTone);
-    const int dcs = ByteAt(record, kDcs);
-    if (!IsToneCode(txTone) || !IsToneCode(rxTone) || !IsDcsCode(dcs)) {
+    if (!DecodeTones(record, text, value)) {
         return false;
     }
-    text[ColTxTone] = std::string(CtcssName[txTone]);
-    value[ColTxTone] = txTone;
-    text[ColRxTone] = std::string(CtcssName[rxTone]);
-    value[ColRxTone] = rxTone;
-    text[ColDcs] = std::string(DcsCode[dcs]);
-    value[ColDcs] = dcs;
-
-    const Field clock = DecodeClock(record);
-    text[ColClock] = clock.text;
-    value[ColClock] = clock.value;
 
     const int batterySave = ByteAt(record, kBatterySave);
     value[ColBatterySave] = batterySave;

@@ -8,8 +8,9 @@
 
 namespace tq {
 
-// Returns false for a step code of 19 or more, a tone code above 38 or a DCS
-// code above 103.
+// Returns false, leaving the rows as they were, for a step code of 19 or more,
+// a tone code above 38, a DCS code above 103 or a row outside 0..7. On success
+// the Repeater row's hidden texts are emptied, whatever row was decoded.
 bool DecodeVFOData(Image& image, std::string_view record, int row);
 // Also sets the Repeater row's frequency number to 145.0, whatever row is encoded.
 std::string MakeVFOData1(Image& image, int row);

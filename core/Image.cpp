@@ -16,6 +16,34 @@ template <typename Texts, typename Values> void ClearRow(Texts& texts, Values& v
     }
 }
 
+// The defaults a new channel and the VFO rows share, columns 0 to 12. The
+// power and battery-save texts differ from the decoder's for the same numbers;
+// they stand until the row is decoded or edited.
+template <typename Texts, typename Values>
+void FillDefaultFields(Texts& text, Values& value, const char* frequency, int step,
+                       std::string_view dashes) {
+    // The number follows the text, as it does everywhere a frequency is typed.
+    text[ColFreq] = frequency;
+    value[ColFreq] = LeadingNumber(text[ColFreq]);
+    const std::pair<int, std::string_view> fields[] = {
+        {ColStep, StepName[step]},  {ColToneMode, ToneModeText[0]},
+        {ColTxTone, CtcssName[8]},  {ColRxTone, CtcssName[8]},
+        {ColDcs, DcsCode[0]},       {ColShiftDir, ShiftText[0]},
+        {ColPower, "Lo"},           {ColDashes, dashes},
+        {ColBatterySave, "On"},     {ColClock, OnOffText[0]},
+        {ColLockout, OnOffText[0]},
+    };
+    for (const auto& [col, label] : fields) {
+        text[col] = std::string(label);
+        value[col] = 0;
+    }
+    value[ColStep] = step;
+    value[ColTxTone] = 8;
+    value[ColRxTone] = 8;
+    text[ColOffset] = "0.6000";
+    value[ColOffset] = 0.6;
+}
+
 } // namespace
 
 void InitDataTables(Image& image) {
@@ -39,35 +67,7 @@ void ClearChannel(Image& image, int row) {
 void SetMemTemplate(Image& image) {
     auto& text = image.MemText[kTemplateRow];
     auto& value = image.MemValue[kTemplateRow];
-    // The number follows the text, as it does everywhere a frequency is typed.
-    text[ColFreq] = "145.0000";
-    value[ColFreq] = LeadingNumber(text[ColFreq]);
-    text[ColStep] = std::string(StepName[0]);
-    value[ColStep] = 0;
-    text[ColToneMode] = "None";
-    value[ColToneMode] = 0;
-    text[ColTxTone] = std::string(CtcssName[8]);
-    value[ColTxTone] = 8;
-    text[ColRxTone] = std::string(CtcssName[8]);
-    value[ColRxTone] = 8;
-    text[ColDcs] = std::string(DcsCode[0]);
-    value[ColDcs] = 0;
-    text[ColShiftDir] = "None";
-    value[ColShiftDir] = 0;
-    text[ColOffset] = "0.6000";
-    value[ColOffset] = 0.6;
-    // These texts differ from the decoder's for the same numbers; they stand
-    // until the channel is edited.
-    text[ColPower] = "Lo";
-    value[ColPower] = 0;
-    text[ColDashes] = "Off";
-    value[ColDashes] = 0;
-    text[ColBatterySave] = "On";
-    value[ColBatterySave] = 0;
-    text[ColClock] = "Off";
-    value[ColClock] = 0;
-    text[ColLockout] = "Off";
-    value[ColLockout] = 0;
+    FillDefaultFields(text, value, "145.0000", 0, "Off");
     text[ColName].clear();
     value[ColSkip] = 0;
     image.MemFlag[kTemplateRow] = false;
@@ -77,33 +77,8 @@ void SetVFODefault(Image& image) {
     auto& text = image.VfoText[RowVfo];
     auto& value = image.VfoValue[RowVfo];
     const int model = image.settings.opbModel;
-    text[ColFreq] = model == 2 ? "155.0000" : "145.0000";
-    value[ColFreq] = LeadingNumber(text[ColFreq]);
-    const int step = model == 1 ? 2 : 0;
-    text[ColStep] = std::string(StepName[step]);
-    value[ColStep] = step;
-    text[ColToneMode] = "None";
-    value[ColToneMode] = 0;
-    text[ColTxTone] = std::string(CtcssName[8]);
-    value[ColTxTone] = 8;
-    text[ColRxTone] = std::string(CtcssName[8]);
-    value[ColRxTone] = 8;
-    text[ColDcs] = std::string(DcsCode[0]);
-    value[ColDcs] = 0;
-    text[ColShiftDir] = "None";
-    value[ColShiftDir] = 0;
-    text[ColOffset] = "0.6000";
-    value[ColOffset] = 0.6;
-    text[ColPower] = "Lo";
-    value[ColPower] = 0;
-    text[ColDashes] = std::string(DashesText);
-    value[ColDashes] = 0;
-    text[ColBatterySave] = "On";
-    value[ColBatterySave] = 0;
-    text[ColClock] = "Off";
-    value[ColClock] = 0;
-    text[ColLockout] = "Off";
-    value[ColLockout] = 0;
+    FillDefaultFields(text, value, model == 2 ? "155.0000" : "145.0000", model == 1 ? 2 : 0,
+                      DashesText);
 
     for (int row : {RowCall, RowRepeater}) {
         for (int col = ColFreq; col <= ColLockout; ++col) {
