@@ -109,6 +109,11 @@ struct BandCase {
     const char* result;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) {
+    *os << "variant " << c.variant << (c.kindA ? " kind A " : " kind 0 ")
+        << (c.grid == 1 ? "channel '" : "VFO '") << c.stored << "' typed '" << c.typed << "'";
+}
+
 class BandCheck : public DialogTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(BandCheck, LeavingTheMhzBoxKeepsItInTheBand) {
@@ -153,6 +158,10 @@ struct DecimalsCase {
     int step;
 };
 
+void PrintTo(const DecimalsCase& c, std::ostream* os) {
+    *os << "'" << c.typed << "'";
+}
+
 class FrequencyDecimals : public DialogTest, public ::testing::WithParamInterface<DecimalsCase> {};
 
 TEST_P(FrequencyDecimals, LeavingTheDecimalsBoxAlignsThemAndPicksTheStep) {
@@ -179,6 +188,10 @@ struct OffsetCase {
     const char* typed;
     const char* result;
 };
+
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+    *os << "step " << c.step << " '" << c.typed << "'";
+}
 
 class OffsetDecimalsBox : public DialogTest, public ::testing::WithParamInterface<OffsetCase> {};
 
