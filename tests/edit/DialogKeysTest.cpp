@@ -8,6 +8,28 @@
 namespace tq {
 namespace {
 
+TEST_F(DialogTest, ListsHoldTheTablesAndStartOnTheirFirstEntry) {
+    for (QComboBox* list : {dialog->cmbTxTone, dialog->cmbRxTone}) {
+        ASSERT_EQ(list->count(), 39);
+        EXPECT_EQ(list->itemText(0), "67.0Hz");
+        EXPECT_EQ(list->itemText(8), "88.5Hz");
+        EXPECT_EQ(list->itemText(38), "250.3Hz");
+        EXPECT_EQ(list->currentIndex(), 0);
+        EXPECT_FALSE(list->isEditable());
+    }
+    ASSERT_EQ(dialog->cmbDCS->count(), 104);
+    EXPECT_EQ(dialog->cmbDCS->itemText(0), "023");
+    EXPECT_EQ(dialog->cmbDCS->itemText(103), "754");
+    EXPECT_EQ(dialog->cmbDCS->currentIndex(), 0);
+    EXPECT_EQ(dialog->optStep[2]->text(), "12.5KHz");
+    EXPECT_EQ(dialog->optBs[1]->text(), "On1");
+    EXPECT_EQ(dialog->txtFreq->Limit(), 3);
+    EXPECT_EQ(dialog->txtFreq2->Limit(), 4);
+    EXPECT_EQ(dialog->txtShift->Limit(), 2);
+    EXPECT_EQ(dialog->txtShift2->Limit(), 4);
+    EXPECT_EQ(dialog->txtName->Limit(), 6);
+}
+
 TEST_F(DialogTest, ThreeDigitsInTheMhzBoxMoveTheFocusOn) {
     OpenMemory(0);
     TypeInto(dialog->txtFreq, "146");
