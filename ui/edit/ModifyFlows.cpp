@@ -86,17 +86,35 @@ void dlgModify::FillToneAndShift(const TextRow& text, const ValueRow& value) {
     txtShift2->SetBoxText(Text(OffsetDecimals(text[ColOffset])));
 }
 
+template <typename TextRow, typename ValueRow>
+void dlgModify::FillChannelFields(const TextRow& text, const ValueRow& value,
+                                  const std::string& decimals) {
+    txtFreq->SetBoxText(Text(FreqMhzPart(text[ColFreq])));
+    txtFreq2->SetBoxText(Text(decimals));
+    SelectOption(optStep, IndexOf(value[ColStep]));
+    FillToneAndShift(text, value);
+    SelectOption(optATT, IndexOf(value[ColPower]));
+    SelectOption(optBs, IndexOf(value[ColBatterySave]));
+    SetChecked(chkClock, value[ColClock]);
+    SetChecked(chkBCLO, value[ColLockout]);
+}
+
+void dlgModify::BeginEdit(int editGrid, int row) {
+    context_.EditGrid = editGrid;
+    context_.EditRow = row;
+    // Without a selected model option the previous variant stays.
+    if (image_.Variant() >= 0 && image_.Variant() < kVariantCount) {
+        context_.ModelIndex = image_.Variant();
+    }
+    SetMemoryFieldsVisible(context_.IsMemory());
+    SetBandLabel();
+}
+
 bool dlgModify::PrepareMemoryChannel(int row) {
     if (isVisible() || row < 0 || row >= kChannelCount) {
         return false;
     }
-    context_.EditGrid = 1;
-    context_.EditRow = row;
-    if (image_.Variant() >= 0 && image_.Variant() < kVariantCount) {
-        context_.ModelIndex = image_.Variant();
-    }
-    SetMemoryFieldsVisible(true);
-    SetBandLabel();
+    BeginEdit(1, row);
     setWindowTitle(QStringLiteral("Modify Memory Channel Parameter"));
     lblMode->setText(QStringLiteral("Memory"));
     lblCH->setText(QString::number(row) + QStringLiteral("CH"));
@@ -116,14 +134,7 @@ bool dlgModify::PrepareMemoryChannel(int row) {
     // The step follows the frequency for a memory channel, so its group is
     // shown but not offered.
     EnableEntryFields(false, true, true, true);
-    txtFreq->SetBoxText(Text(FreqMhzPart(text[ColFreq])));
-    txtFreq2->SetBoxText(Text(MemFreqDecimals(text[ColFreq])));
-    SelectOption(optStep, IndexOf(value[ColStep]));
-    FillToneAndShift(text, value);
-    SelectOption(optATT, IndexOf(value[ColPower]));
-    SelectOption(optBs, IndexOf(value[ColBatterySave]));
-    SetChecked(chkClock, value[ColClock]);
-    SetChecked(chkBCLO, value[ColLockout]);
+    FillChannelFields(text, value, MemFreqDecimals(text[ColFreq]));
     txtName->SetBoxText(Text(text[ColName]));
     SetChecked(chkSkip, value[ColSkip]);
     return true;
@@ -133,13 +144,7 @@ bool dlgModify::PrepareVfoRow(int row) {
     if (isVisible() || row < RowVfo || row > RowRepeater) {
         return false;
     }
-    context_.EditGrid = 0;
-    context_.EditRow = row;
-    if (image_.Variant() >= 0 && image_.Variant() < kVariantCount) {
-        context_.ModelIndex = image_.Variant();
-    }
-    SetMemoryFieldsVisible(false);
-    SetBandLabel();
+    BeginEdit(0, row);
 
     const auto& text = image_.VfoText[row];
     const auto& value = image_.VfoValue[row];
@@ -158,14 +163,7 @@ bool dlgModify::PrepareVfoRow(int row) {
     }
 
     EnableEntryFields(true, true, true, true);
-    txtFreq->SetBoxText(Text(FreqMhzPart(text[ColFreq])));
-    txtFreq2->SetBoxText(Text(VfoFreqDecimals(text[ColFreq])));
-    SelectOption(optStep, IndexOf(value[ColStep]));
-    FillToneAndShift(text, value);
-    SelectOption(optATT, IndexOf(value[ColPower]));
-    SelectOption(optBs, IndexOf(value[ColBatterySave]));
-    SetChecked(chkClock, value[ColClock]);
-    SetChecked(chkBCLO, value[ColLockout]);
+    FillChannelFields(text, value, VfoFreqDecimals(text[ColFreq]));
     if (row == RowVfo) {
         setWindowTitle(QStringLiteral("Modify VFO Parameters"));
         lblMode->setText(QStringLiteral("VFO"));

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -105,11 +106,16 @@ private:
     // corrected before the button acts, as a mouse click would do.
     void LeaveBoxesFor(QPushButton* button);
 
+    // The edit context and what follows from the row kind alone.
+    void BeginEdit(int editGrid, int row);
     void SetMemoryFieldsVisible(bool visible);
     void SetBandLabel();
     void EnableEntryFields(bool step, bool frequency, bool powerAndSave, bool checks);
     template <typename TextRow, typename ValueRow>
     void FillToneAndShift(const TextRow& text, const ValueRow& value);
+    // Every field a memory channel and a VFO or Call row share.
+    template <typename TextRow, typename ValueRow>
+    void FillChannelFields(const TextRow& text, const ValueRow& value, const std::string& decimals);
 
     Image& image_;
     EditContext context_;
