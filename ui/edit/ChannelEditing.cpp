@@ -106,22 +106,21 @@ int ChannelEditing::VisibleMemoryRows() const {
     return std::max(grid.viewport()->height() / rowHeight, 1);
 }
 
-void ChannelEditing::Command5_Click() {
+void ChannelEditing::MoveSelection(GridPosition (*move)(GridPosition, int)) {
     ui::MemoryGridView& grid = window_.MSFlexGrid1();
     if (grid.CurrentRow() < 0) {
         return;
     }
     const GridPosition from = PositionOf(grid);
-    MoveTo(grid, from, MoveSelectionUp(from, VisibleMemoryRows()));
+    MoveTo(grid, from, move(from, VisibleMemoryRows()));
+}
+
+void ChannelEditing::Command5_Click() {
+    MoveSelection(MoveSelectionUp);
 }
 
 void ChannelEditing::Command4_Click() {
-    ui::MemoryGridView& grid = window_.MSFlexGrid1();
-    if (grid.CurrentRow() < 0) {
-        return;
-    }
-    const GridPosition from = PositionOf(grid);
-    MoveTo(grid, from, MoveSelectionDown(from, VisibleMemoryRows()));
+    MoveSelection(MoveSelectionDown);
 }
 
 } // namespace tq

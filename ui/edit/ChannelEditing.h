@@ -3,6 +3,8 @@
 // Memory page's Clear, Clear All, Up and Down work on the memory grid.
 #pragma once
 
+#include "core/ChannelList.h"
+
 #include <QObject>
 
 namespace tq::ui {
@@ -31,6 +33,7 @@ private:
     // Asks before a clear; true on OK.
     bool ConfirmClear(const char* question);
     int VisibleMemoryRows() const;
+    void MoveSelection(GridPosition (*move)(GridPosition, int));
 
     ui::frmMain& window_;
     dlgModify* dialog_;
