@@ -1,12 +1,171 @@
-// show, new, convert, export, import.
+// show, new, convert, export, import: the clone-file commands, which need no radio.
+#include "cli/Args.h"
+#include "cli/ChannelCsv.h"
 #include "cli/Commands.h"
+#include "cli/ShowJson.h"
+#include "cli/ShowText.h"
+#include "files/CloneFile.h"
+#include "files/SafeWrite.h"
+
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <optional>
 
 namespace tq::cli {
 
-int CmdShow(const Argv&) { return UsageError("show: not built yet"); }
-int CmdNew(const Argv&) { return UsageError("new: not built yet"); }
-int CmdConvert(const Argv&) { return UsageError("convert: not built yet"); }
-int CmdExport(const Argv&) { return UsageError("export: not built yet"); }
-int CmdImport(const Argv&) { return UsageError("import: not built yet"); }
+namespace {
+
+// A CSV of 200 channels is a few kilobytes; anything near this is not one.
+constexpr std::size_t kCsvSizeLimit = 4 * 1024 * 1024;
+
+int ReportFileResult(FileResult result) {
+    std::cerr << FileResultMessage(result) << "\n";
+    return result == FileResult::DataError ? ExitDataError : ExitFileOpenError;
+}
+
+int ReportFileOpenError() {
+    return ReportFileResult(FileResult::FileOpenError);
+}
+
+// Parses args for command name, expecting exactly positionals positional
+// arguments; prints the usage error itself.
+std::optional<Args> ParseCommand(const std::string& name, const Argv& args, std::size_t positionals,
+                                 const std::set<std::string>& values,
+                                 const std::set<std::string>& flags = {}) {
+    std::string error;
+    std::optional<Args> parsed = Args::Parse(args, values, flags, error);
+    if (!parsed) {
+        UsageError(name + ": " + error);
+        return std::nullopt;
+    }
+    if (parsed->Positional().size() != positionals) {
+        UsageError(name + ": expected " + std::to_string(positionals) +
+                   (positionals == 1 ? " file" : " files") + ", got " +
+                   std::to_string(parsed->Positional().size()));
+        return std::nullopt;
+    }
+    if (values.count("output") && (!parsed->Value("output") || parsed->Value("output")->empty())) {
+        UsageError(name + ": the output file is missing (-o OUT)");
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+// Opens a clone file as the desktop program opens the one on its command
+// line: the header selects the model variant and the image kind.
+std::optional<Image> OpenCloneFile(const std::string& path, int& status) {
+    Image image = StartUpImage();
+    FileResult result = ReadCloneFile(image, path, OpenMode::StartUp);
+    if (result != FileResult::Ok) {
+        status = ReportFileResult(result);
+        return std::nullopt;
+    }
+    return image;
+}
+
+int SaveCloneFile(Image& image, const std::string& path) {
+    FileResult result = WriteCloneFile(image, path);
+    return result == FileResult::Ok ? ExitOk : ReportFileResult(result);
+}
+
+std::optional<int> ParseModel(const std::string& letter) {
+    static const std::string kLetters[] = {"T", "E", "J", "A"};
+    for (int variant = 0; variant < 4; ++variant) {
+        if (letter == kLetters[variant]) {
+            return variant;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string text(kCsvSizeLimit + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || static_cast<std::size_t>(in.gcount()) > kCsvSizeLimit) {
+        return std::nullopt;
+    }
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+// Parses the command line, opens its first file as show does and runs work
+// on the image; the failures of both are reported here.
+int RunOnCloneFile(const std::string& name, const Argv& args, std::size_t positionals,
+                   const std::set<std::string>& values, const std::set<std::string>& flags,
+                   const std::function<int(const Args&, Image&)>& work) {
+    std::optional<Args> parsed = ParseCommand(name, args, positionals, values, flags);
+    if (!parsed) {
+        return ExitUsage;
+    }
+    int status = ExitOk;
+    std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);
+    if (!image) {
+        return status;
+    }
+    return work(*parsed, *image);
+}
+
+} // namespace
+
+int CmdShow(const Argv& args) {
+    return RunOnCloneFile("show", args, 1, {}, {"json"}, [](const Args& parsed, Image& image) {
+        std::cout << (parsed.Has("json") ? ImageToJson(image) : ImageToText(image));
+        return ExitOk;
+    });
+}
+
+int CmdNew(const Argv& args) {
+    std::optional<Args> parsed = ParseCommand("new", args, 0, {"output", "model", "kind"});
+    if (!parsed) {
+        return ExitUsage;
+    }
+    std::optional<int> variant = ParseModel(parsed->Value("model").value_or("T"));
+    if (!variant) {
+        return UsageError("new: --model is one of T, E, J, A");
+    }
+    const std::string kind = parsed->Value("kind").value_or("0");
+    if (kind != "0" && kind != "A") {
+        return UsageError("new: --kind is 0 or A");
+    }
+    Image image = StartUpImage(*variant, kind == "A");
+    NewImage(image);
+    return SaveCloneFile(image, *parsed->Value("output"));
+}
+
+int CmdConvert(const Argv& args) {
+    return RunOnCloneFile("convert", args, 1, {"output"}, {}, [](const Args& parsed, Image& image) {
+        return SaveCloneFile(image, *parsed.Value("output"));
+    });
+}
+
+int CmdExport(const Argv& args) {
+    return RunOnCloneFile("export", args, 1, {"output"}, {}, [](const Args& parsed, Image& image) {
+        if (!WriteFileReplacing(*parsed.Value("output"), ExportChannelsCsv(image))) {
+            return ReportFileOpenError();
+        }
+        return static_cast<int>(ExitOk);
+    });
+}
+
+int CmdImport(const Argv& args) {
+    return RunOnCloneFile("import", args, 2, {"output"}, {}, [](const Args& parsed, Image& image) {
+        const std::string& csvPath = parsed.Positional()[1];
+        std::optional<std::string> csv = ReadTextFile(csvPath);
+        if (!csv) {
+            return ReportFileOpenError();
+        }
+        std::string error;
+        if (!ImportChannelsCsv(image, *csv, error)) {
+            std::cerr << "tq380ctl: " << csvPath << ": " << error << "\n";
+            return ReportFileOpenError();
+        }
+        return SaveCloneFile(image, *parsed.Value("output"));
+    });
+}
 
 } // namespace tq::cli

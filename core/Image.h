@@ -71,10 +71,12 @@ struct SettingsControls {
 };
 
 struct Image {
-    std::array<std::array<std::string, kMemCols>, kMemRows> MemText{};
+    // The text tables have no "{}": strings start empty anyway, and clang 14
+    // crashes value-initialising arrays of this many strings.
+    std::array<std::array<std::string, kMemCols>, kMemRows> MemText;
     std::array<std::array<double, kMemCols>, kMemRows> MemValue{};
     std::array<bool, kMemRows> MemFlag{};
-    std::array<std::array<std::string, kVfoCols>, kVfoRows> VfoText{};
+    std::array<std::array<std::string, kVfoCols>, kVfoRows> VfoText;
     std::array<std::array<double, kVfoCols>, kVfoRows> VfoValue{};
 
     std::string SettingsLine1 = std::string(32, '0');

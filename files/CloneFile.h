@@ -5,8 +5,13 @@
 #include "core/Image.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tq {
+
+inline constexpr int kCloneFileLines = 419;
+inline constexpr int kCloneLineLength = 32;
 
 enum class FileResult {
     Ok,
@@ -24,19 +29,33 @@ enum class OpenMode {
 // cleared. Accepts CR LF or LF line ends; ignores anything after line 419.
 FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode);
 
+// ReadCloneFile on the bytes of a file already in memory.
+FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode);
+
 // Rebuilds the settings lines from the controls (MakeSettingsData), encodes
 // the image and writes it with CR LF line ends through a temporary file beside
 // path that is renamed over it only when everything is written. On success
 // DataChanged is cleared; on failure the previous file is intact.
 FileResult WriteCloneFile(Image& image, const std::string& path);
 
-// The 419 lines a save writes, without line ends (rebuilds the settings lines).
-std::string EncodeCloneFile(Image& image);
+// The 419 lines a save writes, without line ends (rebuilds the settings lines
+// and, as every VFO encode does, sets the Repeater row's frequency number).
+std::vector<std::string> EncodeCloneFile(Image& image);
+// The bytes a save writes: those lines, each ended by CR LF.
+std::string EncodeCloneFileBytes(Image& image);
+
+// The header line a save writes for the image's model option and kind.
+std::string_view CloneFileHeader(const Image& image);
 
 // File > New: all-zero settings decoded, dialer boxes empty, VFO defaults,
 // channels 0..199 empty; model option, CloneKindA and the template row kept.
 // Clears DataChanged.
 void NewImage(Image& image);
+
+// The image as the program holds it once started: empty channels, the
+// template row, all-zero settings decoded, the VFO defaults of the model
+// option, and the given model option and kind. DataChanged is clear.
+Image StartUpImage(int variant = 0, bool cloneKindA = false);
 
 // The window title: AppTitle, or AppTitle " - " and the file name of path.
 std::string WindowTitle(const std::string& currentFile);

@@ -1,0 +1,161 @@
+#include "cli/ShowText.h"
+
+#include "cli/SettingsFields.h"
+#include "files/CloneFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <sstream>
+#include <vector>
+
+namespace tq::cli {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> kGridHeaders = {
+    "Frequency",  "Step", "Tone",   "TxTone", "RxTone", "DCS",  "Shift",
+    "ShiftFreq.", "PWR",  "------", "BSV",    "Clock",  "BCLO", "Name"};
+constexpr int kVfoGridColumns = 13;
+constexpr int kMemGridColumns = 14;
+constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
+constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
+constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
+
+// Texts come from a file and may hold any byte; a terminal gets only
+// printable ASCII, the rest shown as \xNN.
+std::string Printable(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+std::string FieldValue(const SettingsField& field, int value) {
+    switch (field.kind) {
+    case SettingsField::Kind::List:
+        if (value >= 0 && value < static_cast<int>(field.items.size())) {
+            return std::string(Trimmed(field.items[value]));
+        }
+        return "(item " + std::to_string(value) + ")";
+    case SettingsField::Kind::Check:
+        return value == 1 ? "[x]" : "[ ]";
+    case SettingsField::Kind::Slider:
+        break;
+    }
+    return std::to_string(value);
+}
+
+void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
+    out << "Settings " << page << "\n";
+    for (const SettingsField& field : SettingsFields()) {
+        if (field.page != page) {
+            continue;
+        }
+        std::string caption(field.caption);
+        caption.resize(std::max<std::size_t>(caption.size() + 2, 42), ' ');
+        out << "  " << caption << FieldValue(field, image.settings.*field.member) << "\n";
+    }
+}
+
+// A grid as aligned columns: a header row, then one row per label.
+using GridRow = std::vector<std::string>; // label first, then the cells
+void PrintGrid(std::ostringstream& out, int columns, const std::vector<GridRow>& rows) {
+    GridRow header = {""};
+    header.insert(header.end(), kGridHeaders.begin(), kGridHeaders.begin() + columns);
+    std::vector<std::size_t> widths(columns + 1, 0);
+    auto measure = [&](const GridRow& row) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            widths[c] = std::max(widths[c], row[c].size());
+        }
+    };
+    measure(header);
+    std::for_each(rows.begin(), rows.end(), measure);
+    auto print = [&](const GridRow& row) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            std::string cell = row[c];
+            cell.resize(widths[c], ' ');
+            line += " " + cell;
+        }
+        line.erase(line.find_last_not_of(' ') + 1);
+        out << line << "\n";
+    };
+    print(header);
+    std::for_each(rows.begin(), rows.end(), print);
+}
+
+std::string ModelLine(const Image& image) {
+    const int variant = image.settings.opbModel;
+    std::string line = "Model: ";
+    if (variant >= 0 && variant < static_cast<int>(kModelCaptions.size())) {
+        line +=
+            std::string(kModelCaptions[variant]) + " (" + std::string(kModelLetters[variant]) + ")";
+    } else {
+        line += std::string(kModelLetters[3]);
+    }
+    line += ", image kind ";
+    line += image.CloneKindA ? "A" : "0";
+    return line;
+}
+
+} // namespace
+
+std::string ImageToText(const Image& image) {
+    std::ostringstream out;
+    out << CloneFileHeader(image) << "\n" << ModelLine(image) << "\n\n";
+
+    PrintSettingsPage(out, image, 1);
+    out << "\n";
+    PrintSettingsPage(out, image, 2);
+    out << "\nAuto Dialer\n";
+    for (int k = 0; k < kDialCount; ++k) {
+        const std::string text = Printable(image.settings.txtDial[k]);
+        out << "  M" << k + 1 << (text.empty() ? "" : "  " + text) << "\n";
+    }
+
+    out << "\nVFO / Call / Repeater\n";
+    std::vector<GridRow> vfoRows;
+    for (int row = 0; row < static_cast<int>(kVfoLabels.size()); ++row) {
+        GridRow cells = {std::string(kVfoLabels[row])};
+        for (int col = 0; col < kVfoGridColumns; ++col) {
+            cells.push_back(Printable(image.VfoText[row][col]));
+        }
+        vfoRows.push_back(std::move(cells));
+    }
+    PrintGrid(out, kVfoGridColumns, vfoRows);
+
+    std::vector<GridRow> memRows;
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (!image.MemFlag[channel]) {
+            continue; // the grid shows an empty row
+        }
+        GridRow cells = {std::to_string(channel)};
+        for (int col = 0; col < kMemGridColumns; ++col) {
+            cells.push_back(Printable(image.MemText[channel][col]));
+        }
+        memRows.push_back(std::move(cells));
+    }
+    out << "\nMemory: " << memRows.size() << " of " << kChannelCount << " channels in use\n";
+    if (!memRows.empty()) {
+        PrintGrid(out, kMemGridColumns, memRows);
+    }
+    return out.str();
+}
+
+} // namespace tq::cli

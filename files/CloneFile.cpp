@@ -1,0 +1,262 @@
+#include "files/CloneFile.h"
+
+#include "codec/MemCodec.h"
+#include "codec/SettingsCodec.h"
+#include "codec/VfoCodec.h"
+#include "core/Tables.h"
+#include "files/SafeWrite.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+namespace tq {
+
+namespace {
+
+constexpr int kSettingsLine = 1;      // lines 2 and 3, 0-based here
+constexpr int kFirstVfoLine = 3;      // lines 4 to 9
+constexpr int kFirstDialLine = 9;     // lines 10 to 18
+constexpr int kFirstChannelLine = 18; // lines 19 to 418
+constexpr int kTrailerLine = kCloneFileLines - 1;
+constexpr int kVfoRecords = 3;
+
+// The first 419 lines of a valid file take at most 34 bytes each (CR LF), so
+// reading this much always decides the outcome exactly as reading the whole
+// file would, and a huge or endless file is never held in memory.
+constexpr std::size_t kReadLimit = 16 * 1024;
+static_assert(kReadLimit > kCloneFileLines * (kCloneLineLength + 2));
+
+// The next line of bytes from pos, without its LF and the CR before it.
+// Returns false at the end of the bytes.
+bool NextLine(std::string_view bytes, std::size_t& pos, std::string_view& line) {
+    if (pos >= bytes.size()) {
+        return false;
+    }
+    std::size_t lineFeed = bytes.find('\n', pos);
+    std::size_t end = lineFeed == std::string_view::npos ? bytes.size() : lineFeed;
+    line = bytes.substr(pos, end - pos);
+    pos = lineFeed == std::string_view::npos ? bytes.size() : lineFeed + 1;
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return true;
+}
+
+struct HeaderMatch {
+    int variant;
+    bool cloneKindA;
+};
+
+std::optional<HeaderMatch> MatchHeader(std::string_view line) {
+    for (int variant = 0; variant < kVariantCount; ++variant) {
+        for (int kind = 0; kind < 2; ++kind) {
+            if (line == FileHeader[variant][kind]) {
+                return HeaderMatch{variant, kind == 1};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::string JoinRecord(std::string_view first, std::string_view second) {
+    std::string record;
+    record.reserve(first.size() + second.size());
+    record.append(first);
+    record.append(second);
+    return record;
+}
+
+std::string DialTextOfLine(std::string_view line) {
+    while (!line.empty() && line.back() == 'Z') {
+        line.remove_suffix(1);
+    }
+    return std::string(line);
+}
+
+// A dialer text longer than a line would make a file that no open accepts;
+// only its first 32 characters fit.
+std::string DialLineOfText(const std::string& text) {
+    std::string line = text.substr(0, kCloneLineLength);
+    line.resize(kCloneLineLength, 'Z');
+    return line;
+}
+
+// A line feed inside a line would split it on reading; a CR inside one is
+// kept, since reading drops only the CR right before the line feed.
+bool IsWritableLine(const std::string& line) {
+    return line.size() == static_cast<std::size_t>(kCloneLineLength) &&
+           line.find('\n') == std::string::npos;
+}
+
+std::string JoinWithCrLf(const std::vector<std::string>& lines) {
+    std::string bytes;
+    bytes.reserve(lines.size() * (kCloneLineLength + 2));
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+} // namespace
+
+FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode) {
+    std::array<std::string_view, kCloneFileLines> lines;
+    std::size_t pos = 0;
+    for (auto& line : lines) {
+        if (!NextLine(bytes, pos, line)) {
+            return FileResult::FileOpenError; // the file ends before line 419
+        }
+        if (line.size() != static_cast<std::size_t>(kCloneLineLength)) {
+            return FileResult::DataError;
+        }
+    }
+    std::optional<HeaderMatch> header = MatchHeader(lines[0]);
+    if (!header || lines[kTrailerLine] != FileTrailer) {
+        return FileResult::DataError;
+    }
+
+    Image scratch = image;
+    if (mode == OpenMode::StartUp) {
+        scratch.settings.opbModel = header->variant;
+        scratch.CloneKindA = header->cloneKindA;
+    }
+    scratch.SettingsLine1 = std::string(lines[kSettingsLine]);
+    scratch.SettingsLine2 = std::string(lines[kSettingsLine + 1]);
+    DecodeSettingsData(scratch);
+    for (int row = 0; row < kVfoRecords; ++row) {
+        const int first = kFirstVfoLine + 2 * row;
+        if (!DecodeVFOData(scratch, JoinRecord(lines[first], lines[first + 1]), row)) {
+            return FileResult::FileOpenError;
+        }
+    }
+    for (int k = 0; k < kDialCount; ++k) {
+        scratch.settings.txtDial[k] = DialTextOfLine(lines[kFirstDialLine + k]);
+    }
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const int first = kFirstChannelLine + 2 * channel;
+        if (!DecodeMemData(scratch, JoinRecord(lines[first], lines[first + 1]), channel)) {
+            return FileResult::FileOpenError;
+        }
+    }
+    scratch.DataChanged = false;
+    image = std::move(scratch);
+    return FileResult::Ok;
+}
+
+FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode) {
+    std::error_code ec;
+    if (path.empty() || std::filesystem::is_directory(path, ec)) {
+        return FileResult::FileOpenError;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return FileResult::FileOpenError;
+    }
+    std::string bytes(kReadLimit, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad()) {
+        return FileResult::FileOpenError;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return DecodeCloneFile(image, bytes, mode);
+}
+
+std::string_view CloneFileHeader(const Image& image) {
+    // Option 3 is what is left when none of the first three is selected.
+    const int option = image.settings.opbModel;
+    const int variant = option >= 0 && option <= 2 ? option : 3;
+    return FileHeader[variant][KindColumn(image.CloneKindA)];
+}
+
+std::vector<std::string> EncodeCloneFile(Image& image) {
+    std::vector<std::string> lines;
+    lines.reserve(kCloneFileLines);
+    lines.emplace_back(CloneFileHeader(image));
+    MakeSettingsData(image);
+    lines.push_back(image.SettingsLine1);
+    lines.push_back(image.SettingsLine2);
+    for (int row = 0; row < kVfoRecords; ++row) {
+        lines.push_back(MakeVFOData1(image, row));
+        lines.push_back(MakeVFOData2(image, row));
+    }
+    for (const std::string& text : image.settings.txtDial) {
+        lines.push_back(DialLineOfText(text));
+    }
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        lines.push_back(MakeMemData1(image, channel));
+        lines.push_back(MakeMemData2(image, channel));
+    }
+    lines.emplace_back(FileTrailer);
+    return lines;
+}
+
+std::string EncodeCloneFileBytes(Image& image) {
+    return JoinWithCrLf(EncodeCloneFile(image));
+}
+
+FileResult WriteCloneFile(Image& image, const std::string& path) {
+    std::vector<std::string> lines = EncodeCloneFile(image);
+    // Never write a file that an open would refuse.
+    for (const std::string& line : lines) {
+        if (!IsWritableLine(line)) {
+            return FileResult::FileOpenError;
+        }
+    }
+    if (!WriteFileReplacing(path, JoinWithCrLf(lines))) {
+        return FileResult::FileOpenError;
+    }
+    image.DataChanged = false;
+    return FileResult::Ok;
+}
+
+void NewImage(Image& image) {
+    ClearSettingsData(image);
+    DecodeSettingsData(image);
+    for (std::string& text : image.settings.txtDial) {
+        text.clear();
+    }
+    SetVFODefault(image);
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        ClearChannel(image, channel);
+    }
+    image.DataChanged = false;
+}
+
+Image StartUpImage(int variant, bool cloneKindA) {
+    Image image;
+    InitDataTables(image);
+    image.settings.opbModel = variant;
+    image.CloneKindA = cloneKindA;
+    ClearSettingsData(image);
+    DecodeSettingsData(image);
+    SetVFODefault(image);
+    SetMemTemplate(image);
+    image.DataChanged = false;
+    return image;
+}
+
+std::string WindowTitle(const std::string& currentFile) {
+    std::string title(AppTitle);
+    if (!currentFile.empty()) {
+        title += " - ";
+        title += std::filesystem::path(currentFile).filename().string();
+    }
+    return title;
+}
+
+const char* FileResultMessage(FileResult result) {
+    switch (result) {
+    case FileResult::DataError:
+        return "Data Error";
+    case FileResult::FileOpenError:
+        return "File Open Error";
+    case FileResult::Ok:
+        break;
+    }
+    return "";
+}
+
+} // namespace tq

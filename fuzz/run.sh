@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs each of them for SECONDS (default 60),
+# side by side. The corpora grow in fuzz/corpus-*; a finding is written to
+# fuzz/crash-* (or leak-*, timeout-*) and makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTQ_FUZZ=ON -DTQ_SANITIZE=ON -DTQ_TESTS=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+cmake --build build-fuzz --target fuzz_clone_file fuzz_csv_import
+
+run() {
+  local target=$1 seeds=$2 dict=$3
+  mkdir -p "fuzz/corpus-$seeds"
+  "build-fuzz/bin/$target" -max_total_time="$seconds" -print_final_stats=1 -max_len=32768 \
+    -dict="fuzz/$dict" -artifact_prefix=fuzz/ "fuzz/corpus-$seeds" "fuzz/seeds/$seeds" \
+    >"build-fuzz/$target.log" 2>&1
+}
+
+status=0
+run fuzz_clone_file clone clone.dict & clone=$!
+run fuzz_csv_import csv csv.dict & csv=$!
+wait $clone || status=1
+wait $csv || status=1
+
+for target in fuzz_clone_file fuzz_csv_import; do
+  echo "== $target"
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+ *DONE|ERROR|SUMMARY|Test unit written' \
+    "build-fuzz/$target.log" || true
+done
+exit $status

@@ -1,0 +1,224 @@
+// Runs the built tq380ctl: exit statuses, messages, and what each offline
+// command writes.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ToolRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun RunTool(const std::vector<std::string>& args) {
+    QStringList list;
+    for (const auto& arg : args) {
+        list << QString::fromStdString(arg);
+    }
+    QProcess process;
+    process.start(QStringLiteral(TQ380CTL), list);
+    process.closeWriteChannel();
+    ToolRun run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string kSample = std::string(TQ_FIXTURE_DIR) + "/sample.380";
+
+class Tool : public testing::Test {
+protected:
+    std::string File(const char* name) const { return dir_.filePath(name).toStdString(); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(Tool, UsageErrorsExitWith64) {
+    const std::vector<std::vector<std::string>> lines = {
+        {},
+        {"frobnicate"},
+        {"show"},
+        {"show", kSample, kSample},
+        {"show", kSample, "--colour"},
+        {"new"},
+        {"new", "-o", File("a.380"), "--model", "X"},
+        {"new", "-o", File("a.380"), "--kind", "B"},
+        {"convert", kSample},
+        {"convert", kSample, "-o"},
+        {"export", kSample},
+        {"import", kSample, "-o", File("a.380")},
+    };
+    for (const auto& line : lines) {
+        const ToolRun run = RunTool(line);
+        EXPECT_EQ(run.status, 64) << (line.empty() ? "" : line[0]);
+        EXPECT_FALSE(run.err.empty());
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("a.380"))));
+}
+
+TEST_F(Tool, HelpGoesToStandardOutput) {
+    for (const std::vector<std::string>& line :
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"show", "--help"}}) {
+        const ToolRun run = RunTool(line);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind("Usage: tq380ctl", 0), 0u);
+        EXPECT_NE(run.out.find("import FILE CSV -o OUT"), std::string::npos);
+    }
+}
+
+TEST_F(Tool, FailuresPrintTheMessageAloneAndItsStatus) {
+    std::string badHeader = ReadBytes(kSample);
+    badHeader[0] = 'k';
+    WriteBytes(File("bad.380"), badHeader);
+    WriteBytes(File("short.380"), ReadBytes(kSample).substr(0, 34 * 300)); // ends after line 300
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        const char* err;
+    } cases[] = {
+        {{"show", File("missing.380")}, 4, "File Open Error\n"},
+        {{"show", File("short.380"), "--json"}, 4, "File Open Error\n"},
+        {{"show", File("bad.380")}, 3, "Data Error\n"},
+        {{"convert", File("bad.380"), "-o", File("out.380")}, 3, "Data Error\n"},
+        {{"convert", kSample, "-o", File("no-folder/out.380")}, 4, "File Open Error\n"},
+        {{"export", kSample, "-o", File("no-folder/out.csv")}, 4, "File Open Error\n"},
+        {{"import", kSample, File("missing.csv"), "-o", File("out.380")}, 4, "File Open Error\n"},
+        {{"new", "-o", File("")}, 4, "File Open Error\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("out.380"))));
+}
+
+TEST_F(Tool, NewAndConvertWriteWhatSaveWrites) {
+    ASSERT_EQ(RunTool({"new", "-o", File("new.380")}).status, 0);
+    const std::string made = ReadBytes(File("new.380"));
+    EXPECT_EQ(made.size(), 419u * 34);
+    EXPECT_EQ(made.substr(0, 34), "Korvax TQ-380T Clone 0 FileStart\r\n");
+
+    ASSERT_EQ(RunTool({"convert", File("new.380"), "-o", File("again.380")}).status, 0);
+    EXPECT_EQ(ReadBytes(File("again.380")), made);
+
+    ASSERT_EQ(RunTool({"new", "--model", "E", "--kind=A", "-o", File("e.380")}).status, 0);
+    EXPECT_EQ(ReadBytes(File("e.380")).substr(0, 32), "Korvax TQ-380E Clone A FileStart");
+
+    ASSERT_EQ(RunTool({"convert", kSample, "-o", File("sample.380")}).status, 0);
+    EXPECT_EQ(ReadBytes(File("sample.380")), ReadBytes(kSample));
+}
+
+TEST_F(Tool, ShowJsonHoldsTheWholeImage) {
+    const ToolRun run = RunTool({"show", kSample, "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonObject image = document.object();
+
+    EXPECT_EQ(image["header"].toString(), "Korvax TQ-380E Clone A FileStart");
+    EXPECT_EQ(image["variant"].toInt(), 1);
+    EXPECT_EQ(image["kind"].toString(), "A");
+    EXPECT_EQ(image["settings_line1"].toString(), "A5000101000C050001020302"
+                                                  "0F0A0101");
+    const QJsonObject settings = image["settings"].toObject();
+    EXPECT_EQ(settings.size(), 23);
+    EXPECT_EQ(settings["Slider1"].toInt(), 12);
+    EXPECT_EQ(settings["cmbTOT"].toInt(), 15);
+    EXPECT_EQ(settings["chkNameEn"].toInt(), 1);
+
+    const QJsonArray vfo = image["vfo"].toArray();
+    ASSERT_EQ(vfo.size(), 3);
+    EXPECT_EQ(vfo[0].toObject()["text"].toArray().size(), 13);
+    EXPECT_EQ(vfo[0].toObject()["text"].toArray()[1].toString(), "25KHz");
+    EXPECT_EQ(vfo[0].toObject()["value"].toArray()[0].toDouble(), 146.52);
+
+    const QJsonArray dialer = image["dialer"].toArray();
+    ASSERT_EQ(dialer.size(), 9);
+    EXPECT_EQ(dialer[1].toString(), "0123456789ABCD*#");
+
+    const QJsonArray channels = image["channels"].toArray();
+    ASSERT_EQ(channels.size(), 200);
+    const QJsonObject skipped = channels[1].toObject();
+    EXPECT_TRUE(skipped["in_use"].toBool());
+    EXPECT_EQ(skipped["text"].toArray().size(), 15);
+    EXPECT_EQ(skipped["text"].toArray()[0].toString(), "145.0125*");
+    EXPECT_EQ(skipped["value"].toArray()[0].toDouble(), 145.0125);
+    EXPECT_EQ(skipped["value"].toArray()[14].toDouble(), 1);
+    EXPECT_FALSE(channels[3].toObject()["in_use"].toBool());
+    EXPECT_NE(run.out.find("145.0125,"),
+              std::string::npos); // shortest form, not 145.01250000000002
+}
+
+TEST_F(Tool, ShowTextLooksLikeTheGrids) {
+    const ToolRun run = RunTool({"show", kSample});
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* expected :
+         {"Korvax TQ-380E Clone A FileStart\nModel: TQ-380 E (E), image kind A\n",
+          "  Volume                                    12\n", "  M1  12A*#-\n",
+          "Memory: 5 of 200 channels in use\n",
+          "  1   145.0125* 12.5KHz Tone 100.0Hz 100.0Hz 023 -Shift 0.6000     High ------ on1 "
+          "On    On   A 0\n"}) {
+        EXPECT_NE(run.out.find(expected), std::string::npos) << expected << run.out;
+    }
+}
+
+TEST_F(Tool, ExportThenImportRestoresTheChannels) {
+    ASSERT_EQ(RunTool({"export", kSample, "-o", File("list.csv")}).status, 0);
+    const std::string csv = ReadBytes(File("list.csv"));
+    EXPECT_EQ(csv.rfind("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,"
+                        "BatterySave,ClockShift,BusyLockout\r\n",
+                        0),
+              0u);
+    ASSERT_EQ(RunTool({"new", "--model", "E", "--kind", "A", "-o", File("empty.380")}).status, 0);
+    const ToolRun imported =
+        RunTool({"import", File("empty.380"), File("list.csv"), "-o", File("filled.380")});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    ASSERT_EQ(RunTool({"export", File("filled.380"), "-o", File("again.csv")}).status, 0);
+    EXPECT_EQ(ReadBytes(File("again.csv")), csv);
+}
+
+TEST_F(Tool, ImportRefusingARowWritesNothing) {
+    WriteBytes(File("list.csv"), "Location,Name,Frequency\r\n"
+                                 "5,OK,145.500000\r\n"
+                                 "6,BAD,174.500000\r\n");
+    WriteBytes(File("out.380"), "previous");
+    const ToolRun run = RunTool({"import", kSample, File("list.csv"), "-o", File("out.380")});
+    EXPECT_EQ(run.status, 4);
+    EXPECT_NE(run.err.find("line 3, column 3 (Frequency)"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.ends_with("\nFile Open Error\n")) << run.err;
+    EXPECT_EQ(ReadBytes(File("out.380")), "previous");
+}
+
+} // namespace
