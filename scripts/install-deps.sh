@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev googletest
   xvfb xdotool imagemagick xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation fonts-ipafont-gothic
 )
 
 missing=()

@@ -1,0 +1,79 @@
+// Menu captions and toolbar tips come from the string table in the user's
+// language.
+#include "WindowFixture.h"
+#include "ui/CaptionLoader.h"
+
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace tq::ui::test {
+namespace {
+
+QStringList MenuTitles(frmMain& window) {
+    QStringList titles;
+    for (QAction* menu : window.menuBar()->actions()) {
+        titles.append(menu->text());
+    }
+    return titles;
+}
+
+QStringList ToolTips(frmMain& window) {
+    QStringList tips;
+    for (QAction* button : window.tbToolBar->actions()) {
+        if (!button->isSeparator()) {
+            tips.append(button->toolTip());
+        }
+    }
+    return tips;
+}
+
+class CaptionsTest : public WindowFixture {};
+
+TEST_F(CaptionsTest, EnglishCaptions) {
+    frmMain& window = Load(Language::English);
+    EXPECT_EQ(MenuTitles(window),
+              QStringList({"File(&F)", "Edit(&E)", "View(&V)", "Tool(&T)", "Help(&H)"}));
+    EXPECT_EQ(ToolTips(window), QStringList({"New", "Open", "Save", "Help"}));
+    EXPECT_EQ(window.mnuFileExit->text(), "Exit(&X)...");
+    EXPECT_EQ(window.mnuStatusBar->text(), "Status Bar(&S)");
+    EXPECT_EQ(window.mnuWrAll->text(), "ALL(&A)");
+    EXPECT_EQ(window.mnuToolsOptions->text(), "COM Port Setup(&C)");
+    EXPECT_EQ(window.mnuFileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+}
+
+TEST_F(CaptionsTest, JapaneseCaptions) {
+    frmMain& window = Load(Language::Japanese);
+    EXPECT_EQ(MenuTitles(window),
+              QStringList({"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}));
+    EXPECT_EQ(ToolTips(window), QStringList({"新規作成", "開く", "上書き保存", "ﾍﾙﾌﾟ"}));
+    EXPECT_EQ(window.mnuFileExit->text(), "終了(&X)");
+    EXPECT_EQ(window.mnuReMem->text(), "メモリー(&M)");
+    EXPECT_EQ(window.mnuHelpAbout->text(), "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+    // The pages themselves are not translated.
+    EXPECT_EQ(window.TabStrip1->tabText(0), "Settings 1");
+}
+
+TEST_F(CaptionsTest, MissingEntriesKeepTheirIdsAndSeparatorsStay) {
+    Load();
+    const StringTable partial = StringTable::Parse(
+        QStringLiteral("# partial\n1000\tFILE\tF\nnot-a-number\tx\ty\n1001\tonly two\n"),
+        Language::English);
+    frmMain other(state, prompts, partial);
+    other.LoadBeforeHold();
+    EXPECT_EQ(other.menuBar()->actions().front()->text(), "FILE");
+    EXPECT_EQ(other.mnuFileNew->text(), "1001");
+    EXPECT_EQ(other.mnuFileOpen->text(), "1002");
+    const QList<QAction*> fileItems = other.menuBar()->actions().front()->menu()->actions();
+    EXPECT_TRUE(fileItems.at(4)->isSeparator());
+}
+
+TEST(LanguageTest, JapaneseOnlyForAJapaneseInterface) {
+    EXPECT_EQ(LanguageOf(QLocale(QLocale::Japanese, QLocale::Japan)), Language::Japanese);
+    EXPECT_EQ(LanguageOf(QLocale(QStringLiteral("ja"))), Language::Japanese);
+    EXPECT_EQ(LanguageOf(QLocale(QLocale::English, QLocale::UnitedStates)), Language::English);
+    EXPECT_EQ(LanguageOf(QLocale(QLocale::German, QLocale::Germany)), Language::English);
+    EXPECT_EQ(LanguageOf(QLocale::c()), Language::English);
+}
+
+} // namespace
+} // namespace tq::ui::test

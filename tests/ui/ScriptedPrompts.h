@@ -1,0 +1,61 @@
+// Answers the window's message boxes and file dialogs from a script, and
+// records what was asked.
+#pragma once
+
+#include "ui/Prompts.h"
+
+#include <deque>
+#include <vector>
+
+namespace tq::ui::test {
+
+class ScriptedPrompts final : public Prompts {
+public:
+    // Answers for boxes with a choice; boxes with only OK are answered OK.
+    std::deque<QMessageBox::StandardButton> answers;
+    // Names the dialogs return, an empty name standing for Cancel.
+    std::deque<QString> openNames;
+    std::deque<QString> saveNames;
+
+    std::vector<MessageRequest> shown;
+    int openDialogs = 0;
+    int saveDialogs = 0;
+
+    QMessageBox::StandardButton ShowMessage(QWidget*, const MessageRequest& request) override {
+        shown.push_back(request);
+        if (request.buttons == QMessageBox::Ok || answers.empty()) {
+            return QMessageBox::Ok;
+        }
+        const auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    QString ChooseOpenFile(QWidget*, const QString&) override {
+        ++openDialogs;
+        return Take(openNames);
+    }
+    QString ChooseSaveFile(QWidget*, const QString&) override {
+        ++saveDialogs;
+        return Take(saveNames);
+    }
+
+    QStringList Texts() const {
+        QStringList texts;
+        for (const MessageRequest& request : shown) {
+            texts.append(request.text);
+        }
+        return texts;
+    }
+
+private:
+    static QString Take(std::deque<QString>& names) {
+        if (names.empty()) {
+            return {};
+        }
+        QString name = names.front();
+        names.pop_front();
+        return name;
+    }
+};
+
+} // namespace tq::ui::test

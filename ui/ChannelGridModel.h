@@ -1,0 +1,43 @@
+// The cells of a channel grid: fixed column headers and row labels, and the
+// texts copied into it from the channel store. The grid keeps its own copy,
+// so it shows what was last written to it until it is refreshed.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVector>
+
+namespace tq::ui {
+
+class ChannelGridModel final : public QAbstractTableModel {
+public:
+    ChannelGridModel(QStringList columnHeaders, QStringList rowLabels, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // Rows and columns here count from 0 over the data cells (the header row
+    // and the label column are not cells).
+    QString Text(int row, int column) const;
+    void SetText(int row, int column, const QString& text);
+    // Replaces a whole row; missing texts become empty.
+    void SetRowTexts(int row, const QStringList& texts);
+
+private:
+    QStringList columnHeaders_;
+    QStringList rowLabels_;
+    QVector<QStringList> cells_;
+};
+
+// The format string of a grid: "|A|B;|r1|r2" gives headers A, B and row labels
+// r1, r2 (the first, empty field of each half belongs to the fixed cells).
+struct GridFormat {
+    QStringList columnHeaders;
+    QStringList rowLabels;
+};
+GridFormat ParseGridFormat(const QString& format);
+
+} // namespace tq::ui

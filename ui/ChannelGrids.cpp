@@ -1,0 +1,180 @@
+#include "ui/ChannelGrids.h"
+
+#include "core/Tables.h"
+#include "ui/Twips.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace tq::ui {
+
+namespace {
+
+constexpr int kNameColumnTwips = 1050;
+constexpr int kMemoryGridColumns = 14; // Frequency .. Name
+constexpr int kVfoGridColumns = 13;    // Frequency .. BCLO
+constexpr int kVfoGridRows = 3;
+
+const char* const kHeaders =
+    "|Frequency|Step|Tone|TxTone|RxTone|DCS|Shift|ShiftFreq.|PWR|------|BSV|Clock|BCLO";
+
+QString FromStd(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTableView(parent) {
+    const GridFormat parsed = ParseGridFormat(format);
+    model_ = new ChannelGridModel(parsed.columnHeaders, parsed.rowLabels, this);
+    setModel(model_);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setWordWrap(false);
+    // A cell too narrow for its text clips it, as the grid always did, so
+    // that as many digits as fit stay readable.
+    setTextElideMode(Qt::ElideNone);
+    setCornerButtonEnabled(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setMinimumSectionSize(8);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setHighlightSections(false);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The column widths were chosen for headers drawn with little padding.
+    horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));
+    FitRowHeight();
+}
+
+int ChannelGridView::CurrentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void ChannelGridView::SelectRow(int row) {
+    if (row < 0 || row >= model_->rowCount()) {
+        return;
+    }
+    const QModelIndex cell = model_->index(row, 0);
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                QItemSelectionModel::Rows);
+    scrollTo(cell);
+}
+
+void ChannelGridView::SetColumnWidths(const QVector<int>& twips) {
+    if (twips.isEmpty()) {
+        return;
+    }
+    verticalHeader()->setFixedWidth(TwipsToPixels(*this, twips.constFirst()));
+    // Where the font is wider than the one the widths were made for, a column
+    // still shows its whole header.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    for (int c = 1; c < twips.size() && c - 1 < model_->columnCount(); ++c) {
+        const QString header =
+            model_->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString();
+        const int needed = metrics.horizontalAdvance(header) + 4;
+        horizontalHeader()->resizeSection(c - 1,
+                                          std::max(TwipsToPixels(*this, twips.at(c)), needed));
+    }
+}
+
+void ChannelGridView::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        FitRowHeight();
+    }
+}
+
+void ChannelGridView::FitRowHeight() {
+    const int height = fontMetrics().height() + 4;
+    verticalHeader()->setMinimumSectionSize(height);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+MemoryGridView::MemoryGridView(QWidget* parent) : ChannelGridView(MemoryGridFormat(), parent) {}
+
+void MemoryGridView::mouseReleaseEvent(QMouseEvent* event) {
+    ChannelGridView::mouseReleaseEvent(event);
+    // The current cell follows the drag, so it is the row where the drag ended.
+    const int row = CurrentRow();
+    if (row >= 0) {
+        const QModelIndex cell = Model().index(row, 0);
+        selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect |
+                                                    QItemSelectionModel::Rows);
+    }
+}
+
+VfoGridView::VfoGridView(QWidget* parent) : ChannelGridView(VfoGridFormat(), parent) {
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize VfoGridView::sizeHint() const {
+    // Tall enough for the header and the three rows, whatever the font.
+    const int rows = Model().rowCount() * verticalHeader()->defaultSectionSize();
+    const int height = horizontalHeader()->sizeHint().height() + rows + 2 * frameWidth() +
+                       horizontalScrollBar()->sizeHint().height();
+    return {QTableView::sizeHint().width(), height};
+}
+
+QSize VfoGridView::minimumSizeHint() const {
+    return {100, sizeHint().height()};
+}
+
+QString MemoryGridFormat() {
+    QString format = QLatin1String(kHeaders) + QLatin1String("|Name;");
+    for (int n = 0; n < kChannelCount; ++n) {
+        format += QLatin1Char('|') + QString::number(n);
+    }
+    return format;
+}
+
+QString VfoGridFormat() {
+    return QLatin1String(kHeaders) + QLatin1String(";|VFO|CALL|RPT");
+}
+
+void SetUpGrids(ChannelGridView& memoryGrid, ChannelGridView& vfoGrid) {
+    QVector<int> widths;
+    for (int c = 0; c <= kVfoGridColumns; ++c) {
+        widths.append(GridColWidth[c]);
+    }
+    vfoGrid.SetColumnWidths(widths);
+    widths.append(kNameColumnTwips);
+    memoryGrid.SetColumnWidths(widths);
+}
+
+void RefreshMemoryRow(ChannelGridModel& grid, const Image& image, int channel) {
+    if (channel < 0 || channel >= kChannelCount) {
+        return;
+    }
+    QStringList texts;
+    if (image.MemFlag[channel]) {
+        for (int k = 0; k < kMemoryGridColumns; ++k) {
+            texts.append(FromStd(image.MemText[channel][k]));
+        }
+    }
+    grid.SetRowTexts(channel, texts);
+}
+
+void RefreshMemoryGrid(ChannelGridModel& grid, const Image& image) {
+    for (int c = 0; c < kChannelCount; ++c) {
+        RefreshMemoryRow(grid, image, c);
+    }
+}
+
+void UpdateVFOData(ChannelGridModel& grid, const Image& image) {
+    for (int r = 0; r < kVfoGridRows; ++r) {
+        QStringList texts;
+        for (int k = 0; k < kVfoGridColumns; ++k) {
+            texts.append(FromStd(image.VfoText[r][k]));
+        }
+        grid.SetRowTexts(r, texts);
+    }
+}
+
+} // namespace tq::ui

@@ -1,0 +1,49 @@
+#include "ui/MemoryPage.h"
+
+#include "ui/ChannelGrids.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
+namespace tq::ui {
+
+MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QGridLayout(this);
+    MSFlexGrid1 = new MemoryGridView(this);
+    layout->addWidget(MSFlexGrid1, 0, 0, 1, 2);
+
+    cmbRxData = new QPushButton(QStringLiteral("Read Memory"), this);
+    cmbTxData = new QPushButton(QStringLiteral("Write Memory"), this);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setRange(0, 199);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    // Shown only while a memory transfer runs; the space stays reserved so
+    // that the buttons do not jump.
+    QSizePolicy keepSpace = ProgressBar1->sizePolicy();
+    keepSpace.setRetainSizeWhenHidden(true);
+    ProgressBar1->setSizePolicy(keepSpace);
+    ProgressBar1->setVisible(false);
+
+    auto* transfer = new QHBoxLayout;
+    transfer->addWidget(cmbRxData);
+    transfer->addWidget(cmbTxData);
+    transfer->addWidget(ProgressBar1, 1);
+    layout->addLayout(transfer, 1, 0);
+
+    cmbClear = new QPushButton(QStringLiteral("Clear"), this);
+    cmbClAll = new QPushButton(QStringLiteral("Clear All"), this);
+    Command5 = new QPushButton(QStringLiteral("Up"), this);
+    Command4 = new QPushButton(QStringLiteral("Down"), this);
+    auto* list = new QHBoxLayout;
+    list->addStretch(1);
+    list->addWidget(cmbClear);
+    list->addWidget(cmbClAll);
+    list->addWidget(Command5);
+    list->addWidget(Command4);
+    layout->addLayout(list, 1, 1);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+}
+
+} // namespace tq::ui

@@ -1,0 +1,43 @@
+// Message boxes and file dialogs behind one small interface, so that the
+// window's commands can be driven by tests that answer them.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+namespace tq::ui {
+
+struct MessageRequest {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // Returns the button the user pressed.
+    virtual QMessageBox::StandardButton ShowMessage(QWidget* parent,
+                                                    const MessageRequest& request) = 0;
+    // The chosen path, or an empty string when the user cancelled.
+    virtual QString ChooseOpenFile(QWidget* parent, const QString& filter) = 0;
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& filter) = 0;
+};
+
+// The real boxes and dialogs.
+class DialogPrompts final : public Prompts {
+public:
+    QMessageBox::StandardButton ShowMessage(QWidget* parent,
+                                            const MessageRequest& request) override;
+    QString ChooseOpenFile(QWidget* parent, const QString& filter) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& filter) override;
+};
+
+// "Data Error", "File Open Error" and the radio failures all look alike.
+MessageRequest ErrorMessage(const QString& text);
+
+} // namespace tq::ui

@@ -1,0 +1,186 @@
+#include "ui/SettingsPage1.h"
+
+#include "ui/ChannelGrids.h"
+#include "ui/SettingsWidgets.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tq::ui {
+
+namespace {
+
+// The list items keep their leading blanks: the radio's own display pads
+// the numbers to one width.
+const QStringList kTimeOutItems = {"OFF", " 30", " 60", " 90", "120", "150", "180", "210",
+                                   "240", "270", "300", "330", "360", "390", "420", "450"};
+const QStringList kPenaltyItems = {"  0", "  1", "  2", "  3", "  4", "  5", "  6", "  7",
+                                   "  8", "  9", " 10", " 11", " 12", " 13", " 14", " 15"};
+
+void ShowSlider(QSlider& slider, QLabel& label, int value) {
+    const QSignalBlocker blocker(slider);
+    slider.setValue(value);
+    label.setText(QString::number(slider.value()));
+}
+
+} // namespace
+
+SettingsPage1::SettingsPage1(Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(BuildGeneral(), 0, 0, 2, 1);
+    layout->addWidget(BuildTimeOut(), 0, 1, 1, 2);
+    layout->addWidget(
+        BuildSlider(QStringLiteral("Squelch"), 10, Slider2, lblSql, &SettingsControls::Slider2), 1,
+        1);
+    layout->addWidget(
+        BuildSlider(QStringLiteral("Volume"), 20, Slider1, lblVol, &SettingsControls::Slider1), 1,
+        2);
+    layout->addWidget(BuildModel(), 0, 3, 2, 1);
+
+    MSFlexGrid2 = new VfoGridView(this);
+    layout->setRowStretch(2, 1); // spare height goes between the controls and the grid
+    layout->addWidget(MSFlexGrid2, 3, 0, 1, 4);
+
+    cmbRxData1 = new QPushButton(QStringLiteral("Read Settings"), this);
+    cmbTxData1 = new QPushButton(QStringLiteral("Write Settings"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmbRxData1);
+    buttons->addWidget(cmbTxData1);
+    layout->addLayout(buttons, 4, 0, 1, 4);
+
+    layout->setColumnStretch(0, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(3, 1);
+}
+
+QGroupBox* SettingsPage1::BuildGeneral() {
+    auto* frame = new QGroupBox(this);
+    auto* grid = new QGridLayout(frame);
+    cmbBat = MakeList({"Ni-MH", "Li-ion"}, frame);
+    cmbLamp = MakeList({"5 second", "Permanent on"}, frame);
+    cmbScan = MakeList({"Timer", "Busy"}, frame);
+    cmbTB = MakeList({"1750", "2100", "1000", "1450"}, frame);
+    grid->addWidget(new QLabel(QStringLiteral("Battery Type"), frame), 0, 0);
+    grid->addWidget(cmbBat, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Lamp"), frame), 1, 0);
+    grid->addWidget(cmbLamp, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Scan Type"), frame), 2, 0);
+    grid->addWidget(cmbScan, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Tone Burst"), frame), 3, 0);
+    grid->addWidget(cmbTB, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(Hz)"), frame), 3, 2);
+
+    chkLock = new QCheckBox(QStringLiteral("Keylock"), frame);
+    chkAPO = new QCheckBox(QStringLiteral("Auto Power Off"), frame);
+    chkBeep = new QCheckBox(QStringLiteral("Beep"), frame);
+    chkCharge = new QCheckBox(QStringLiteral("Repeater mode"), frame);
+    grid->addWidget(chkLock, 4, 0, 1, 3);
+    grid->addWidget(chkAPO, 5, 0, 1, 3);
+    grid->addWidget(chkBeep, 6, 0, 1, 3);
+    grid->addWidget(chkCharge, 7, 0, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(8, 1);
+
+    BindList(*cmbBat, image_, &SettingsControls::cmbBat);
+    BindList(*cmbLamp, image_, &SettingsControls::cmbLamp);
+    BindList(*cmbScan, image_, &SettingsControls::cmbScan);
+    BindList(*cmbTB, image_, &SettingsControls::cmbTB);
+    BindCheck(*chkLock, image_, &SettingsControls::chkLock);
+    BindCheck(*chkAPO, image_, &SettingsControls::chkAPO);
+    BindCheck(*chkBeep, image_, &SettingsControls::chkBeep);
+    BindCheck(*chkCharge, image_, &SettingsControls::chkCharge);
+    return frame;
+}
+
+QGroupBox* SettingsPage1::BuildTimeOut() {
+    auto* frame = new QGroupBox(QStringLiteral("Time Out Timer"), this);
+    auto* grid = new QGridLayout(frame);
+    cmbTOT = MakeList(kTimeOutItems, frame);
+    cmbTOTP = MakeList(kPenaltyItems, frame);
+    grid->addWidget(new QLabel(QStringLiteral("TOT"), frame), 0, 0);
+    grid->addWidget(cmbTOT, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(sec)"), frame), 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Penalty Time"), frame), 1, 0);
+    grid->addWidget(cmbTOTP, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("(sec)"), frame), 1, 2);
+    grid->setColumnStretch(1, 1);
+    BindList(*cmbTOT, image_, &SettingsControls::cmbTOT);
+    BindList(*cmbTOTP, image_, &SettingsControls::cmbTOTP);
+    return frame;
+}
+
+QGroupBox* SettingsPage1::BuildSlider(const QString& title, int maximum, QSlider*& slider,
+                                      QLabel*& label, int SettingsControls::*field) {
+    auto* frame = new QGroupBox(title, this);
+    auto* row = new QHBoxLayout(frame);
+    slider = new QSlider(Qt::Horizontal, frame);
+    slider->setRange(0, maximum);
+    slider->setPageStep(1);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(1);
+    label = new QLabel(QStringLiteral("0"), frame);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 4);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(slider, 1);
+    row->addWidget(label);
+    // The number follows the thumb while it is dragged (tracking is on, so
+    // every position raises valueChanged); every new value marks the image.
+    QLabel* shown = label;
+    connect(slider, &QSlider::valueChanged, this, [this, shown, field](int value) {
+        shown->setText(QString::number(value));
+        image_.settings.*field = value;
+        image_.DataChanged = true;
+    });
+    return frame;
+}
+
+QGroupBox* SettingsPage1::BuildModel() {
+    auto* frame = new QGroupBox(QStringLiteral("Model"), this);
+    auto* column = new QVBoxLayout(frame);
+    modelGroup_ = new QButtonGroup(this);
+    modelGroup_->setExclusive(true);
+    const QStringList captions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH", "TQ-380 A / TQ-380 AH"};
+    for (int i = 0; i < 4; ++i) {
+        opbModel[i] = new QRadioButton(captions[i], frame);
+        modelGroup_->addButton(opbModel[i], i);
+        column->addWidget(opbModel[i]);
+    }
+    // Only a variant-3 clone file opened at start selects the fourth option.
+    opbModel[3]->setVisible(false);
+    opbModel[0]->setChecked(true);
+    column->addStretch(1);
+    cmdAuto = new QPushButton(QStringLiteral("Auto Select"), frame);
+    column->addWidget(cmdAuto);
+
+    connect(modelGroup_, &QButtonGroup::idClicked, this, [this](int variant) {
+        image_.settings.opbModel = variant;
+        image_.DataChanged = true;
+        emit modelClicked(variant);
+    });
+    return frame;
+}
+
+void SettingsPage1::ShowSettings() {
+    const SettingsControls& s = image_.settings;
+    ShowValue(*cmbBat, s.cmbBat);
+    ShowValue(*cmbLamp, s.cmbLamp);
+    ShowValue(*cmbScan, s.cmbScan);
+    ShowValue(*cmbTB, s.cmbTB);
+    ShowValue(*chkLock, s.chkLock);
+    ShowValue(*chkAPO, s.chkAPO);
+    ShowValue(*chkBeep, s.chkBeep);
+    ShowValue(*chkCharge, s.chkCharge);
+    ShowValue(*cmbTOT, s.cmbTOT);
+    ShowValue(*cmbTOTP, s.cmbTOTP);
+    ShowSlider(*Slider2, *lblSql, s.Slider2);
+    ShowSlider(*Slider1, *lblVol, s.Slider1);
+    const int variant = s.opbModel >= 0 && s.opbModel < 4 ? s.opbModel : 0;
+    const QSignalBlocker blocker(modelGroup_);
+    opbModel[variant]->setChecked(true);
+}
+
+} // namespace tq::ui

@@ -1,0 +1,30 @@
+#include "ui/WindowPlacement.h"
+
+#include "ui/Twips.h"
+
+#include <QSettings>
+#include <QWidget>
+#include <memory>
+
+namespace tq::ui {
+
+void SaveWindowPlacement(const QWidget& window, const QString& settingsFile) {
+    auto settings =
+        settingsFile.isEmpty()
+            ? std::make_unique<QSettings>(QStringLiteral("tq380"), QStringLiteral("tq380"))
+            : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    const QRect frame = window.frameGeometry();
+    settings->beginGroup(QStringLiteral("Settings"));
+    settings->setValue(QStringLiteral("MainLeft"),
+                       QString::number(PixelsToTwips(window, frame.left())));
+    settings->setValue(QStringLiteral("MainTop"),
+                       QString::number(PixelsToTwips(window, frame.top())));
+    settings->setValue(QStringLiteral("MainWidth"),
+                       QString::number(PixelsToTwips(window, frame.width())));
+    settings->setValue(QStringLiteral("MainHeight"),
+                       QString::number(PixelsToTwips(window, frame.height())));
+    settings->endGroup();
+    settings->sync();
+}
+
+} // namespace tq::ui

@@ -1,0 +1,185 @@
+#include "ui/frmMain.h"
+
+#include "codec/SettingsCodec.h"
+#include "core/Tables.h"
+#include "files/CloneFile.h"
+#include "files/PortFile.h"
+#include "ui/CaptionLoader.h"
+#include "ui/ChannelGrids.h"
+#include "ui/MemoryPage.h"
+#include "ui/SettingsPage1.h"
+#include "ui/SettingsPage2.h"
+#include "ui/StatusPanels.h"
+#include "ui/Twips.h"
+#include "ui/WindowPlacement.h"
+#include "ui/frmAbout.h"
+
+#include <QCloseEvent>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <iostream>
+
+namespace tq::ui {
+
+namespace {
+
+constexpr int kWindowWidthTwips = 10200;
+constexpr int kWindowHeightTwips = 7905;
+constexpr int kSettings2Tab = 1;
+
+} // namespace
+
+frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, QWidget* parent)
+    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings) {
+    setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
+    BuildMenus();
+    BuildToolbar();
+    BuildPages();
+    sbStatusBar = new StatusPanels(this);
+    setStatusBar(sbStatusBar);
+    ConnectHooks();
+    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::BuildPages() {
+    auto* central = new QWidget(this);
+    centralLayout_ = new QVBoxLayout(central);
+    centralTopMargin_ = 6;
+    centralLayout_->setContentsMargins(8, centralTopMargin_, 8, 4);
+    TabStrip1 = new QTabWidget(central);
+    Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
+    Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
+    Frame1Memory = new MemoryPage(TabStrip1);
+    TabStrip1->addTab(Frame1Settings1, QStringLiteral("Settings 1"));
+    TabStrip1->addTab(Frame1Settings2, QStringLiteral("Settings 2"));
+    TabStrip1->addTab(Frame1Memory, QStringLiteral("Memory"));
+    TabStrip1->setCurrentIndex(0);
+    centralLayout_->addWidget(TabStrip1);
+    setCentralWidget(central);
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMain::TabStrip1_Click);
+}
+
+MemoryGridView& frmMain::MSFlexGrid1() {
+    return *Frame1Memory->MSFlexGrid1;
+}
+VfoGridView& frmMain::MSFlexGrid2() {
+    return *Frame1Settings1->MSFlexGrid2;
+}
+
+void frmMain::LoadBeforeHold() {
+    LoadResStrings(*this, *tbToolBar, strings_);
+    resize(TwipsToPixels(*this, kWindowWidthTwips), TwipsToPixels(*this, kWindowHeightTwips));
+    SetUpGrids(MSFlexGrid1(), MSFlexGrid2());
+    state_.CommPort = ReadPortFile(state_.programDir, state_.configDir);
+
+    ClearSettingsData(state_.image);
+    DecodeSettingsData(state_.image);
+    ShowSettings();
+    SetVFODefault(state_.image);
+    UpdateVFOData();
+    SetMemTemplate(state_.image);
+    RefreshMemoryGrid();
+    // The grids start with their first row current, as a grid control does.
+    MSFlexGrid1().setCurrentIndex(MSFlexGrid1().Model().index(0, 0));
+    MSFlexGrid2().setCurrentIndex(MSFlexGrid2().Model().index(0, 0));
+}
+
+void frmMain::LoadAfterHold() {
+    UpdateTitle();
+    TabStrip1_Click();
+    if (!state_.CommandFile.empty()) {
+        LoadCloneFile(QString::fromStdString(state_.CommandFile));
+    }
+    state_.image.DataChanged = false;
+}
+
+void frmMain::TabStrip1_Click() {
+    const int selected = TabStrip1->currentIndex();
+    for (int t = 0; t < TabStrip1->count(); ++t) {
+        TabStrip1->widget(t)->setEnabled(t == selected);
+    }
+    mnuEditUndo->setEnabled(selected != kSettings2Tab);
+}
+
+void frmMain::mnuViewToolbar_Click() {
+    const bool shown = mnuViewToolbar->isChecked();
+    const int toolbarHeight = tbToolBar->height();
+    tbToolBar->setVisible(shown);
+    // The pages stay where they are: the toolbar's room is left empty.
+    centralLayout_->setContentsMargins(8, centralTopMargin_ + (shown ? 0 : toolbarHeight), 8, 4);
+}
+
+void frmMain::mnuStatusBar_Click() {
+    sbStatusBar->setVisible(mnuStatusBar->isChecked());
+}
+
+void frmMain::mnuEditUndo_Click() {
+    switch (TabStrip1->currentIndex()) {
+    case 0:
+        emit vfoRowActivated(std::max(0, MSFlexGrid2().CurrentRow()));
+        break;
+    case 2:
+        emit memoryRowActivated(std::max(0, MSFlexGrid1().CurrentRow()));
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::mnuHelpAbout_Click() {
+    if (about_ == nullptr) {
+        about_ = new frmAbout(prompts_, this);
+    }
+    about_->exec();
+}
+
+void frmMain::RefreshMemoryGrid() {
+    tq::ui::RefreshMemoryGrid(MSFlexGrid1().Model(), state_.image);
+}
+
+void frmMain::RefreshMemoryRow(int channel) {
+    tq::ui::RefreshMemoryRow(MSFlexGrid1().Model(), state_.image, channel);
+}
+
+void frmMain::UpdateVFOData() {
+    tq::ui::UpdateVFOData(MSFlexGrid2().Model(), state_.image);
+}
+
+void frmMain::ShowSettings() {
+    Frame1Settings1->ShowSettings();
+    Frame1Settings2->ShowSettings();
+}
+
+void frmMain::UpdateTitle() {
+    setWindowTitle(QString::fromStdString(WindowTitle(state_.CurrentFile)));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    if (!QuerySaveChanges()) {
+        event->ignore();
+        return;
+    }
+    FormUnload();
+    event->accept();
+}
+
+void frmMain::FormUnload() {
+    const PortFileWritten written =
+        WritePortFile(state_.programDir, state_.configDir, state_.CommPort);
+    if (!written.ok) {
+        std::cerr << "tq380: cannot write the port file " << written.path.string() << ": "
+                  << written.error << '\n';
+    }
+    emit unloading();
+    if (about_ != nullptr) {
+        about_->hide();
+    }
+    if (!isMinimized()) {
+        SaveWindowPlacement(*this, state_.placementFile);
+    }
+}
+
+} // namespace tq::ui

@@ -1,0 +1,144 @@
+// The main window: toolbar, the three pages in TabStrip1, the status bar and
+// the menus, the File commands with their save prompt, and the start and
+// close steps of the program.
+#pragma once
+
+#include "ui/AppState.h"
+#include "ui/StringTable.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QCloseEvent;
+class QTabWidget;
+class QToolBar;
+class QVBoxLayout;
+
+namespace tq::ui {
+
+class frmAbout;
+class MemoryGridView;
+class MemoryPage;
+class Prompts;
+class SettingsPage1;
+class SettingsPage2;
+class StatusPanels;
+class VfoGridView;
+
+// What a Tool > Read or Tool > Write item moves.
+enum class RadioScope { Settings, Memory, All };
+
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    frmMain(AppState& state, Prompts& prompts, const StringTable& strings,
+            QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Form_Load, cut at the start-up hold: the steps before it build the
+    // window and fill the pages; the steps after it set the title, show the
+    // page of the selected tab and open the command-line file.
+    void LoadBeforeHold();
+    void LoadAfterHold();
+
+    // File commands.
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFileExit_Click();
+    // Opens a clone file as the start-up does: its header selects the model
+    // option and the image kind. Reports failures itself.
+    bool LoadCloneFile(const QString& path);
+    // The save prompt; false when the user cancelled.
+    bool QuerySaveChanges();
+
+    // Views of the image.
+    void RefreshMemoryGrid();
+    void RefreshMemoryRow(int channel);
+    void UpdateVFOData();
+    // The settings pages show the settings record again (after a decode).
+    void ShowSettings();
+    void UpdateTitle();
+
+    AppState& state() { return state_; }
+    Image& image() { return state_.image; }
+    Prompts& prompts() { return prompts_; }
+    MemoryGridView& MSFlexGrid1();
+    VfoGridView& MSFlexGrid2();
+
+    QTabWidget* TabStrip1 = nullptr;
+    SettingsPage1* Frame1Settings1 = nullptr; // Frame1(0)
+    SettingsPage2* Frame1Settings2 = nullptr; // Frame1(1)
+    MemoryPage* Frame1Memory = nullptr;       // Frame1(2)
+    QToolBar* tbToolBar = nullptr;
+    StatusPanels* sbStatusBar = nullptr;
+
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QAction* mnuEditUndo = nullptr; // "Modify"
+    QAction* mnuViewToolbar = nullptr;
+    QAction* mnuStatusBar = nullptr;
+    QAction* mnuReSet = nullptr;
+    QAction* mnuReMem = nullptr;
+    QAction* mnuReAll = nullptr;
+    QAction* mnuWrSet = nullptr;
+    QAction* mnuWrMem = nullptr;
+    QAction* mnuWrAll = nullptr;
+    QAction* mnuToolsOptions = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+
+signals:
+    // Hooks for the radio commands: the buttons and Tool menu items only
+    // announce themselves; the radio code connects to these.
+    void readSettingsRequested();  // cmbRxData1, cmbRxData2
+    void writeSettingsRequested(); // cmbTxData1, cmbTxData2
+    void readMemoryRequested();    // cmbRxData
+    void writeMemoryRequested();   // cmbTxData
+    void autoSelectRequested();    // cmdAuto
+    void toolReadRequested(tq::ui::RadioScope scope);
+    void toolWriteRequested(tq::ui::RadioScope scope);
+    void comPortSetupRequested(); // mnuToolsOptions
+
+    // Hooks for channel editing: a double click on a grid row, or Edit >
+    // Modify on the row selected in the page's grid.
+    void memoryRowActivated(int channel);
+    void vfoRowActivated(int row);
+
+    // Form_Unload, after the port file is written: other windows close now.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildPages();
+    void ConnectHooks();
+    void TabStrip1_Click();
+    void tbToolBar_ButtonClick(QAction* button);
+    void mnuViewToolbar_Click();
+    void mnuStatusBar_Click();
+    void mnuEditUndo_Click();
+    void mnuHelpAbout_Click();
+    void FormUnload();
+    // Save and Save As share everything after the target is known.
+    bool WriteTo(const QString& path);
+    void ShowImage();
+
+    AppState& state_;
+    Prompts& prompts_;
+    const StringTable& strings_;
+    QVBoxLayout* centralLayout_ = nullptr;
+    int centralTopMargin_ = 0;
+    frmAbout* about_ = nullptr;
+};
+
+// The clone-file filter of the file dialogs.
+QString CloneFileFilter();
+
+} // namespace tq::ui

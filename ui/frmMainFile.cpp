@@ -1,0 +1,131 @@
+// The File commands of the main window: New, Open, Save, Save As and Exit,
+// the save prompt before anything that would drop unsaved changes, and the
+// opening of the clone file named on the command line.
+#include "ui/frmMain.h"
+
+#include "files/CloneFile.h"
+#include "ui/ChannelGrids.h"
+#include "ui/Prompts.h"
+
+#include <QFile>
+
+namespace tq::ui {
+
+namespace {
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString ResultText(FileResult result) {
+    return QString::fromLatin1(FileResultMessage(result));
+}
+
+} // namespace
+
+QString CloneFileFilter() {
+    // "(*)" rather than "(*.*)": on this platform a file name need not have a dot.
+    return QStringLiteral("Korvax TQ-380 Clone Files (*.380);;All Files (*)");
+}
+
+bool frmMain::QuerySaveChanges() {
+    if (!state_.image.DataChanged) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer = prompts_.ShowMessage(
+        this, {QStringLiteral("Save Changes"), QStringLiteral("Save changes to settings?"),
+               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+               QMessageBox::Yes});
+    if (answer == QMessageBox::Yes) {
+        // The command goes on whatever the save did: the user chose to move on.
+        mnuFileSave_Click();
+        return true;
+    }
+    return answer == QMessageBox::No;
+}
+
+void frmMain::mnuFileNew_Click() {
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    NewImage(state_.image);
+    ShowImage();
+    state_.CurrentFile.clear();
+    UpdateTitle();
+    state_.image.DataChanged = false;
+}
+
+void frmMain::mnuFileOpen_Click() {
+    if (!QuerySaveChanges()) {
+        return;
+    }
+    const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter());
+    if (path.isEmpty()) {
+        return;
+    }
+    const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::Open);
+    if (result != FileResult::Ok) {
+        prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
+        return;
+    }
+    ShowImage();
+    state_.CurrentFile = LocalPath(path);
+    UpdateTitle();
+    state_.image.DataChanged = false;
+}
+
+bool frmMain::LoadCloneFile(const QString& path) {
+    const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::StartUp);
+    if (result != FileResult::Ok) {
+        prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
+        return false;
+    }
+    ShowImage();
+    state_.CurrentFile = LocalPath(path);
+    UpdateTitle();
+    state_.image.DataChanged = false;
+    return true;
+}
+
+void frmMain::mnuFileSave_Click() {
+    QString path = QFile::decodeName(QByteArray::fromStdString(state_.CurrentFile));
+    if (path.isEmpty()) {
+        path = prompts_.ChooseSaveFile(this, CloneFileFilter());
+        if (path.isEmpty()) {
+            return;
+        }
+    }
+    WriteTo(path);
+}
+
+void frmMain::mnuFileSaveAs_Click() {
+    const QString path = prompts_.ChooseSaveFile(this, CloneFileFilter());
+    if (path.isEmpty()) {
+        return;
+    }
+    WriteTo(path);
+}
+
+void frmMain::mnuFileExit_Click() {
+    close();
+}
+
+bool frmMain::WriteTo(const QString& path) {
+    const FileResult result = WriteCloneFile(state_.image, LocalPath(path));
+    if (result != FileResult::Ok) {
+        prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
+        return false;
+    }
+    state_.CurrentFile = LocalPath(path);
+    UpdateTitle();
+    state_.image.DataChanged = false;
+    return true;
+}
+
+void frmMain::ShowImage() {
+    ShowSettings();
+    UpdateVFOData();
+    RefreshMemoryGrid();
+}
+
+} // namespace tq::ui

@@ -1,0 +1,165 @@
+// The menus and the toolbar of the main window, and the hooks that its
+// buttons raise. The captions are string ids until the caption loader runs.
+#include "ui/frmMain.h"
+
+#include "ui/ChannelGrids.h"
+#include "ui/MemoryPage.h"
+#include "ui/SettingsPage1.h"
+#include "ui/SettingsPage2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+namespace tq::ui {
+
+namespace {
+
+// The toolbar dispatches on each button's key.
+const char* const kKeyNew = "新規作成";
+const char* const kKeyOpen = "開く";
+const char* const kKeySave = "上書き保存";
+const char* const kKeyHelp = "ﾍﾙﾌﾟ";
+
+QAction* AddItem(QMenu* menu, const char* id) {
+    return menu->addAction(QString::fromLatin1(id));
+}
+
+} // namespace
+
+void frmMain::BuildMenus() {
+    QMenu* mnuFile = menuBar()->addMenu(QStringLiteral("1000"));
+    mnuFileNew = AddItem(mnuFile, "1001");
+    mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnuFileOpen = AddItem(mnuFile, "1002");
+    mnuFileSave = AddItem(mnuFile, "1003");
+    mnuFileSaveAs = AddItem(mnuFile, "1004");
+    mnuFile->addSeparator(); // mnuFileBar0
+    mnuFileExit = AddItem(mnuFile, "1007");
+
+    QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("1008"));
+    mnuEditUndo = AddItem(mnuEdit, "1009");
+
+    QMenu* mnuView = menuBar()->addMenu(QStringLiteral("1010"));
+    mnuViewToolbar = AddItem(mnuView, "1011");
+    mnuViewToolbar->setCheckable(true);
+    mnuViewToolbar->setChecked(true);
+    mnuStatusBar = AddItem(mnuView, "1100");
+    mnuStatusBar->setCheckable(true);
+    mnuStatusBar->setChecked(true);
+
+    QMenu* mnuTools = menuBar()->addMenu(QStringLiteral("1012"));
+    QMenu* mnuRe = mnuTools->addMenu(QStringLiteral("1203"));
+    mnuReSet = AddItem(mnuRe, "1205");
+    mnuReMem = AddItem(mnuRe, "1206");
+    mnuReAll = AddItem(mnuRe, "1207");
+    QMenu* mnuWr = mnuTools->addMenu(QStringLiteral("1204"));
+    mnuWrSet = AddItem(mnuWr, "1205");
+    mnuWrMem = AddItem(mnuWr, "1206");
+    mnuWrAll = AddItem(mnuWr, "1207");
+    mnuToolsOptions = AddItem(mnuTools, "1013");
+
+    QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("1014"));
+    mnuHelpAbout = AddItem(mnuHelp, "1016");
+
+    connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
+    connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
+    connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
+    connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
+    connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
+    connect(mnuStatusBar, &QAction::triggered, this, &frmMain::mnuStatusBar_Click);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+}
+
+void frmMain::BuildToolbar() {
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setMovable(false);
+    tbToolBar->setFloatable(false);
+    addToolBar(Qt::TopToolBarArea, tbToolBar);
+    QStyle* style = QApplication::style();
+    const struct {
+        const char* key;
+        const char* image;
+        const char* tipId;
+        QStyle::StandardPixmap icon;
+    } buttons[] = {
+        {kKeyNew, "New", "1017", QStyle::SP_FileIcon},
+        {kKeyOpen, "Open", "1018", QStyle::SP_DialogOpenButton},
+        {kKeySave, "Save", "1019", QStyle::SP_DialogSaveButton},
+        {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
+        {kKeyHelp, "Help", "1021", QStyle::SP_MessageBoxQuestion},
+    };
+    for (const auto& button : buttons) {
+        if (button.key == nullptr) {
+            tbToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = tbToolBar->addAction(style->standardIcon(button.icon),
+                                               QString::fromLatin1(button.image));
+        action->setData(QString::fromUtf8(button.key));
+        action->setToolTip(QString::fromLatin1(button.tipId));
+    }
+    connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
+}
+
+void frmMain::tbToolBar_ButtonClick(QAction* button) {
+    const QString key = button->data().toString();
+    if (key == QString::fromUtf8(kKeyNew)) {
+        mnuFileNew_Click();
+    } else if (key == QString::fromUtf8(kKeyOpen)) {
+        mnuFileOpen_Click();
+    } else if (key == QString::fromUtf8(kKeySave)) {
+        mnuFileSave_Click();
+    } else if (key == QString::fromUtf8(kKeyHelp)) {
+        mnuHelpAbout_Click();
+    }
+}
+
+void frmMain::ConnectHooks() {
+    SettingsPage1& page1 = *Frame1Settings1;
+    SettingsPage2& page2 = *Frame1Settings2;
+    MemoryPage& memory = *Frame1Memory;
+    connect(page1.cmbRxData1, &QPushButton::clicked, this, &frmMain::readSettingsRequested);
+    connect(page2.cmbRxData2, &QPushButton::clicked, this, &frmMain::readSettingsRequested);
+    connect(page1.cmbTxData1, &QPushButton::clicked, this, &frmMain::writeSettingsRequested);
+    connect(page2.cmbTxData2, &QPushButton::clicked, this, &frmMain::writeSettingsRequested);
+    connect(memory.cmbRxData, &QPushButton::clicked, this, &frmMain::readMemoryRequested);
+    connect(memory.cmbTxData, &QPushButton::clicked, this, &frmMain::writeMemoryRequested);
+    connect(page1.cmdAuto, &QPushButton::clicked, this, &frmMain::autoSelectRequested);
+
+    const struct {
+        QAction* item;
+        bool read;
+        RadioScope scope;
+    } radioItems[] = {
+        {mnuReSet, true, RadioScope::Settings}, {mnuReMem, true, RadioScope::Memory},
+        {mnuReAll, true, RadioScope::All},      {mnuWrSet, false, RadioScope::Settings},
+        {mnuWrMem, false, RadioScope::Memory},  {mnuWrAll, false, RadioScope::All},
+    };
+    for (const auto& entry : radioItems) {
+        const bool read = entry.read;
+        const RadioScope scope = entry.scope;
+        connect(entry.item, &QAction::triggered, this, [this, read, scope] {
+            if (read) {
+                emit toolReadRequested(scope);
+            } else {
+                emit toolWriteRequested(scope);
+            }
+        });
+    }
+    connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::comPortSetupRequested);
+
+    connect(&MSFlexGrid1(), &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& cell) { emit memoryRowActivated(cell.row()); });
+    connect(&MSFlexGrid2(), &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& cell) { emit vfoRowActivated(cell.row()); });
+    // opbModel_Click
+    connect(&page1, &SettingsPage1::modelClicked, this, [this] { RefreshMemoryGrid(); });
+}
+
+} // namespace tq::ui
