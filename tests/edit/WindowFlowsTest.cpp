@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,8 @@ protected:
     void DoubleClick(ui::ChannelGridView& grid, int row) {
         grid.scrollTo(grid.Model().index(row, 0));
         const QRect cell = grid.visualRect(grid.Model().index(row, 0));
+        // The first click selects the cell, the second one makes the double click.
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
     }
@@ -86,7 +89,8 @@ protected:
         window->RefreshMemoryGrid();
     }
     int VisibleRows() {
-        return MemoryGrid().viewport()->height() / MemoryGrid().verticalHeader()->defaultSectionSize();
+        return MemoryGrid().viewport()->height() /
+               MemoryGrid().verticalHeader()->defaultSectionSize();
     }
 
     QTemporaryDir folder;
@@ -166,8 +170,7 @@ TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
     ASSERT_EQ(prompts.shown.size(), 1u);
     const ui::MessageRequest& asked = prompts.shown[0];
     EXPECT_EQ(asked.title, "CLEAR OK");
-    EXPECT_EQ(asked.text,
-              "Clear cannot be undone.\r\nAre you sure that you want to do the clear?");
+    EXPECT_EQ(asked.text, "Clear cannot be undone.\r\nAre you sure that you want to do the clear?");
     EXPECT_EQ(asked.icon, QMessageBox::Warning);
     EXPECT_EQ(asked.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(asked.defaultButton, QMessageBox::Cancel);
