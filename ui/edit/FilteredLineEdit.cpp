@@ -1,6 +1,6 @@
 #include "ui/edit/FilteredLineEdit.h"
 
-#include "ui/edit/EditRules.h"
+#include "core/EditRules.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

@@ -11,39 +11,9 @@
 #include <QGroupBox>
 #include <QLabel>
 
-#include <cmath>
-
 namespace tq {
 
 namespace {
-
-// Stored codes are whole numbers; anything that is not a plausible index
-// maps to -1, which selects nothing.
-int IndexOf(double value) {
-    if (!(value > -1000 && value < 1000)) {
-        return -1;
-    }
-    return static_cast<int>(std::lround(value));
-}
-
-// Tone mode codes 0, 1 and 3 select their option; any other code is DCS.
-int ToneOption(double value) {
-    const int option = ToneModeIndex(IndexOf(value));
-    return option >= 0 ? option : 3;
-}
-
-// A list keeps its selection when the stored index lies outside it, so the
-// commit always finds an entry.
-void SelectListIndex(QComboBox* list, double value) {
-    const int index = IndexOf(value);
-    if (index >= 0 && index < list->count()) {
-        list->setCurrentIndex(index);
-    }
-}
-
-void SetChecked(QCheckBox* box, double value) {
-    box->setChecked(IndexOf(value) == 1);
-}
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -75,28 +45,27 @@ void dlgModify::EnableEntryFields(bool step, bool frequency, bool powerAndSave, 
     chkBCLO->setEnabled(checks);
 }
 
-template <typename TextRow, typename ValueRow>
-void dlgModify::FillToneAndShift(const TextRow& text, const ValueRow& value) {
-    optTone[ToneOption(value[ColToneMode])]->setChecked(true);
-    SelectListIndex(cmbTxTone, value[ColTxTone]);
-    SelectListIndex(cmbRxTone, value[ColRxTone]);
-    SelectListIndex(cmbDCS, value[ColDcs]);
-    SelectOption(optSift, IndexOf(value[ColShiftDir]));
-    txtShift->SetBoxText(Text(OffsetMhzPart(text[ColOffset])));
-    txtShift2->SetBoxText(Text(OffsetDecimals(text[ColOffset])));
+void dlgModify::ShowFields(const DialogFields& f) {
+    txtFreq->SetBoxText(Text(f.txtFreq));
+    txtFreq2->SetBoxText(Text(f.txtFreq2));
+    SelectOption(optStep, f.optStep);
+    SelectOption(optTone, f.optTone);
+    cmbTxTone->setCurrentIndex(f.cmbTxTone);
+    cmbRxTone->setCurrentIndex(f.cmbRxTone);
+    cmbDCS->setCurrentIndex(f.cmbDCS);
+    SelectOption(optSift, f.optSift);
+    txtShift->SetBoxText(Text(f.txtShift));
+    txtShift2->SetBoxText(Text(f.txtShift2));
+    SelectOption(optATT, f.optATT);
+    SelectOption(optBs, f.optBs);
+    chkClock->setChecked(f.chkClock);
+    chkBCLO->setChecked(f.chkBCLO);
+    txtName->SetBoxText(Text(f.txtName));
+    chkSkip->setChecked(f.chkSkip);
 }
 
-template <typename TextRow, typename ValueRow>
-void dlgModify::FillChannelFields(const TextRow& text, const ValueRow& value,
-                                  const std::string& decimals) {
-    txtFreq->SetBoxText(Text(FreqMhzPart(text[ColFreq])));
-    txtFreq2->SetBoxText(Text(decimals));
-    SelectOption(optStep, IndexOf(value[ColStep]));
-    FillToneAndShift(text, value);
-    SelectOption(optATT, IndexOf(value[ColPower]));
-    SelectOption(optBs, IndexOf(value[ColBatterySave]));
-    SetChecked(chkClock, value[ColClock]);
-    SetChecked(chkBCLO, value[ColLockout]);
+void dlgModify::FillFields() {
+    ShowFields(OpenEditFields(image_, context_, Fields()));
 }
 
 void dlgModify::BeginEdit(int editGrid, int row) {
@@ -125,18 +94,12 @@ bool dlgModify::PrepareMemoryChannel(int row) {
             EnableEntryFields(true, true, true, true);
             return true;
         }
-        image_.MemText[row] = image_.MemText[kTemplateRow];
-        image_.MemValue[row] = image_.MemValue[kTemplateRow];
     }
 
-    const auto& text = image_.MemText[row];
-    const auto& value = image_.MemValue[row];
     // The step follows the frequency for a memory channel, so its group is
     // shown but not offered.
     EnableEntryFields(false, true, true, true);
-    FillChannelFields(text, value, MemFreqDecimals(text[ColFreq]));
-    txtName->SetBoxText(Text(text[ColName]));
-    SetChecked(chkSkip, value[ColSkip]);
+    FillFields();
     return true;
 }
 
@@ -145,25 +108,17 @@ bool dlgModify::PrepareVfoRow(int row) {
         return false;
     }
     BeginEdit(0, row);
-
-    const auto& text = image_.VfoText[row];
-    const auto& value = image_.VfoValue[row];
+    FillFields();
     if (row == RowRepeater) {
         // Only the tones and the shift mean something here; the other groups
         // keep their selection, which the commit stores as it stands.
         EnableEntryFields(false, false, false, false);
-        txtFreq->SetBoxText(QStringLiteral("RPT"));
-        txtFreq2->SetBoxText(QString());
-        FillToneAndShift(text, value);
-        chkClock->setChecked(false);
-        chkBCLO->setChecked(false);
         setWindowTitle(QStringLiteral("Modifi Repeater Access Parameters"));
         lblMode->setText(QStringLiteral("Repeater"));
         return true;
     }
 
     EnableEntryFields(true, true, true, true);
-    FillChannelFields(text, value, VfoFreqDecimals(text[ColFreq]));
     if (row == RowVfo) {
         setWindowTitle(QStringLiteral("Modify VFO Parameters"));
         lblMode->setText(QStringLiteral("VFO"));

@@ -4,14 +4,13 @@
 // next; the Hold path for empty channels relies on that.
 #pragma once
 
+#include "core/ChannelCommit.h"
+#include "core/EditRules.h"
 #include "core/Image.h"
-#include "ui/edit/ChannelCommit.h"
-#include "ui/edit/EditRules.h"
 
 #include <QDialog>
 
 #include <array>
-#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -111,11 +110,9 @@ private:
     void SetMemoryFieldsVisible(bool visible);
     void SetBandLabel();
     void EnableEntryFields(bool step, bool frequency, bool powerAndSave, bool checks);
-    template <typename TextRow, typename ValueRow>
-    void FillToneAndShift(const TextRow& text, const ValueRow& value);
-    // Every field a memory channel and a VFO or Call row share.
-    template <typename TextRow, typename ValueRow>
-    void FillChannelFields(const TextRow& text, const ValueRow& value, const std::string& decimals);
+    // Fills the fields of the opened row from the store.
+    void FillFields();
+    void ShowFields(const DialogFields& fields);
 
     Image& image_;
     EditContext context_;

@@ -1,6 +1,7 @@
 // The channel edit dialog's rules without any widget: the key filters, the
 // corrections run when a box loses the focus, and the lenient number reading
-// of the box texts. The dialog calls these; tests call them directly.
+// of the box texts. The dialog and the CSV import of the command-line tool
+// call these, so a channel gets the same texts whichever way it is set up.
 #pragma once
 
 #include "core/Image.h"

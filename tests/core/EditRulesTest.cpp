@@ -1,5 +1,5 @@
 // The key filters and the raster rules, checked over their whole input range.
-#include "ui/edit/EditRules.h"
+#include "core/EditRules.h"
 
 #include <gtest/gtest.h>
 

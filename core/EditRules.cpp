@@ -1,4 +1,4 @@
-#include "ui/edit/EditRules.h"
+#include "core/EditRules.h"
 
 #include "core/Tables.h"
 

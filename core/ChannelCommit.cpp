@@ -1,12 +1,71 @@
-#include "ui/edit/ChannelCommit.h"
+#include "core/ChannelCommit.h"
 
 #include "core/Tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tq {
 
 namespace {
+
+// Stored codes are whole numbers; anything that is not a plausible index
+// maps to -1, which selects nothing.
+int IndexOf(double value) {
+    if (!(value > -1000 && value < 1000)) {
+        return -1;
+    }
+    return static_cast<int>(std::lround(value));
+}
+
+// An odd stored code is neither shown as another value nor indexes past the
+// group, so it selects no option.
+int OptionOf(double value, std::size_t count) {
+    const int index = IndexOf(value);
+    return index >= 0 && index < static_cast<int>(count) ? index : -1;
+}
+
+// Tone mode codes 0, 1 and 3 select their option; any other code is DCS.
+int ToneOptionOf(double value) {
+    const int option = ToneModeIndex(IndexOf(value));
+    return option >= 0 ? option : 3;
+}
+
+// A list keeps its selection when the stored index lies outside it, so the
+// commit always finds an entry.
+int ListIndexOf(double value, std::size_t count, int shown) {
+    const int index = IndexOf(value);
+    return index >= 0 && index < static_cast<int>(count) ? index : shown;
+}
+
+bool IsChecked(double value) {
+    return IndexOf(value) == 1;
+}
+
+template <typename TextRow, typename ValueRow>
+void ReadToneAndShift(const TextRow& text, const ValueRow& value, DialogFields& f) {
+    f.optTone = ToneOptionOf(value[ColToneMode]);
+    f.cmbTxTone = ListIndexOf(value[ColTxTone], CtcssName.size(), f.cmbTxTone);
+    f.cmbRxTone = ListIndexOf(value[ColRxTone], CtcssName.size(), f.cmbRxTone);
+    f.cmbDCS = ListIndexOf(value[ColDcs], DcsCode.size(), f.cmbDCS);
+    f.optSift = OptionOf(value[ColShiftDir], ShiftText.size());
+    f.txtShift = OffsetMhzPart(text[ColOffset]);
+    f.txtShift2 = OffsetDecimals(text[ColOffset]);
+}
+
+// Every field a memory channel and a VFO or Call row share.
+template <typename TextRow, typename ValueRow>
+void ReadChannelFields(const TextRow& text, const ValueRow& value, std::string decimals,
+                       DialogFields& f) {
+    f.txtFreq = FreqMhzPart(text[ColFreq]);
+    f.txtFreq2 = std::move(decimals);
+    f.optStep = OptionOf(value[ColStep], kStepOptions);
+    ReadToneAndShift(text, value, f);
+    f.optATT = OptionOf(value[ColPower], PowerText.size());
+    f.optBs = OptionOf(value[ColBatterySave], BatterySaveText.size());
+    f.chkClock = IsChecked(value[ColClock]);
+    f.chkBCLO = IsChecked(value[ColLockout]);
+}
 
 // A group without a selected option falls through to its last entry, the way
 // the tests of the commit are ordered.
@@ -76,6 +135,42 @@ std::string OffsetText(std::string_view mhz, std::string_view decimals) {
         text.erase(0, 1);
     }
     return text;
+}
+
+DialogFields OpenEditFields(Image& image, const EditContext& context, const DialogFields& shown) {
+    DialogFields f = shown;
+    const int r = context.EditRow;
+    if (context.IsMemory()) {
+        if (r < 0 || r >= kChannelCount) {
+            return f;
+        }
+        if (!image.MemFlag[r]) {
+            image.MemText[r] = image.MemText[kTemplateRow];
+            image.MemValue[r] = image.MemValue[kTemplateRow];
+        }
+        const auto& text = image.MemText[r];
+        const auto& value = image.MemValue[r];
+        ReadChannelFields(text, value, MemFreqDecimals(text[ColFreq]), f);
+        f.txtName = text[ColName];
+        f.chkSkip = IsChecked(value[ColSkip]);
+        return f;
+    }
+    if (r < 0 || r > RowRepeater) {
+        return f;
+    }
+    const auto& text = image.VfoText[r];
+    const auto& value = image.VfoValue[r];
+    if (r == RowRepeater) {
+        // Only the tones and the shift mean something here.
+        f.txtFreq = "RPT";
+        f.txtFreq2.clear();
+        ReadToneAndShift(text, value, f);
+        f.chkClock = false;
+        f.chkBCLO = false;
+        return f;
+    }
+    ReadChannelFields(text, value, VfoFreqDecimals(text[ColFreq]), f);
+    return f;
 }
 
 void CommitEdit(Image& image, const EditContext& context, const DialogFields& fields) {

@@ -1,9 +1,10 @@
-// What OK in the channel edit dialog writes into the channel store: the state
-// of the dialog's fields, and the commit that turns it into both forms of every
-// column of the edited row.
+// The channel edit dialog's fields without the widgets: how opening a row
+// fills them from the channel store, and what OK writes back, both forms of
+// every column of the edited row. The dialog shows and reads these fields;
+// the CSV import sets channels up through them.
 #pragma once
 
-#include "ui/edit/EditRules.h"
+#include "core/EditRules.h"
 
 #include <string>
 
@@ -29,6 +30,14 @@ struct DialogFields {
     std::string txtName;
     bool chkSkip = false;
 };
+
+// The fields as the dialog shows them once the row of the edit context is
+// opened. An empty memory channel first gets the template row copied into it.
+// A stored code outside its group selects no option; a stored list index
+// outside its list, and the groups the Repeater-access row does not use, keep
+// what the dialog showed before (shown; a dialog never opened shows {}).
+DialogFields OpenEditFields(Image& image, const EditContext& context,
+                            const DialogFields& shown = {});
 
 // Writes the row of the edit context from the fields and sets DataChanged; a
 // memory commit also marks the channel in use. A VFO-table commit empties the
