@@ -48,19 +48,19 @@ void dlgModify::EnableEntryFields(bool step, bool frequency, bool powerAndSave, 
 void dlgModify::ShowFields(const DialogFields& f) {
     txtFreq->SetBoxText(Text(f.txtFreq));
     txtFreq2->SetBoxText(Text(f.txtFreq2));
+    txtShift->SetBoxText(Text(f.txtShift));
+    txtShift2->SetBoxText(Text(f.txtShift2));
+    txtName->SetBoxText(Text(f.txtName));
     SelectOption(optStep, f.optStep);
     SelectOption(optTone, f.optTone);
+    SelectOption(optSift, f.optSift);
+    SelectOption(optATT, f.optATT);
+    SelectOption(optBs, f.optBs);
     cmbTxTone->setCurrentIndex(f.cmbTxTone);
     cmbRxTone->setCurrentIndex(f.cmbRxTone);
     cmbDCS->setCurrentIndex(f.cmbDCS);
-    SelectOption(optSift, f.optSift);
-    txtShift->SetBoxText(Text(f.txtShift));
-    txtShift2->SetBoxText(Text(f.txtShift2));
-    SelectOption(optATT, f.optATT);
-    SelectOption(optBs, f.optBs);
     chkClock->setChecked(f.chkClock);
     chkBCLO->setChecked(f.chkBCLO);
-    txtName->SetBoxText(Text(f.txtName));
     chkSkip->setChecked(f.chkSkip);
 }
 
