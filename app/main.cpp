@@ -5,6 +5,8 @@
 #include "ui/Prompts.h"
 #include "ui/StartUp.h"
 #include "ui/StringTable.h"
+#include "ui/edit/ChannelEditing.h"
+#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +58,10 @@ int main(int argc, char* argv[]) {
     tq::ui::DialogPrompts prompts;
     tq::ui::StartUp startUp(state, prompts, strings, std::chrono::seconds(2));
     // The channel edit dialog and the radio commands attach here once the
-    // main window has loaded (startUp's mainWindowLoaded signal).
+    // main window has loaded (startUp's mainWindowLoaded signal). The window
+    // owns what attaches to it.
+    QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
+                     [](tq::ui::frmMain& window) { new tq::ChannelEditing(window); });
     startUp.Run();
     return app.exec();
 }

@@ -1,8 +1,8 @@
 #include "cli/ChannelCsv.h"
 
-#include "cli/ChannelEdit.h"
 #include "cli/Csv.h"
 #include "codec/MemCodec.h"
+#include "core/ChannelCommit.h"
 #include "core/Tables.h"
 
 #include <array>
@@ -21,9 +21,8 @@ const char* const kCsvColumns[20] = {
 namespace {
 
 constexpr int kNameLength = 6;
-constexpr int kStepCount = 7;
 // Tuning steps in units of 10 Hz (so 12.5 kHz is whole), by step code.
-constexpr std::array<int, kStepCount> kStepTenHz = {500, 1000, 1250, 1500, 2000, 2500, 3000};
+constexpr std::array<int, kStepOptions> kStepTenHz = {500, 1000, 1250, 1500, 2000, 2500, 3000};
 constexpr std::string_view kCrossToneToTone = "Tone->Tone";
 
 std::string Format(const char* pattern, double value) {
@@ -89,7 +88,7 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
         dcsText,
         crossMode,
         "FM",
-        step >= 0 && step < kStepCount ? Format("%.2f", kStepTenHz[step] / 100.0) : "",
+        step >= 0 && step < kStepOptions ? Format("%.2f", kStepTenHz[step] / 100.0) : "",
         Code(value[ColSkip]) == 1 ? "S" : "",
         power == 0   ? "Low"
         : power == 1 ? "Mid"
@@ -232,12 +231,7 @@ int ParseChoice(const Row& row, const std::string& name, std::initializer_list<c
     row.RefuseValue(name, "is not one of " + allowed);
 }
 
-int BandVariant(const Image& image) {
-    const int option = image.settings.opbModel;
-    return option >= 0 && option < kVariantCount ? option : 0;
-}
-
-void ApplyFrequency(const Image& image, const Row& row, ChannelFields& fields) {
+void ApplyFrequency(const Image& image, const Row& row, DialogFields& fields) {
     if (!row.Given("Frequency")) {
         row.Refuse("Frequency", "a frequency is needed");
     }
@@ -245,22 +239,23 @@ void ApplyFrequency(const Image& image, const Row& row, ChannelFields& fields) {
     if (!mhz) {
         row.RefuseValue("Frequency", "is not a frequency in MHz");
     }
-    const int variant = BandVariant(image);
-    const int kind = KindColumn(image.CloneKindA);
-    const BandEdges band = BandLimit[variant][kind];
-    if (!(band.lower <= mhz->whole && mhz->whole < band.upper)) {
+    if (!IsInBand(image.Variant(), image.CloneKindA, mhz->whole)) {
         row.RefuseValue("Frequency",
-                        "is outside the band " + std::string(BandLabel[variant][kind]));
+                        "is outside the band " +
+                            std::string(BandLabelFor(image.Variant(), image.CloneKindA)));
     }
-    if (mhz->tenThousandths % 50 != 0 && mhz->tenThousandths % 125 != 0) {
+    // The dialog would align the decimals down; a value it would change is refused.
+    const std::string decimals = ZeroPadded(mhz->tenThousandths, 4);
+    const StepAlignment aligned = CorrectFreqDecimals(decimals);
+    if (aligned.text != decimals) {
         row.RefuseValue("Frequency", "is not on the 5 kHz or 12.5 kHz raster");
     }
     fields.txtFreq = ZeroPadded(mhz->whole, 3);
-    fields.txtFreq2 = ZeroPadded(mhz->tenThousandths, 4);
+    fields.txtFreq2 = aligned.text;
     if (row.Given("TStep")) {
         std::optional<Decimal> khz = ParseDecimal(row.Cell("TStep"));
         fields.optStep = -1;
-        for (int code = 0; khz && code < kStepCount; ++code) {
+        for (int code = 0; khz && code < kStepOptions; ++code) {
             if (khz->whole * 100 + khz->tenThousandths / 100 == kStepTenHz[code] &&
                 khz->tenThousandths % 100 == 0) {
                 fields.optStep = code;
@@ -270,12 +265,11 @@ void ApplyFrequency(const Image& image, const Row& row, ChannelFields& fields) {
             row.RefuseValue("TStep", "is not one of the steps 5, 10, 12.5, 15, 20, 25, 30 kHz");
         }
     } else {
-        // As the dialog picks the step from the decimals: 5 kHz wins.
-        fields.optStep = mhz->tenThousandths % 50 == 0 ? 0 : 2;
+        fields.optStep = aligned.step;
     }
 }
 
-void ApplyOffset(const Row& row, ChannelFields& fields) {
+void ApplyOffset(const Row& row, DialogFields& fields) {
     if (row.Has("Duplex")) {
         fields.optSift = ParseChoice(row, "Duplex", {"", "-", "+"}, true);
     }
@@ -286,16 +280,17 @@ void ApplyOffset(const Row& row, ChannelFields& fields) {
     if (!mhz || mhz->whole > 99) {
         row.RefuseValue("Offset", "is not an offset of 0 to 99.9950 MHz");
     }
-    const bool twelveAndAHalf = fields.optStep == 2 || fields.optStep == 5;
-    if (mhz->tenThousandths % (twelveAndAHalf ? 125 : 50) != 0) {
+    const std::string decimals = ZeroPadded(mhz->tenThousandths, 4);
+    if (CorrectShiftDecimals(decimals, fields.optStep) != decimals) {
+        const bool twelveAndAHalf = fields.optStep == kStep12k5 || fields.optStep == kStep25k;
         row.RefuseValue("Offset", twelveAndAHalf ? "is not on the 12.5 kHz raster of the step"
                                                  : "is not on the 5 kHz raster of the step");
     }
-    fields.txtShift = ZeroPadded(mhz->whole, 2);
-    fields.txtShift2 = ZeroPadded(mhz->tenThousandths, 4);
+    fields.txtShift = PadShiftMhz(std::to_string(mhz->whole));
+    fields.txtShift2 = decimals;
 }
 
-void ApplyTones(const Row& row, ChannelFields& fields) {
+void ApplyTones(const Row& row, DialogFields& fields) {
     const std::optional<int> rTone =
         row.Given("rToneFreq") ? std::optional<int>(ParseTone(row, "rToneFreq")) : std::nullopt;
     const std::optional<int> cTone =
@@ -344,7 +339,7 @@ void ApplyTones(const Row& row, ChannelFields& fields) {
     }
 }
 
-void ApplyName(const Row& row, ChannelFields& fields) {
+void ApplyName(const Row& row, DialogFields& fields) {
     if (!row.Has("Name")) {
         return;
     }
@@ -363,7 +358,7 @@ void ApplyName(const Row& row, ChannelFields& fields) {
     fields.txtName = name;
 }
 
-void ApplyRest(const Row& row, ChannelFields& fields) {
+void ApplyRest(const Row& row, DialogFields& fields) {
     if (row.Has("Mode")) {
         ParseChoice(row, "Mode", {"FM"}, true);
     }
@@ -452,13 +447,13 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
             }
             const Row row(record, columns);
             const int channel = ParseLocation(row, seen);
-            ChannelFields fields = OpenMemoryChannel(scratch, channel);
+            DialogFields fields = OpenEditFields(scratch, {.EditGrid = 1, .EditRow = channel});
             ApplyName(row, fields);
             ApplyFrequency(scratch, row, fields);
             ApplyOffset(row, fields);
             ApplyTones(row, fields);
             ApplyRest(row, fields);
-            CommitMemoryChannel(scratch, channel, fields);
+            CommitEdit(scratch, {.EditGrid = 1, .EditRow = channel}, fields);
         }
     } catch (const Refusal& refusal) {
         error = refusal.message;

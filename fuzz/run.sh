@@ -27,7 +27,7 @@ wait $csv || status=1
 
 for target in fuzz_clone_file fuzz_csv_import; do
   echo "== $target"
-  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+ *DONE|ERROR|SUMMARY|Test unit written' \
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+[[:space:]]+DONE|ERROR|SUMMARY|Test unit written' \
     "build-fuzz/$target.log" || true
 done
 exit $status
