@@ -81,6 +81,9 @@ std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength
         if (waited == WaitResult::Failed || !port_.ReadAvailable(received)) {
             return PortFailed(received);
         }
+        // What came up to the limit still counts; a line that keeps
+        // chattering past it does not keep the exchange alive.
+        const bool timeUp = waited == WaitResult::TimedOut || Clock::now() >= deadline;
         if (IsReplyComplete(received, command.size())) {
             if (trace_) {
                 trace_->OnReply(received, received);
@@ -88,7 +91,7 @@ std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength
             qCDebug(lcDialogue) << "received" << ShowControls(received).c_str();
             return received;
         }
-        if (waited == WaitResult::TimedOut) {
+        if (timeUp) {
             if (trace_) {
                 trace_->OnReply(received, kNoReply);
             }
