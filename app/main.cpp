@@ -1,5 +1,6 @@
 // tq380: the desktop clone utility for the TQ-380.
 #include "core/CommandLine.h"
+#include "link/PortNames.h"
 #include "ui/Branding.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
@@ -7,6 +8,8 @@
 #include "ui/StringTable.h"
 #include "ui/edit/ChannelEditing.h"
 #include "ui/frmMain.h"
+#include "ui/radio/DemoRadio.h"
+#include "ui/radio/RadioCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +28,11 @@ int main(int argc, char* argv[]) {
         tq::ui::ParseProgramOptions(QCoreApplication::arguments());
     if (!options.error.isEmpty()) {
         std::cerr << "tq380: " << options.error.toStdString() << "\n\n"
+                  << tq::ui::ProgramUsage().toStdString();
+        return 2;
+    }
+    if (options.demo && !options.portDevice.isEmpty()) {
+        std::cerr << "tq380: --demo and --port cannot be used together\n\n"
                   << tq::ui::ProgramUsage().toStdString();
         return 2;
     }
@@ -55,13 +63,41 @@ int main(int argc, char* argv[]) {
                 .filePath(QStringLiteral("tq380")))
             .toStdString();
 
+    // The radio of this run: the demonstration radio, the device of --port,
+    // or else the port number of the COM dialog.
+    tq::ui::RadioConnection radio;
+    if (options.demo) {
+        QString error;
+        radio.demo = tq::ui::DemoRadio::Start(error);
+        if (!radio.demo) {
+            std::cerr << "tq380: cannot start the demonstration radio: " << error.toStdString()
+                      << '\n';
+            return 1;
+        }
+        radio.device = radio.demo->Device();
+        radio.description =
+            QStringLiteral("Demo: the built-in virtual TQ-380 on %1").arg(radio.device);
+    } else if (!options.portDevice.isEmpty()) {
+        const auto device = tq::link::ResolvePortArgument(options.portDevice.toStdString());
+        if (!device) {
+            std::cerr << "tq380: " << options.portDevice.toStdString()
+                      << " is no port: COM1 to COM14 or a device path\n";
+            return 2;
+        }
+        radio.device = QString::fromStdString(*device);
+        radio.description = QStringLiteral("Radio port for this run: %1").arg(radio.device);
+    }
+
     tq::ui::DialogPrompts prompts;
     tq::ui::StartUp startUp(state, prompts, strings, std::chrono::seconds(2));
     // The channel edit dialog and the radio commands attach here once the
     // main window has loaded (startUp's mainWindowLoaded signal). The window
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
-                     [](tq::ui::frmMain& window) { new tq::ChannelEditing(window); });
+                     [&radio](tq::ui::frmMain& window) {
+                         new tq::ChannelEditing(window);
+                         new tq::ui::RadioCommands(window, std::move(radio));
+                     });
     startUp.Run();
     return app.exec();
 }

@@ -1,0 +1,62 @@
+#include "ui/radio/InterruptiblePort.h"
+
+#include <algorithm>
+
+namespace tq::ui {
+
+namespace {
+// How long a wait may go without looking at the interruption: short beside
+// the reply limit, long beside the time a reply takes on the line.
+constexpr auto kWaitSlice = std::chrono::milliseconds(100);
+} // namespace
+
+bool InterruptiblePort::Open() {
+    return target_ != nullptr && !Interrupted() && target_->Open();
+}
+
+void InterruptiblePort::Close() {
+    if (target_ != nullptr) {
+        target_->Close();
+    }
+}
+
+bool InterruptiblePort::IsOpen() const {
+    return target_ != nullptr && target_->IsOpen();
+}
+
+bool InterruptiblePort::Write(std::string_view data) {
+    return target_ != nullptr && !Interrupted() && target_->Write(data);
+}
+
+bool InterruptiblePort::ReadAvailable(std::string& received) {
+    return target_ != nullptr && !Interrupted() && target_->ReadAvailable(received);
+}
+
+link::WaitResult InterruptiblePort::WaitForData(link::Clock::time_point deadline, size_t wanted) {
+    if (target_ == nullptr) {
+        return link::WaitResult::Failed;
+    }
+    for (;;) {
+        if (Interrupted()) {
+            return link::WaitResult::Failed;
+        }
+        const auto sliceEnd = std::min(deadline, link::Clock::now() + kWaitSlice);
+        const link::WaitResult result = target_->WaitForData(sliceEnd, wanted);
+        if (result != link::WaitResult::TimedOut || sliceEnd >= deadline) {
+            return result;
+        }
+    }
+}
+
+std::string InterruptiblePort::DeviceName() const {
+    return target_ != nullptr ? target_->DeviceName() : std::string();
+}
+
+std::string InterruptiblePort::ErrorText() const {
+    if (Interrupted()) {
+        return "interrupted: the program is closing";
+    }
+    return target_ != nullptr ? target_->ErrorText() : std::string("no port");
+}
+
+} // namespace tq::ui

@@ -1,0 +1,108 @@
+// The radio commands of the main window: the transfer buttons, Auto Select,
+// the Tool > Read and Write menus and the COM port dialog. The transfers run
+// on the radio worker's thread; what they decode comes back here, where the
+// image and the widgets are changed. One transfer at a time: while one runs,
+// every command that would start another is disabled and refused.
+#pragma once
+
+#include "ui/radio/RadioJob.h"
+
+#include <QObject>
+#include <QString>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QPushButton;
+
+namespace tq::ui {
+
+class DemoRadio;
+class RadioWorker;
+class dlgCOM;
+class frmMain;
+
+struct RadioConnection {
+    // The device for this run (--port, or the demo radio's line); empty: the
+    // device of the port number chosen in the COM dialog.
+    QString device;
+    // Said in the status bar for the whole run, when not empty.
+    QString description;
+    // The built-in virtual radio, kept running as long as the commands live.
+    std::unique_ptr<DemoRadio> demo;
+};
+
+class RadioCommands final : public QObject {
+    Q_OBJECT
+public:
+    // Attaches to the window, which owns the commands from then on.
+    RadioCommands(frmMain& window, RadioConnection connection);
+    ~RadioCommands() override;
+
+    void cmbRxData_Click();  // Read Memory
+    void cmbTxData_Click();  // Write Memory
+    void cmbRxData1_Click(); // Read Settings
+    void cmbTxData1_Click(); // Write Settings
+    void cmbRxData2_Click();
+    void cmbTxData2_Click();
+    void cmdAuto_Click(); // Auto Select
+
+    void mnuReSet_Click();
+    void mnuReMem_Click();
+    void mnuReAll_Click();
+    void mnuWrSet_Click();
+    void mnuWrMem_Click();
+    void mnuWrAll_Click();
+    void mnuToolsOptions_Click();
+
+    bool Busy() const { return running_.has_value(); }
+    // The device the next transfer opens.
+    std::string Device() const;
+    // Asks the worker; waits for the transfer in progress, if any.
+    bool PortOpen();
+    dlgCOM& ComDialog();
+
+signals:
+    // A transfer has ended and the window is restored (after its message).
+    void transferEnded(tq::ui::RadioJobEnd end);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectWorker();
+    void ConnectWindow();
+    // False, doing nothing, while a transfer runs.
+    bool CanStart() const;
+    void Start(RadioJobKind kind);
+    void ShowHourglass();
+    void RestorePointer();
+    // The other radio commands while a transfer runs (one at a time).
+    void EnableOtherCommands(bool enabled);
+    void SwitchToSettings1();
+    void SwitchToMemory();
+
+    void OnProgress(int value, int maximum);
+    void OnJobEnded(RadioJobEnd end);
+    // ComEnd1, ComEnd2, ComEnd3: the box (if any), then the window restored.
+    void ComEnd(const char* message);
+    void PortErrorBranch(RadioJobKind kind);
+    void HideProgressBar();
+
+    void OnPortChosen(int number);
+
+    frmMain& window_;
+    RadioConnection connection_;
+    QThread thread_;
+    RadioWorker* worker_;
+    std::optional<RadioJobKind> running_;
+    bool progressShown_ = false;
+    bool hourglass_ = false;
+    // The memory half of an ALL command, run once the settings half ended.
+    std::function<void()> then_;
+    bool closeRequested_ = false;
+    dlgCOM* comDialog_ = nullptr;
+};
+
+} // namespace tq::ui

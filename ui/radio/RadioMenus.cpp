@@ -1,0 +1,203 @@
+// The Tool menu's radio commands (page switch, then the transfer; ALL runs
+// the settings transfer and then the memory transfer, whatever the first
+// did), the COM port dialog, and a close of the window while a transfer runs.
+#include "ui/radio/RadioCommands.h"
+
+#include "ui/MemoryPage.h"
+#include "ui/SettingsPage1.h"
+#include "ui/SettingsPage2.h"
+#include "ui/StatusPanels.h"
+#include "ui/frmMain.h"
+#include "ui/radio/RadioWorker.h"
+#include "ui/radio/dlgCOM.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace tq::ui {
+
+namespace {
+constexpr int kSettings1Tab = 0;
+constexpr int kMemoryTab = 2;
+} // namespace
+
+void RadioCommands::ConnectWindow() {
+    connect(&window_, &frmMain::readMemoryRequested, this, &RadioCommands::cmbRxData_Click);
+    connect(&window_, &frmMain::writeMemoryRequested, this, &RadioCommands::cmbTxData_Click);
+    // Both pages' settings buttons raise one hook each; the second page's
+    // handlers only run the first page's anyway.
+    connect(&window_, &frmMain::readSettingsRequested, this, &RadioCommands::cmbRxData1_Click);
+    connect(&window_, &frmMain::writeSettingsRequested, this, &RadioCommands::cmbTxData1_Click);
+    connect(&window_, &frmMain::autoSelectRequested, this, &RadioCommands::cmdAuto_Click);
+    connect(&window_, &frmMain::toolReadRequested, this, [this](RadioScope scope) {
+        switch (scope) {
+        case RadioScope::Settings:
+            mnuReSet_Click();
+            break;
+        case RadioScope::Memory:
+            mnuReMem_Click();
+            break;
+        case RadioScope::All:
+            mnuReAll_Click();
+            break;
+        }
+    });
+    connect(&window_, &frmMain::toolWriteRequested, this, [this](RadioScope scope) {
+        switch (scope) {
+        case RadioScope::Settings:
+            mnuWrSet_Click();
+            break;
+        case RadioScope::Memory:
+            mnuWrMem_Click();
+            break;
+        case RadioScope::All:
+            mnuWrAll_Click();
+            break;
+        }
+    });
+    connect(&window_, &frmMain::comPortSetupRequested, this, &RadioCommands::mnuToolsOptions_Click);
+    window_.installEventFilter(this);
+}
+
+void RadioCommands::EnableOtherCommands(bool enabled) {
+    SettingsPage1& page1 = *window_.Frame1Settings1;
+    SettingsPage2& page2 = *window_.Frame1Settings2;
+    MemoryPage& memory = *window_.Frame1Memory;
+    if (!enabled) {
+        // The transfer's own buttons are already off; the rest follow, so
+        // that nothing can start a second dialogue on the one line.
+        for (QPushButton* button :
+             {page1.cmbRxData1, page1.cmbTxData1, page2.cmbTxData2, page2.cmbRxData2,
+              memory.cmbRxData, memory.cmbTxData, page1.cmdAuto}) {
+            button->setEnabled(false);
+        }
+    }
+    for (QAction* item : {window_.mnuReSet, window_.mnuReMem, window_.mnuReAll, window_.mnuWrSet,
+                          window_.mnuWrMem, window_.mnuWrAll, window_.mnuToolsOptions}) {
+        item->setEnabled(enabled);
+    }
+}
+
+void RadioCommands::SwitchToSettings1() {
+    // The tab strip's own page switch enables the page in front and disables
+    // the others.
+    if (window_.TabStrip1->currentIndex() == kMemoryTab) {
+        window_.TabStrip1->setCurrentIndex(kSettings1Tab);
+    }
+}
+
+void RadioCommands::SwitchToMemory() {
+    if (window_.TabStrip1->currentIndex() != kMemoryTab) {
+        window_.TabStrip1->setCurrentIndex(kMemoryTab);
+    }
+}
+
+void RadioCommands::mnuReSet_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    SwitchToSettings1();
+    cmbRxData1_Click();
+}
+
+void RadioCommands::mnuReMem_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    SwitchToMemory();
+    cmbRxData_Click();
+}
+
+void RadioCommands::mnuReAll_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    mnuReSet_Click();
+    then_ = [this] { mnuReMem_Click(); };
+}
+
+void RadioCommands::mnuWrSet_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    SwitchToSettings1();
+    cmbTxData1_Click();
+}
+
+void RadioCommands::mnuWrMem_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    SwitchToMemory();
+    cmbTxData_Click();
+}
+
+void RadioCommands::mnuWrAll_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    mnuWrSet_Click();
+    then_ = [this] { mnuWrMem_Click(); };
+}
+
+dlgCOM& RadioCommands::ComDialog() {
+    if (comDialog_ == nullptr) {
+        comDialog_ = new dlgCOM(&window_);
+        connect(comDialog_, &dlgCOM::portChosen, this, &RadioCommands::OnPortChosen);
+        if (!connection_.device.isEmpty()) {
+            comDialog_->ShowRunDevice(connection_.device);
+        }
+    }
+    return *comDialog_;
+}
+
+void RadioCommands::mnuToolsOptions_Click() {
+    if (!CanStart()) {
+        return;
+    }
+    dlgCOM& dialog = ComDialog();
+    dialog.ShowPorts(link::ListPortChoices());
+    dialog.SelectPort(window_.state().CommPort);
+    dialog.exec();
+}
+
+void RadioCommands::OnPortChosen(int number) {
+    // Also for the same port: the next radio command opens it afresh.
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_] { worker->ClosePort(); }, Qt::BlockingQueuedConnection);
+    if (number != 0) {
+        window_.state().CommPort = number;
+    }
+}
+
+bool RadioCommands::PortOpen() {
+    bool open = false;
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, &open] { open = worker->IsPortOpen(); },
+        Qt::BlockingQueuedConnection);
+    return open;
+}
+
+bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_ || event->type() != QEvent::Close || !running_) {
+        return QObject::eventFilter(watched, event);
+    }
+    // The window closes once the transfer has ended, so that what it brought
+    // is in the image before the save prompt. A read or an identification
+    // is cut short at its next exchange (the radio keeps its image); a write
+    // runs to its end, so the radio is not left half written.
+    event->ignore();
+    closeRequested_ = true;
+    then_ = nullptr;
+    if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings) {
+        worker_->Interrupt();
+    } else {
+        window_.sbStatusBar->textPanel->setText(
+            QStringLiteral("The window closes when the transfer has ended."));
+    }
+    return true;
+}
+
+} // namespace tq::ui
