@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""The desktop program in a real window, driven as a user would drive it.
+
+On a virtual X display of its own, tq380 --demo reads the built-in radio
+(Tool > Read > ALL, from the keyboard), a double click on an empty row of the
+memory grid opens the channel edit dialog, a frequency and a name are typed
+and OK clicked, File > Save As writes a clone file, File > Exit quits, and
+tq380ctl show --json must find the read channels and the edited one in the
+file.
+
+Usage: real_window.py --program build/bin/tq380 --ctl build/bin/tq380ctl
+
+Exits 77 (skipped) when Xvfb or xdotool is missing. On failure the temporary
+folder is kept, with a screenshot of the display (failure.png, when
+ImageMagick is there) and the program's output (tq380.log).
+"""
+
+import argparse
+import json
+import os
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+
+MAIN_TITLE = "Korvax TQ-380 Clone Utility"
+EDIT_TITLE = "Modify Memory Channel Parameter"
+
+# Where things are in the windows, in pixels from a window's corner. The main
+# window sizes itself (10200 x 7905 twips, 680 x 527 pixels at 96 dpi) and the
+# fonts are the ones scripts/install-deps.sh installs, so the layout is fixed.
+GRID_FIRST_ROW = (85, 122)  # the Frequency cell of the memory grid's first row
+GRID_ROW_PITCH = 16
+# The edit dialog's Name box and OK button, from its bottom-left and
+# bottom-right corner (the dialog's rows stack from the bottom).
+NAME_FROM_BOTTOM_LEFT = (86, 51)
+OK_FROM_BOTTOM_RIGHT = (137, 23)
+
+CHANNEL = 7  # empty on the demo radio
+TYPED_FREQUENCY = "1465400"  # three MHz digits move on to the decimals
+EXPECTED_FREQUENCY = "146.5400"
+TYPED_NAME = "e2e ok"  # the name box raises lower case
+EXPECTED_NAME = "E2E OK"
+
+# The demo radio paces its line at 9600 bit/s: Read ALL takes some 25 s, and
+# longer in a sanitized build on a busy machine.
+TRANSFER_TIMEOUT = 150
+WINDOW_TIMEOUT = 30
+
+
+class Failure(Exception):
+    pass
+
+
+class Session:
+    def __init__(self, program, ctl, folder):
+        self.program = program
+        self.ctl = ctl
+        self.folder = folder
+        self.env = None
+        self.xvfb = None
+        self.app = None
+        self.log_path = os.path.join(folder, "tq380.log")
+
+    # -- the display ------------------------------------------------------
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + WINDOW_TIMEOUT
+        while not number.endswith(b"\n"):
+            left = deadline - time.monotonic()
+            if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                raise Failure("Xvfb did not report its display number")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb ended at start")
+            number += chunk
+        os.close(read_end)
+
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "runtime")
+        os.makedirs(os.path.join(home, ".config"))
+        os.makedirs(runtime, mode=0o700)
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("QT_", "XDG_", "LC_")) and k not in ("LANG", "LANGUAGE")}
+        env.update({
+            "DISPLAY": ":" + number.decode().strip(),
+            "HOME": home,
+            "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_RUNTIME_DIR": runtime,
+            "LANG": "C.UTF-8",
+            "QT_QPA_PLATFORM": "xcb",
+            # The dialogue on standard error tells when the transfers end.
+            "QT_LOGGING_RULES": "link.dialogue.debug=true",
+        })
+        self.env = env
+        self.retry("the display to answer",
+                   lambda: self.run(["xdotool", "getdisplaygeometry"], check=False)
+                   .returncode == 0)
+
+    # -- helpers ----------------------------------------------------------
+
+    def run(self, args, check=True):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=60)
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {result.stderr.strip()}")
+        return result
+
+    def xdotool(self, *args):
+        return self.run(["xdotool", *map(str, args)]).stdout
+
+    def retry(self, what, probe, timeout=WINDOW_TIMEOUT, interval=0.2):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = probe()
+            if value:
+                return value
+            if self.app is not None and self.app.poll() is not None:
+                raise Failure(f"tq380 ended (status {self.app.returncode}) "
+                              f"while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"timed out after {timeout} s waiting for {what}")
+            time.sleep(interval)
+
+    def find_window(self, title):
+        found = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         check=False)
+        ids = found.stdout.split()
+        return ids[0] if found.returncode == 0 and ids else None
+
+    def wait_window(self, title, timeout=WINDOW_TIMEOUT):
+        return self.retry(f'the window "{title}"', lambda: self.find_window(title), timeout)
+
+    def wait_window_gone(self, title):
+        self.retry(f'the window "{title}" to close', lambda: self.find_window(title) is None)
+
+    def geometry(self, window):
+        values = {}
+        for line in self.xdotool("getwindowgeometry", "--shell", window).splitlines():
+            key, _, value = line.partition("=")
+            values[key] = int(value)
+        return values["WIDTH"], values["HEIGHT"]
+
+    def click(self, window, x, y, repeat=1):
+        self.xdotool("mousemove", "--window", window, x, y)
+        time.sleep(0.2)
+        self.xdotool("click", "--repeat", repeat, "--delay", 80, 1)
+
+    def keys(self, window, *keys):
+        # No window manager runs, so the focus is given directly.
+        self.xdotool("windowfocus", "--sync", window)
+        for key in keys:
+            self.xdotool("key", key)
+            time.sleep(0.4)
+
+    def log(self):
+        with open(self.log_path, encoding="utf-8", errors="replace") as log:
+            return log.read()
+
+    def ended_dialogues(self):
+        return self.log().count("received AL~E<CR>OK<CR><LF>")
+
+    # -- the session ------------------------------------------------------
+
+    def start_program(self):
+        # A copy of its own, so that the port file it writes beside itself on
+        # closing lands in the temporary folder.
+        program_dir = os.path.join(self.folder, "bin")
+        os.makedirs(program_dir)
+        program = shutil.copy2(self.program, program_dir)
+        with open(self.log_path, "w") as log:
+            self.app = subprocess.Popen([program, "--demo", "--lang", "en"], env=self.env,
+                                        cwd=self.folder, stdout=log, stderr=subprocess.STDOUT)
+        # The splash goes after the two-second start-up hold.
+        return self.wait_window(MAIN_TITLE)
+
+    def read_all(self, main):
+        self.keys(main, "alt+t", "r", "a")
+        # Read ALL is two dialogues, settings then memory, each ending with
+        # the end command.
+        self.retry("Read ALL to end", lambda: self.ended_dialogues() >= 2 or self.error_box(),
+                   timeout=TRANSFER_TIMEOUT, interval=0.5)
+        if self.error_box():
+            raise Failure("an ERROR box came up during Read ALL")
+        time.sleep(1)  # the last decoded pieces reach the grid from the queue
+
+    def error_box(self):
+        return self.find_window("ERROR") is not None
+
+    def edit_channel(self, main):
+        x, y = GRID_FIRST_ROW
+        self.click(main, x, y + CHANNEL * GRID_ROW_PITCH, repeat=2)
+        dialog = self.wait_window(EDIT_TITLE)
+        width, height = self.geometry(dialog)
+        # The dialog opens with the MHz box focused and selected.
+        self.xdotool("type", "--delay", 60, TYPED_FREQUENCY)
+        self.click(dialog, NAME_FROM_BOTTOM_LEFT[0], height - NAME_FROM_BOTTOM_LEFT[1])
+        self.xdotool("type", "--delay", 60, TYPED_NAME)
+        self.click(dialog, width - OK_FROM_BOTTOM_RIGHT[0], height - OK_FROM_BOTTOM_RIGHT[1])
+        self.wait_window_gone(EDIT_TITLE)
+
+    def save_as(self, main, path):
+        self.keys(main, "alt+f", "a")
+        dialog = self.wait_window("Save As")
+        self.xdotool("windowfocus", "--sync", dialog)
+        # The file name box has the focus.
+        self.xdotool("type", "--delay", 30, path)
+        time.sleep(0.3)
+        self.xdotool("key", "Return")
+        self.wait_window(f"{MAIN_TITLE} - {os.path.basename(path)}")
+
+    def quit(self, main):
+        self.keys(main, "alt+f", "x")
+        try:
+            status = self.app.wait(timeout=WINDOW_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            if self.find_window("Save Changes"):
+                raise Failure("the save prompt came up although everything was saved")
+            raise Failure("tq380 did not end after File > Exit")
+        if status != 0:
+            raise Failure(f"tq380 ended with status {status}")
+
+    def check_file(self, path):
+        shown = self.run([self.ctl, "show", "--json", path])
+        channels = json.loads(shown.stdout)["channels"]
+
+        def describe(n):
+            c = channels[n]
+            return {"in_use": c["in_use"], "frequency": c["text"][0], "name": c["text"][13]}
+
+        expected = {
+            CHANNEL: {"in_use": True, "frequency": EXPECTED_FREQUENCY, "name": EXPECTED_NAME},
+            # Read from the demo radio: the new image the program starts with
+            # has no channels at all.
+            2: {"in_use": True, "frequency": "145.6500", "name": "RPT1"},
+            11: {"in_use": True, "frequency": "147.0000", "name": "NET"},
+        }
+        for n, want in expected.items():
+            got = describe(n)
+            if got != want:
+                raise Failure(f"channel {n} in the saved file is {got}, expected {want}")
+        # The demo radio's seven and the edited one; nothing else was touched.
+        in_use = [n for n, c in enumerate(channels) if c["in_use"]]
+        if in_use != [0, 1, 2, 3, 4, CHANNEL, 10, 11]:
+            raise Failure(f"channels {in_use} in use in the saved file")
+
+    def screenshot(self):
+        if self.env is None or shutil.which("import") is None:
+            return None
+        path = os.path.join(self.folder, "failure.png")
+        shot = subprocess.run(["import", "-window", "root", path], env=self.env,
+                              capture_output=True, timeout=30)
+        return path if shot.returncode == 0 else None
+
+    def stop(self):
+        for process in (self.app, self.xvfb):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--ctl", required=True)
+    args = parser.parse_args()
+
+    missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIPPED: {' and '.join(missing)} not installed "
+              "(scripts/install-deps.sh installs them)")
+        return SKIPPED
+
+    folder = tempfile.mkdtemp(prefix="tq380-e2e-")
+    session = Session(os.path.abspath(args.program), os.path.abspath(args.ctl), folder)
+    saved = os.path.join(folder, "edited.380")
+    try:
+        session.start_display()
+        main_window = session.start_program()
+        steps = [
+            ("Tool > Read > ALL", lambda: session.read_all(main_window)),
+            (f"editing channel {CHANNEL}", lambda: session.edit_channel(main_window)),
+            ("File > Save As", lambda: session.save_as(main_window, saved)),
+            ("File > Exit", lambda: session.quit(main_window)),
+            ("the saved file", lambda: session.check_file(saved)),
+        ]
+        for name, step in steps:
+            print(f"-- {name}", flush=True)
+            try:
+                step()
+            except Failure as failure:
+                raise Failure(f"{name}: {failure}") from None
+    except (Failure, subprocess.TimeoutExpired) as failure:
+        shot = session.screenshot()
+        session.stop()
+        print(f"FAILED: {failure}")
+        print("-- the program's last output:")
+        print("\n".join(session.log().splitlines()[-20:]) if os.path.exists(session.log_path)
+              else "(none)")
+        print(f"-- kept for diagnosis: {folder}" + (f" (screenshot {shot})" if shot else ""))
+        return 1
+    session.stop()
+    shutil.rmtree(folder, ignore_errors=True)
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
