@@ -5,6 +5,7 @@
 // every command that would start another is disabled and refused.
 #pragma once
 
+#include "ui/radio/DemoRadio.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>
@@ -18,7 +19,6 @@ class QPushButton;
 
 namespace tq::ui {
 
-class DemoRadio;
 class RadioWorker;
 class dlgCOM;
 class frmMain;
