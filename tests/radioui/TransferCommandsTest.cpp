@@ -235,6 +235,24 @@ TEST_F(TransferCommands, ClosingDuringAReadEndsItAndKeepsWhatArrived) {
     EXPECT_LT(RadioCommandLines().size(), 400u);
 }
 
+TEST_F(TransferCommands, ClosingDuringAWriteLetsItFinishFirst) {
+    StartRadio(StartUpImage());
+    Attach();
+    window->show();
+    window->Frame1Settings1->cmbTxData1->click();
+    prompts.answers.push_back(QMessageBox::No);
+    EXPECT_FALSE(window->close());
+    ASSERT_TRUE(WaitForEnd());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
+
+    const auto lines = RadioCommandLines();
+    ASSERT_EQ(lines.size(), 19u); // identify, 17 writes, end
+    EXPECT_EQ(lines.back(), "AL~E");
+    for (const MessageRequest& shown : prompts.shown) {
+        EXPECT_NE(shown.title.toStdString(), "ERROR");
+    }
+}
+
 TEST_F(TransferCommands, DestroyingTheWindowDuringATransferStopsTheWorker) {
     StartRadio(FullImage());
     Attach();
