@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,6 +90,8 @@ private:
     void ComEnd(const char* message);
     void PortErrorBranch(RadioJobKind kind);
     void HideProgressBar();
+    // In the order the transfers' endings enable them.
+    std::array<QPushButton*, 7> TransferButtons() const;
 
     void OnPortChosen(int number);
 
