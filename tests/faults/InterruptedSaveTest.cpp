@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -78,10 +79,24 @@ TEST_P(InterruptedSave, LeavesTheOldOrTheNewFileWhole) {
     const std::string newBytes = ReadBytes(newPath);
     ASSERT_NE(oldBytes, newBytes);
 
+    // Kill within four times the time a whole convert takes here, so that kills land
+    // both before and after a save completes however slow the build is (the
+    // sanitizer build starts a process several times slower).
+    WriteBytes(target, oldBytes);
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t timed = Spawn({TQ380CTL, "convert", newPath, "-o", target});
+    ASSERT_GT(timed, 0);
+    int timedStatus = 0;
+    ASSERT_EQ(::waitpid(timed, &timedStatus, 0), timed);
+    const auto wholeRunUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::steady_clock::now() - started)
+                                .count();
+    const int windowUs = static_cast<int>(std::max<long long>(40000, 4 * wholeRunUs));
+
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", window " + std::to_string(windowUs) + " us");
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 40000);
+    std::uniform_int_distribution<int> delayUs(0, windowUs);
     int oldSeen = 0;
     int newSeen = 0;
     for (int round = 0; round < 120; ++round) {
