@@ -41,6 +41,8 @@ public:
     // One character from the line. When it ends a command, what the radio
     // does about that command.
     std::optional<Reaction> Receive(char c);
+    // From the next command on, misbehaves as `faults` say (the count goes on).
+    void SetFaults(FaultPlan faults) { faults_ = std::move(faults); }
     // Command lines received so far (without CR).
     int CommandCount() const { return count_; }
     const std::string& LastCommand() const { return last_; }

@@ -226,6 +226,11 @@ void VirtualRadio::Stop() {
     }
 }
 
+void VirtualRadio::SetFaults(FaultPlan faults) {
+    std::lock_guard lock(mutex_);
+    protocol_.SetFaults(std::move(faults));
+}
+
 bool VirtualRadio::HungUp() const {
     std::lock_guard lock(mutex_);
     return hungUp_;

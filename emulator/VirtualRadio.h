@@ -55,6 +55,10 @@ public:
     // Ends Run(); joins the thread of Start().
     void Stop();
 
+    // Changes the fault plan while the radio runs, so that a test can let a
+    // radio that failed behave again on the same line.
+    void SetFaults(FaultPlan faults);
+
     bool HungUp() const;
     std::vector<ReceivedCommand> Commands() const;
     RadioMemory Memory() const;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace tq::link {
 
@@ -37,6 +38,12 @@ public:
     // that many are in, as long as it wakes no later than the line needs to
     // carry them, so that a shorter reply is still seen at once.
     virtual WaitResult WaitForData(Clock::time_point deadline, size_t wanted) = 0;
+
+    // The pause between exchanges. Only a test double has reason to make
+    // it shorter; the line's timing is otherwise the real port's business.
+    virtual void Pause(std::chrono::milliseconds duration) {
+        std::this_thread::sleep_for(duration);
+    }
 
     // What the device is (a path), for messages and traces.
     virtual std::string DeviceName() const = 0;

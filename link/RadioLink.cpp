@@ -5,7 +5,6 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <thread>
 
 namespace tq::link {
 
@@ -102,7 +101,7 @@ std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength
 }
 
 void RadioLink::Wait(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    port_.Pause(std::chrono::milliseconds(ms));
 }
 
 void RadioLink::TxEnd() {

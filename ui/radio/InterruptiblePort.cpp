@@ -48,6 +48,14 @@ link::WaitResult InterruptiblePort::WaitForData(link::Clock::time_point deadline
     }
 }
 
+void InterruptiblePort::Pause(std::chrono::milliseconds duration) {
+    if (target_ != nullptr) {
+        target_->Pause(duration);
+    } else {
+        Port::Pause(duration);
+    }
+}
+
 std::string InterruptiblePort::DeviceName() const {
     return target_ != nullptr ? target_->DeviceName() : std::string();
 }

@@ -22,6 +22,7 @@ public:
     bool Write(std::string_view data) override;
     bool ReadAvailable(std::string& received) override;
     link::WaitResult WaitForData(link::Clock::time_point deadline, size_t wanted) override;
+    void Pause(std::chrono::milliseconds duration) override;
     std::string DeviceName() const override;
     std::string ErrorText() const override;
 

@@ -236,17 +236,20 @@ void RadioCommands::ComEnd(const char* message) {
     if (message != nullptr) {
         window_.prompts().ShowMessage(&window_, ErrorMessage(QString::fromLatin1(message)));
     }
-    SettingsPage1& page1 = *window_.Frame1Settings1;
-    SettingsPage2& page2 = *window_.Frame1Settings2;
-    MemoryPage& memory = *window_.Frame1Memory;
-    for (QPushButton* button :
-         {page1.cmbRxData1, page1.cmbTxData1, page2.cmbTxData2, page2.cmbRxData2, memory.cmbRxData,
-          memory.cmbTxData, page1.cmdAuto}) {
+    for (QPushButton* button : TransferButtons()) {
         button->setEnabled(true);
     }
     RestorePointer();
     HideProgressBar();
-    memory.ProgressBar1->setValue(0);
+    window_.Frame1Memory->ProgressBar1->setValue(0);
+}
+
+std::array<QPushButton*, 7> RadioCommands::TransferButtons() const {
+    SettingsPage1& page1 = *window_.Frame1Settings1;
+    SettingsPage2& page2 = *window_.Frame1Settings2;
+    MemoryPage& memory = *window_.Frame1Memory;
+    return {page1.cmbRxData1, page1.cmbTxData1, page2.cmbTxData2, page2.cmbRxData2,
+            memory.cmbRxData, memory.cmbTxData, page1.cmdAuto};
 }
 
 void RadioCommands::PortErrorBranch(RadioJobKind kind) {

@@ -5,11 +5,13 @@
 // every command that would start another is disabled and refused.
 #pragma once
 
+#include "ui/radio/DemoRadio.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>
 #include <QString>
 #include <QThread>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +20,6 @@ class QPushButton;
 
 namespace tq::ui {
 
-class DemoRadio;
 class RadioWorker;
 class dlgCOM;
 class frmMain;
@@ -89,6 +90,8 @@ private:
     void ComEnd(const char* message);
     void PortErrorBranch(RadioJobKind kind);
     void HideProgressBar();
+    // In the order the transfers' endings enable them.
+    std::array<QPushButton*, 7> TransferButtons() const;
 
     void OnPortChosen(int number);
 

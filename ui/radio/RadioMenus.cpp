@@ -62,17 +62,11 @@ void RadioCommands::ConnectWindow() {
 }
 
 void RadioCommands::EnableOtherCommands(bool enabled) {
-    SettingsPage1& page1 = *window_.Frame1Settings1;
-    SettingsPage2& page2 = *window_.Frame1Settings2;
-    MemoryPage& memory = *window_.Frame1Memory;
-    if (!enabled) {
-        // The transfer's own buttons are already off; the rest follow, so
-        // that nothing can start a second dialogue on the one line.
-        for (QPushButton* button :
-             {page1.cmbRxData1, page1.cmbTxData1, page2.cmbTxData2, page2.cmbRxData2,
-              memory.cmbRxData, memory.cmbTxData, page1.cmdAuto}) {
-            button->setEnabled(false);
-        }
+    // Off: the transfer's own buttons are already off; the rest follow, so
+    // that nothing can start a second dialogue on the one line. On: after the
+    // transfer's own ending, which may have enabled only its own buttons.
+    for (QPushButton* button : TransferButtons()) {
+        button->setEnabled(enabled);
     }
     for (QAction* item : {window_.mnuReSet, window_.mnuReMem, window_.mnuReAll, window_.mnuWrSet,
                           window_.mnuWrMem, window_.mnuWrAll, window_.mnuToolsOptions}) {

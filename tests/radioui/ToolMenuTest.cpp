@@ -1,0 +1,113 @@
+// The Tool > Read and Write menus (the page they bring to the front, the two
+// dialogues of ALL) and Auto Select.
+#include "RadioWindowFixture.h"
+
+#include <QTabWidget>
+
+namespace tq::ui::test {
+
+using ToolMenu = RadioWindowFixture;
+
+TEST_F(ToolMenu, EachItemBringsItsPageToTheFrontBeforeTheTransfer) {
+    enum Tab { Settings1 = 0, Settings2 = 1, Memory = 2 };
+    const struct Case {
+        const char* name;
+        int startTab;
+        QAction* frmMain::*item;
+        int tab;
+    } cases[] = {
+        {"Read Memory from Settings 2", Settings2, &frmMain::mnuReMem, Memory},
+        {"Read Settings from Settings 2", Settings2, &frmMain::mnuReSet, Settings2},
+        {"Read Settings from Memory", Memory, &frmMain::mnuReSet, Settings1},
+        {"Write Settings from Memory", Memory, &frmMain::mnuWrSet, Settings1},
+        {"Write Memory from Settings 1", Settings1, &frmMain::mnuWrMem, Memory},
+        {"Read Memory from Memory", Memory, &frmMain::mnuReMem, Memory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        emulator::FaultPlan faults;
+        faults.hangUps.insert(1); // ends the transfer at its first command
+        StartRadio(StartUpImage(), faults);
+        Attach();
+        window->TabStrip1->setCurrentIndex(c.startTab);
+        (window.get()->*c.item)->trigger();
+        EXPECT_EQ(window->TabStrip1->currentIndex(), c.tab);
+        ASSERT_TRUE(WaitForEnd());
+        EXPECT_EQ(window->TabStrip1->currentIndex(), c.tab);
+        // The page in front is the one that takes input.
+        EXPECT_TRUE(window->TabStrip1->widget(c.tab)->isEnabled());
+        TearDown();
+    }
+}
+
+TEST_F(ToolMenu, WriteAllWithNoRadioShowsCommunicationErrorTwice) {
+    SilentLine line;
+    ASSERT_FALSE(line.Device().empty());
+    device = QString::fromStdString(line.Device());
+    Attach();
+    std::vector<int> tabsAtEnd;
+    QObject::connect(commands, &RadioCommands::transferEnded,
+                     [&] { tabsAtEnd.push_back(window->TabStrip1->currentIndex()); });
+    window->mnuWrAll->trigger();
+    QSignalSpy ended(commands, &RadioCommands::transferEnded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 2; }, 10000));
+
+    EXPECT_EQ(prompts.Texts(), (QStringList{QStringLiteral("Communication Error"),
+                                            QStringLiteral("Communication Error")}));
+    // The memory half switched to its page once the settings half had ended.
+    EXPECT_EQ(tabsAtEnd, (std::vector<int>{0, 2}));
+    EXPECT_FALSE(commands->Busy());
+}
+
+TEST_F(ToolMenu, ReadAllRunsTwoCompleteDialogues) {
+    StartRadio(FullImage());
+    Attach();
+    window->mnuReAll->trigger();
+    QSignalSpy ended(commands, &RadioCommands::transferEnded);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 2; }, 20000));
+
+    EXPECT_TRUE(prompts.shown.empty());
+    const auto lines = RadioCommandLines();
+    ASSERT_EQ(lines.size(), 15u + 1 + 400 + 1);
+    EXPECT_EQ(lines[0], "AL~F00E0R");
+    EXPECT_EQ(lines[15], "AL~E");
+    EXPECT_EQ(lines[16], "AL~F0200R");
+    EXPECT_EQ(lines.back(), "AL~E");
+    EXPECT_EQ(image().settings.txtDial[0], "123");
+    EXPECT_EQ(image().MemText[199][ColName], "M199");
+}
+
+TEST_F(ToolMenu, AutoSelectSetsTheModelAndKindThatALaterSaveWrites) {
+    const struct Case {
+        int variant;
+        bool kindA;
+        const char* header;
+    } cases[] = {
+        {1, true, "Korvax TQ-380E Clone A FileStart"},
+        {2, false, "Korvax TQ-380J Clone 0 FileStart"},
+        {0, true, "Korvax TQ-380T Clone A FileStart"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        StartRadio(StartUpImage(), {}, c.variant, c.kindA);
+        Attach();
+        window->Frame1Settings1->cmdAuto->click();
+        ASSERT_TRUE(WaitForEnd());
+
+        EXPECT_TRUE(prompts.shown.empty());
+        EXPECT_TRUE(window->Frame1Settings1->opbModel[c.variant]->isChecked());
+        EXPECT_EQ(image().settings.opbModel, c.variant);
+        EXPECT_EQ(image().CloneKindA, c.kindA);
+        EXPECT_EQ(image().DataChanged, c.variant != 0);
+
+        const QString path = PathOf(QStringLiteral("saved.380"));
+        prompts.saveNames.push_back(path);
+        window->mnuFileSave_Click();
+        const auto lines = ReadLines(path);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], c.header);
+        TearDown();
+    }
+}
+
+} // namespace tq::ui::test
