@@ -172,15 +172,17 @@ class Session:
 
     # -- the session ------------------------------------------------------
 
-    def start_program(self):
+    def start_program(self, args=("--demo",)):
+        """Starts tq380 --lang en with args."""
         # A copy of its own, so that the port file it writes beside itself on
         # closing lands in the temporary folder.
         program_dir = os.path.join(self.folder, "bin")
-        os.makedirs(program_dir)
+        os.makedirs(program_dir, exist_ok=True)
         program = shutil.copy2(self.program, program_dir)
         with open(self.log_path, "w") as log:
-            self.app = subprocess.Popen([program, "--demo", "--lang", "en"], env=self.env,
-                                        cwd=self.folder, stdout=log, stderr=subprocess.STDOUT)
+            self.app = subprocess.Popen([program, "--lang", "en", *args],
+                                        env=self.env, cwd=self.folder, stdout=log,
+                                        stderr=subprocess.STDOUT)
         # The splash goes after the two-second start-up hold.
         return self.wait_window(MAIN_TITLE)
 

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Makes the screenshots of docs/guide.md again from the built program.
+
+Usage: tests/e2e/guide_screenshots.py [build/bin]
+
+Drives tq380 on a virtual X display with the same steps as the real-window
+test (Xvfb, xdotool and ImageMagick are needed; scripts/install-deps.sh
+installs them) and writes the pictures to docs/images/guide-*.png.
+"""
+
+import os
+import pty
+import subprocess
+import sys
+import tempfile
+import time
+
+import real_window as rw
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+IMAGES = os.path.join(ROOT, "docs", "images")
+
+
+class Camera(rw.Session):
+    def shoot(self, name, window=None):
+        """The window alone, or the main window's part of the screen (menus
+        are windows of their own drawn over it)."""
+        path = os.path.join(IMAGES, f"guide-{name}.png")
+        if window is not None:
+            args = ["import", "-window", window, path]
+        else:
+            main = self.find_window(rw.MAIN_TITLE + ".*")
+            width, height = self.geometry(main)
+            args = ["import", "-window", "root", "-crop", f"{width}x{height}+0+0", path]
+        self.run(args)
+        print("wrote", os.path.relpath(path, ROOT))
+
+    def end_program(self):
+        self.app.terminate()
+        self.app.wait(timeout=rw.WINDOW_TIMEOUT)
+        self.app = None
+
+
+def com_port_dialog(camera):
+    main = camera.start_program(())
+    camera.keys(main, "alt+t", "c")
+    camera.shoot("com-port", camera.wait_window("COM Port Setup"))
+    camera.end_program()
+
+
+def demo_session(camera):
+    main = camera.start_program()
+    # The Tool menu with its Read submenu open.
+    camera.keys(main, "alt+t", "r")
+    time.sleep(0.5)
+    camera.shoot("read-menu")
+    camera.keys(main, "a")
+    # A few seconds into the memory half, after the settings half ended.
+    camera.retry("the settings read", lambda: camera.ended_dialogues() >= 1,
+                 timeout=rw.TRANSFER_TIMEOUT)
+    time.sleep(5)
+    camera.shoot("reading")
+    camera.retry("Read ALL to end", lambda: camera.ended_dialogues() >= 2,
+                 timeout=rw.TRANSFER_TIMEOUT, interval=0.5)
+    time.sleep(1)
+
+    x, y = rw.GRID_FIRST_ROW
+    camera.click(main, x, y + 5 * rw.GRID_ROW_PITCH, repeat=2)
+    dialog = camera.wait_window(rw.EDIT_TITLE)
+    width, height = camera.geometry(dialog)
+    camera.xdotool("type", "--delay", 60, "1457000")
+    camera.click(dialog, rw.NAME_FROM_BOTTOM_LEFT[0], height - rw.NAME_FROM_BOTTOM_LEFT[1])
+    camera.xdotool("type", "--delay", 60, "club")
+    time.sleep(0.3)
+    camera.shoot("edit", dialog)
+    camera.click(dialog, width - rw.OK_FROM_BOTTOM_RIGHT[0], height - rw.OK_FROM_BOTTOM_RIGHT[1])
+    camera.wait_window_gone(rw.EDIT_TITLE)
+
+    camera.keys(main, "alt+t", "w")
+    time.sleep(0.5)
+    camera.shoot("write-menu")
+    camera.keys(main, "Escape", "Escape")
+    camera.end_program()
+
+
+def error_box(camera, name, port):
+    main = camera.start_program(("--port", port))
+    # Read Settings, from the first page.
+    camera.keys(main, "alt+t", "r", "s")
+    camera.shoot(name, camera.wait_window("ERROR", timeout=rw.WINDOW_TIMEOUT))
+    camera.end_program()
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "bin")
+    folder = tempfile.mkdtemp(prefix="tq380-guide-")
+    camera = Camera(os.path.join(build, "tq380"), os.path.join(build, "tq380ctl"), folder)
+    # A terminal nobody answers on: the line of a radio that is off or not in
+    # clone mode.
+    silent, line = pty.openpty()
+    try:
+        camera.start_display()
+        com_port_dialog(camera)
+        demo_session(camera)
+        error_box(camera, "com-port-error", os.path.join(folder, "no-such-device"))
+        error_box(camera, "communication-error", os.ttyname(line))
+    finally:
+        camera.stop()
+        os.close(silent)
+        os.close(line)
+        subprocess.run(["rm", "-rf", folder])
+
+
+if __name__ == "__main__":
+    main()
