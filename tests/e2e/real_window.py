@@ -187,7 +187,17 @@ class Session:
         return self.wait_window(MAIN_TITLE)
 
     def read_all(self, main):
-        self.keys(main, "alt+t", "r", "a")
+        # A key that reached the window before its menu was up is tried once
+        # more, after closing whatever menu did open.
+        for attempt in range(2):
+            self.keys(main, "alt+t", "r", "a")
+            try:
+                self.retry("Read ALL to start", lambda: "sent " in self.log(), timeout=10)
+                break
+            except Failure:
+                if attempt == 1:
+                    raise
+                self.keys(main, "Escape", "Escape", "Escape")
         # Read ALL is two dialogues, settings then memory, each ending with
         # the end command.
         self.retry("Read ALL to end", lambda: self.ended_dialogues() >= 2 or self.error_box(),
@@ -204,6 +214,8 @@ class Session:
         self.click(main, x, y + CHANNEL * GRID_ROW_PITCH, repeat=2)
         dialog = self.wait_window(EDIT_TITLE)
         width, height = self.geometry(dialog)
+        self.xdotool("windowfocus", "--sync", dialog)
+        time.sleep(0.3)
         # The dialog opens with the MHz box focused and selected.
         self.xdotool("type", "--delay", 60, TYPED_FREQUENCY)
         self.click(dialog, NAME_FROM_BOTTOM_LEFT[0], height - NAME_FROM_BOTTOM_LEFT[1])
