@@ -15,7 +15,8 @@ import sys
 import tempfile
 import time
 
-import real_window as rw
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+import real_window as rw  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 IMAGES = os.path.join(ROOT, "docs", "images")
