@@ -17,15 +17,20 @@
 #include <chrono>
 #include <iostream>
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("tq380"));
-    QCoreApplication::setApplicationName(QStringLiteral("tq380"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.43.00"));
-    QApplication::setWindowIcon(tq::ui::ProgramIcon());
+namespace {
 
-    const tq::ui::ProgramOptions options =
-        tq::ui::ParseProgramOptions(QCoreApplication::arguments());
+QStringList RawArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
+// Answers --help, --version and a wrong command line before any window
+// system is needed, so they work on a terminal without a display. Returns
+// the exit status, or -1 to go on.
+int AnswerWithoutWindow(const tq::ui::ProgramOptions& options) {
     if (!options.error.isEmpty()) {
         std::cerr << "tq380: " << options.error.toStdString() << "\n\n"
                   << tq::ui::ProgramUsage().toStdString();
@@ -43,6 +48,29 @@ int main(int argc, char* argv[]) {
     if (options.version) {
         std::cout << "tq380 " << tq::ui::VersionText().toStdString() << '\n';
         return 0;
+    }
+    return -1;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (const int status =
+            AnswerWithoutWindow(tq::ui::ParseProgramOptions(RawArguments(argc, argv)));
+        status >= 0) {
+        return status;
+    }
+
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("tq380"));
+    QCoreApplication::setApplicationName(QStringLiteral("tq380"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("0.43.00"));
+    QApplication::setWindowIcon(tq::ui::ProgramIcon());
+
+    const tq::ui::ProgramOptions options =
+        tq::ui::ParseProgramOptions(QCoreApplication::arguments());
+    if (const int status = AnswerWithoutWindow(options); status >= 0) {
+        return status;
     }
 
     const QLocale locale =
