@@ -166,11 +166,7 @@ std::string MakeMemData2(const Image& image, int row) {
     for (; written < kNameLength; ++written) {
         block += "00";
     }
-    block += value[ColClock] == 1 ? "01" : "00";
-    block += "00";
-    block += HexPair(ClampByte(value[ColBatterySave]));
-    block += HexPair(ClampByte(value[ColPower]));
-    block += HexPair(ClampByte(value[ColLockout]));
+    AppendOperatingBytes(block, value);
     return PadBlock(std::move(block));
 }
 

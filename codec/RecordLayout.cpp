@@ -123,4 +123,12 @@ std::string PadBlock(std::string block) {
     return block;
 }
 
+void AppendOperatingBytes(std::string& block, std::span<const double> values) {
+    block += values[ColClock] == 1 ? "01" : "00";
+    block += "00";
+    block += HexPair(ClampByte(values[ColBatterySave]));
+    block += HexPair(ClampByte(values[ColPower]));
+    block += HexPair(ClampByte(values[ColLockout]));
+}
+
 } // namespace tq::record

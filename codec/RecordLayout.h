@@ -55,6 +55,10 @@ bool DecodeTones(std::string_view record, std::span<std::string> text, std::span
 // frequency, offset, tones, DCS and its copy), after the given byte 0.
 std::string MakeFirstBlock(std::string_view byte0, std::span<const double> values);
 
+// Second block bytes 6..10 (record bytes 22..26: clock shift, reserved,
+// battery save, power, lockout), which channels and VFO rows write alike.
+void AppendOperatingBytes(std::string& block, std::span<const double> values);
+
 // Pads a block to 32 digits (the encoders build full blocks; this is the last
 // guard that a block never leaves shorter).
 std::string PadBlock(std::string block);

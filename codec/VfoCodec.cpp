@@ -75,11 +75,7 @@ std::string MakeVFOData2(const Image& image, int row) {
     }
     const auto& value = image.VfoValue[row];
     std::string block(2 * kNameLength, '0');
-    block += value[ColClock] == 1 ? "01" : "00";
-    block += "00";
-    block += HexPair(ClampByte(value[ColBatterySave]));
-    block += HexPair(ClampByte(value[ColPower]));
-    block += HexPair(ClampByte(value[ColLockout]));
+    AppendOperatingBytes(block, value);
     return PadBlock(std::move(block));
 }
 
