@@ -1,5 +1,7 @@
 // Runs the built tq380ctl: exit statuses, messages, and what each offline
 // command writes.
+#include "tests/support/ToolRun.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,41 +16,15 @@
 #include <string>
 #include <vector>
 
+namespace tq {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testsupport::ReadBytes;
+using testsupport::ToolRun;
+using testsupport::WriteBytes;
 
 ToolRun RunTool(const std::vector<std::string>& args) {
-    QStringList list;
-    for (const auto& arg : args) {
-        list << QString::fromStdString(arg);
-    }
-    QProcess process;
-    process.start(QStringLiteral(TQ380CTL), list);
-    process.closeWriteChannel();
-    ToolRun run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
+    return testsupport::RunProgram(QStringLiteral(TQ380CTL), args, 30000);
 }
 
 const std::string kSample = std::string(TQ_FIXTURE_DIR) + "/sample.380";
@@ -222,3 +198,4 @@ TEST_F(Tool, ImportRefusingARowWritesNothing) {
 }
 
 } // namespace
+} // namespace tq

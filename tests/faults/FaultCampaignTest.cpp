@@ -8,6 +8,7 @@
 
 #include "files/CloneFile.h"
 #include "link/Protocol.h"
+#include "tests/support/ToolRun.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -208,12 +209,7 @@ private:
     std::unique_ptr<emulator::VirtualRadio> radio_;
 };
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using testsupport::ReadBytes;
 
 std::set<std::string> Listing(const std::string& dir) {
     std::set<std::string> names;

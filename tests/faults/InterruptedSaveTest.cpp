@@ -5,6 +5,7 @@
 #include "TestImage.h"
 
 #include "files/CloneFile.h"
+#include "tests/support/ToolRun.h"
 
 #include <QTemporaryDir>
 
@@ -26,16 +27,8 @@ extern char** environ;
 namespace tq::test {
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // Starts the program with its output thrown away; returns its process id.
 pid_t Spawn(const std::vector<std::string>& args) {

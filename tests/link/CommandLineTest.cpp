@@ -3,6 +3,7 @@
 #include "TestImage.h"
 
 #include "files/CloneFile.h"
+#include "tests/support/ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,39 +20,12 @@
 namespace tq::test {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-QStringList ToArguments(const std::vector<std::string>& args) {
-    QStringList list;
-    for (const auto& arg : args) {
-        list << QString::fromStdString(arg);
-    }
-    return list;
-}
+using testsupport::ReadBytes;
+using testsupport::ToArguments;
+using testsupport::ToolRun;
 
 ToolRun RunTool(const std::vector<std::string>& args) {
-    QProcess process;
-    process.start(QStringLiteral(TQ380CTL), ToArguments(args));
-    process.closeWriteChannel();
-    ToolRun run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-        return run;
-    }
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return testsupport::RunProgram(QStringLiteral(TQ380CTL), args);
 }
 
 bool Exists(const std::string& path) {
