@@ -18,23 +18,26 @@ frmSplash::frmSplash(QWidget* parent)
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
 
-    auto* Picture1 = new QLabel(frame);
+    Picture1 = new QLabel(frame);
     Picture1->setPixmap(LogoPicture(96, devicePixelRatioF()));
-    auto* lblTitle = new QLabel(TitleText(), frame);
+    picIcon = new QLabel(frame);
+    picIcon->setPixmap(ProgramIcon().pixmap(32, 32));
+    lblTitle = new QLabel(TitleText(), frame);
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.8);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    auto* lblVersion = new QLabel(VersionText(), frame);
+    lblVersion = new QLabel(VersionText(), frame);
     lblVersion->setAlignment(Qt::AlignRight);
-    auto* lblDescription = new QLabel(DescriptionText(), frame);
-    auto* lblDisclaimer = new QLabel(DisclaimerText(), frame);
+    lblDescription = new QLabel(DescriptionText(), frame);
+    lblDisclaimer = new QLabel(DisclaimerText(), frame);
     lblDisclaimer->setWordWrap(true);
 
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(18, 18, 18, 18);
     grid->setHorizontalSpacing(18);
-    grid->addWidget(Picture1, 0, 0, 3, 1, Qt::AlignTop);
+    grid->addWidget(Picture1, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(picIcon, 2, 0, Qt::AlignHCenter | Qt::AlignTop);
     grid->addWidget(lblTitle, 0, 1);
     grid->addWidget(lblVersion, 1, 1);
     grid->addWidget(lblDescription, 2, 1);

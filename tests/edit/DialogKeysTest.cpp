@@ -1,5 +1,5 @@
-// Keys typed into the real dialog: the filters, the focus advance, and the
-// corrections made as a box is left.
+// The real dialog's captions, and keys typed into it: the filters, the focus
+// advance, and the corrections made as a box is left.
 #include "DialogFixture.h"
 
 #include <QApplication>
@@ -28,6 +28,53 @@ TEST_F(DialogTest, ListsHoldTheTablesAndStartOnTheirFirstEntry) {
     EXPECT_EQ(dialog->txtShift->Limit(), 2);
     EXPECT_EQ(dialog->txtShift2->Limit(), 4);
     EXPECT_EQ(dialog->txtName->Limit(), 6);
+}
+
+TEST_F(DialogTest, FramesOptionsAndButtonsCarryTheirCaptions) {
+    const struct {
+        const QGroupBox* frame;
+        const char* title;
+        std::vector<QRadioButton*> options;
+        QStringList captions;
+    } groups[] = {
+        {dialog->frmStep,
+         "Tuning Step",
+         {dialog->optStep.begin(), dialog->optStep.end()},
+         {"5KHz", "10KHz", "12.5KHz", "15KHz", "20KHz", "25KHz", "30KHz"}},
+        {dialog->Frame3,
+         "Tone / TSQ / DCS",
+         {dialog->optTone.begin(), dialog->optTone.end()},
+         {"None", "Tone", "TSQ", "DCS"}},
+        {dialog->Frame4,
+         "Shift",
+         {dialog->optSift.begin(), dialog->optSift.end()},
+         {"None", "-Shift", "+Shift"}},
+        {dialog->frmATT,
+         "Tx Power",
+         {dialog->optATT.begin(), dialog->optATT.end()},
+         {"Low", "Mid", "High"}},
+        {dialog->frmBS,
+         "Battery Save",
+         {dialog->optBs.begin(), dialog->optBs.end()},
+         {"Off", "On1", "On2"}},
+    };
+    for (const auto& group : groups) {
+        EXPECT_EQ(group.frame->title(), QString::fromLatin1(group.title));
+        QStringList captions;
+        for (const QRadioButton* option : group.options) {
+            captions.append(option->text());
+        }
+        EXPECT_EQ(captions, group.captions);
+    }
+    const std::pair<const QAbstractButton*, const char*> buttons[] = {
+        {dialog->chkClock, "Clock Shift"}, {dialog->chkBCLO, "Busy Channel Lock Out"},
+        {dialog->chkSkip, "Skip"},         {dialog->chkHold, "Hold"},
+        {dialog->OKButton, "OK"},          {dialog->CancelButton, "Cancel"},
+    };
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromLatin1(caption));
+    }
+    EXPECT_EQ(dialog->Label3->text(), "Name");
 }
 
 TEST_F(DialogTest, ThreeDigitsInTheMhzBoxMoveTheFocusOn) {

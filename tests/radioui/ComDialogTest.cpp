@@ -29,6 +29,8 @@ TEST_F(ComDialog, ShowsFourteenPortsInTwoColumnsWithTheirDevices) {
     bool checked = false;
     OpenDialog(*commands, [&](dlgCOM& dialog) {
         checked = true;
+        EXPECT_EQ(dialog.windowTitle(), "COM Port Setup");
+        EXPECT_EQ(dialog.OKButton->text(), "OK");
         EXPECT_TRUE(dialog.opbCom[2]->isChecked());
         EXPECT_EQ(dialog.SelectedPort(), 3);
         const struct {

@@ -27,7 +27,63 @@ QStringList ToolTips(frmMain& window) {
     return tips;
 }
 
+// Every item of the menu bar, depth first, as "menu/item" paths; a
+// separator shows as "-".
+QStringList MenuPaths(const QList<QAction*>& actions, const QString& prefix = {}) {
+    QStringList paths;
+    for (QAction* action : actions) {
+        const QString path =
+            prefix + (action->isSeparator() ? QStringLiteral("-") : action->text());
+        paths.append(path);
+        if (QMenu* submenu = action->menu()) {
+            paths.append(MenuPaths(submenu->actions(), path + QLatin1Char('/')));
+        }
+    }
+    return paths;
+}
+
 class CaptionsTest : public WindowFixture {};
+
+TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
+    const struct {
+        const char* english;
+        const char* japanese;
+    } items[] = {
+        {"File(&F)", "ﾌｧｲﾙ(&F)"},
+        {"File(&F)/New(&N)", "ﾌｧｲﾙ(&F)/新規作成(&N)"},
+        {"File(&F)/Open(&O)...", "ﾌｧｲﾙ(&F)/開く(&O)..."},
+        {"File(&F)/Save(&S)", "ﾌｧｲﾙ(&F)/上書き保存(&S)"},
+        {"File(&F)/Save As(&A)...", "ﾌｧｲﾙ(&F)/名前を付けて保存(&A)..."},
+        {"File(&F)/-", "ﾌｧｲﾙ(&F)/-"},
+        {"File(&F)/Exit(&X)...", "ﾌｧｲﾙ(&F)/終了(&X)"},
+        {"Edit(&E)", "編集(&E)"},
+        {"Edit(&E)/Modify(&M)", "編集(&E)/変更(&M)"},
+        {"View(&V)", "表示(&V)"},
+        {"View(&V)/Tool Bar(&T)", "表示(&V)/ﾂｰﾙ ﾊﾞｰ(&T)"},
+        {"View(&V)/Status Bar(&S)", "表示(&V)/ｽﾃｰﾀｽﾊﾞｰ(&S)"},
+        {"Tool(&T)", "ﾂｰﾙ(&T)"},
+        {"Tool(&T)/Read(&R)", "ﾂｰﾙ(&T)/読み出し(&R)"},
+        {"Tool(&T)/Read(&R)/Settings(&S)", "ﾂｰﾙ(&T)/読み出し(&R)/設定(&S)"},
+        {"Tool(&T)/Read(&R)/Memory(&M)", "ﾂｰﾙ(&T)/読み出し(&R)/メモリー(&M)"},
+        {"Tool(&T)/Read(&R)/ALL(&A)", "ﾂｰﾙ(&T)/読み出し(&R)/すべて(&A)"},
+        {"Tool(&T)/Write(&W)", "ﾂｰﾙ(&T)/書き込み(&W)"},
+        {"Tool(&T)/Write(&W)/Settings(&S)", "ﾂｰﾙ(&T)/書き込み(&W)/設定(&S)"},
+        {"Tool(&T)/Write(&W)/Memory(&M)", "ﾂｰﾙ(&T)/書き込み(&W)/メモリー(&M)"},
+        {"Tool(&T)/Write(&W)/ALL(&A)", "ﾂｰﾙ(&T)/書き込み(&W)/すべて(&A)"},
+        {"Tool(&T)/COM Port Setup(&C)", "ﾂｰﾙ(&T)/COM ポートセットアップ(&C)"},
+        {"Help(&H)", "ﾍﾙﾌﾟ(&H)"},
+        {"Help(&H)/About(&A)", "ﾍﾙﾌﾟ(&H)/ﾊﾞｰｼﾞｮﾝ情報(&A)"},
+    };
+    for (const Language language : {Language::English, Language::Japanese}) {
+        QStringList expected;
+        for (const auto& item : items) {
+            expected.append(
+                QString::fromUtf8(language == Language::English ? item.english : item.japanese));
+        }
+        frmMain& window = Load(language);
+        EXPECT_EQ(MenuPaths(window.menuBar()->actions()), expected);
+    }
+}
 
 TEST_F(CaptionsTest, EnglishCaptions) {
     frmMain& window = Load(Language::English);

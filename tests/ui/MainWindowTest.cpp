@@ -9,6 +9,7 @@
 #include "ui/SettingsPage2.h"
 #include "ui/StatusPanels.h"
 #include "ui/frmAbout.h"
+#include "ui/frmSplash.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -226,6 +227,24 @@ TEST(AboutBoxTest, SystemInformationSaysItCannotBeUsed) {
     EXPECT_TRUE(about.isVisible());
     about.cmdOK->click();
     EXPECT_FALSE(about.isVisible());
+}
+
+TEST(AboutBoxTest, SplashShowsTheSameTextsAndPictures) {
+    ScriptedPrompts prompts;
+    const frmAbout about(prompts);
+    const frmSplash splash;
+    const std::pair<const QLabel*, const QLabel*> texts[] = {
+        {splash.lblTitle, about.lblTitle},
+        {splash.lblVersion, about.lblVersion},
+        {splash.lblDescription, about.lblDescription},
+        {splash.lblDisclaimer, about.lblDisclaimer},
+    };
+    for (const auto& [shown, expected] : texts) {
+        EXPECT_EQ(shown->text(), expected->text());
+    }
+    for (const QLabel* picture : {splash.Picture1, splash.picIcon}) {
+        EXPECT_FALSE(picture->pixmap().isNull());
+    }
 }
 
 } // namespace

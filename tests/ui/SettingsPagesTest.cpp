@@ -1,13 +1,16 @@
-// The settings pages: their lists as the radio owner sees them, every kind of
-// control marking the image changed and writing its field, the access-flag
-// rule, and the dialer boxes' filter.
+// The settings pages: their captions and lists as the radio owner sees them,
+// every kind of control marking the image changed and writing its field, the
+// access-flag rule, and the dialer boxes' filter.
 #include "WindowFixture.h"
 #include "ui/DialerBox.h"
+#include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace tq::ui::test {
@@ -54,6 +57,44 @@ TEST_F(SettingsPagesTest, ListsKeepTheirItemsAndLeadingBlanks) {
         EXPECT_FALSE(list->isEditable());
         EXPECT_EQ(list->currentIndex(), 0); // all-zero settings at start
     }
+}
+
+TEST_F(SettingsPagesTest, ControlsCarryTheirCaptions) {
+    const MemoryPage& memory = *window->Frame1Memory;
+    const std::vector<std::pair<const QAbstractButton*, const char*>> buttons = {
+        {page1->chkLock, "Keylock"},
+        {page1->chkAPO, "Auto Power Off"},
+        {page1->chkBeep, "Beep"},
+        {page1->chkCharge, "Repeater mode"},
+        {page1->opbModel[0], "TQ-380 T"},
+        {page1->opbModel[1], "TQ-380 E"},
+        {page1->opbModel[2], "TQ-380 TFH"},
+        {page1->cmdAuto, "Auto Select"},
+        {page1->cmbRxData1, "Read Settings"},
+        {page1->cmbTxData1, "Write Settings"},
+        {page2->chkChannel, "Channel Mode"},
+        {page2->chkScanEn, "Scan Start"},
+        {page2->chkPowerEn, "TX Power"},
+        {page2->chkLockEn, "Key Lock"},
+        {page2->chkMoniEn, "Monitor Function"},
+        {page2->chkToneEn, "CTCSS / DCS"},
+        {page2->chkBurstEn, "Tone Burst Output"},
+        {page2->chkNameEn, "Name Opration"},
+        {page2->cmbRxData2, "Read Settings"},
+        {page2->cmbTxData2, "Write Settings"},
+        {memory.cmbRxData, "Read Memory"},
+        {memory.cmbTxData, "Write Memory"},
+        {memory.cmbClear, "Clear"},
+        {memory.cmbClAll, "Clear All"},
+        {memory.Command5, "Up"},
+        {memory.Command4, "Down"},
+    };
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromLatin1(caption));
+    }
+    EXPECT_EQ(page2->fraAccess->title(), "Allow the access to :");
+    EXPECT_TRUE(page1->opbModel[0]->isChecked());
+    EXPECT_FALSE(page1->opbModel[3]->isVisibleTo(page1));
 }
 
 struct ControlCase {
