@@ -25,7 +25,7 @@ Radio (PORT is a device path or COM1..COM14):
   write --port PORT FILE [--what all|settings|memory] [--verify] [--trace FILE]
                                      write a clone file to the radio
   emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
-          [--line-rate] [--dump OUT] [--fault SPEC]...
+          [--line-rate] [--dump OUT] [--fault FAULT]...
                                      run a virtual radio on a pseudo-terminal
 
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,

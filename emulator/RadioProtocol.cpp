@@ -27,12 +27,12 @@ std::optional<int> ParseAddress(std::string_view digits) {
 
 } // namespace
 
-bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error) {
-    const auto eq = spec.find('=');
-    const std::string_view name = spec.substr(0, eq);
+bool ParseFault(std::string_view faultText, FaultPlan& plan, std::string& error) {
+    const auto eq = faultText.find('=');
+    const std::string_view name = faultText.substr(0, eq);
     int n = -1;
     if (eq != std::string_view::npos) {
-        const std::string_view value = spec.substr(eq + 1);
+        const std::string_view value = faultText.substr(eq + 1);
         const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (ec != std::errc() || end != value.data() + value.size() || value.empty()) {
             n = -1;
@@ -40,7 +40,7 @@ bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error) {
     }
     const int least = name == "silent-after" ? 0 : 1;
     if (n < least) {
-        error = "--fault " + std::string(spec) + kFaultForms;
+        error = "--fault " + std::string(faultText) + kFaultForms;
         return false;
     }
     if (name == "silent-after") {
@@ -54,7 +54,7 @@ bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error) {
     } else if (name == "drop-write") {
         plan.dropWrites.insert(n);
     } else {
-        error = "--fault " + std::string(spec) + kFaultForms;
+        error = "--fault " + std::string(faultText) + kFaultForms;
         return false;
     }
     return true;

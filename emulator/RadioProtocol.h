@@ -25,7 +25,7 @@ struct FaultPlan {
 
 // Adds one `--fault` value (silent-after=N, short=N, no-ok=N, hangup=N,
 // drop-write=N).
-bool ParseFault(std::string_view spec, FaultPlan& plan, std::string& error);
+bool ParseFault(std::string_view faultText, FaultPlan& plan, std::string& error);
 
 struct Reaction {
     std::string answer;  // what the radio sends back, possibly nothing

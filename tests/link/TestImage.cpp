@@ -111,11 +111,11 @@ std::vector<std::string> RadioOnPty::Commands() const {
     return texts;
 }
 
-emulator::FaultPlan Faults(const std::vector<std::string>& specs) {
+emulator::FaultPlan Faults(const std::vector<std::string>& faultTexts) {
     emulator::FaultPlan plan;
-    for (const auto& spec : specs) {
+    for (const auto& faultText : faultTexts) {
         std::string error;
-        EXPECT_TRUE(emulator::ParseFault(spec, plan, error)) << error;
+        EXPECT_TRUE(emulator::ParseFault(faultText, plan, error)) << error;
     }
     return plan;
 }

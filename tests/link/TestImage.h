@@ -65,7 +65,7 @@ struct Recorder : link::TransferObserver {
 };
 
 // The faults of `--fault` values.
-emulator::FaultPlan Faults(const std::vector<std::string>& specs);
+emulator::FaultPlan Faults(const std::vector<std::string>& faultTexts);
 
 // A virtual radio holding `memory`, misbehaving as `faults` say, and the
 // program's side of the dialogue with it.
