@@ -16,20 +16,7 @@ template <typename TextRow> void ExpectTexts(const TextRow& row, const Texts& ex
 
 TEST_F(DialogTest, OkWritesEveryColumnOfTheChannel) {
     OpenMemory(5);
-    TypeInto(dialog->txtFreq, "145");
-    TypeInto(dialog->txtFreq2, "0125");
-    dialog->optTone[2]->setChecked(true);
-    dialog->cmbTxTone->setCurrentIndex(8);
-    dialog->cmbRxTone->setCurrentIndex(12);
-    dialog->cmbDCS->setCurrentIndex(103);
-    dialog->optSift[2]->setChecked(true);
-    TypeInto(dialog->txtShift, "00");
-    TypeInto(dialog->txtShift2, "6000");
-    dialog->optATT[1]->setChecked(true);
-    dialog->optBs[2]->setChecked(true);
-    dialog->chkClock->setChecked(true);
-    TypeInto(dialog->txtName, "rpt 1");
-    dialog->chkSkip->setChecked(true);
+    FillEveryField("6000");
     QSignalSpy written(dialog.get(), &dlgModify::MemoryRowWritten);
     ClickOk();
 

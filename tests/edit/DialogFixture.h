@@ -58,6 +58,25 @@ protected:
         box->clear();
         QTest::keyClicks(box, keys);
     }
+    // Sets every field of a memory channel: 145.0125 MHz, TSQ with tones 8
+    // and 12, DCS code 103, +Shift of 00 MHz and the given decimals, Mid,
+    // battery save On2, clock shift, the name "rpt 1" and skip.
+    void FillEveryField(const QString& shiftDecimals) {
+        TypeInto(dialog->txtFreq, "145");
+        TypeInto(dialog->txtFreq2, "0125");
+        dialog->optTone[2]->setChecked(true);
+        dialog->cmbTxTone->setCurrentIndex(8);
+        dialog->cmbRxTone->setCurrentIndex(12);
+        dialog->cmbDCS->setCurrentIndex(103);
+        dialog->optSift[2]->setChecked(true);
+        TypeInto(dialog->txtShift, "00");
+        TypeInto(dialog->txtShift2, shiftDecimals);
+        dialog->optATT[1]->setChecked(true);
+        dialog->optBs[2]->setChecked(true);
+        dialog->chkClock->setChecked(true);
+        TypeInto(dialog->txtName, "rpt 1");
+        dialog->chkSkip->setChecked(true);
+    }
     // Moves the focus to a list, so that whatever box had it is left.
     void LeaveBox() { dialog->cmbTxTone->setFocus(Qt::TabFocusReason); }
     void ClickOk() { QTest::mouseClick(dialog->OKButton, Qt::LeftButton); }

@@ -1,4 +1,5 @@
-// Widget tests need one application object for the whole run.
+// The main of every widget test binary: one application object for the whole
+// run, on the offscreen platform unless another is asked for.
 #include <QApplication>
 
 #include <gtest/gtest.h>
