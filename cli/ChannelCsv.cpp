@@ -3,6 +3,7 @@
 #include "cli/Csv.h"
 #include "codec/MemCodec.h"
 #include "core/ChannelCommit.h"
+#include "core/Printable.h"
 #include "core/Tables.h"
 
 #include <array>
@@ -24,6 +25,22 @@ constexpr int kNameLength = 6;
 // Tuning steps in units of 10 Hz (so 12.5 kHz is whole), by step code.
 constexpr std::array<int, kStepOptions> kStepTenHz = {500, 1000, 1250, 1500, 2000, 2500, 3000};
 constexpr std::string_view kCrossToneToTone = "Tone->Tone";
+// A spreadsheet takes a cell starting with one of these for a formula; such a
+// name is written behind an apostrophe, which it shows as text.
+constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+constexpr char kTextMark = '\'';
+// Enough of a refused cell to find it in the file, and short enough for one line.
+constexpr std::size_t kShownCellLength = 40;
+
+bool StartsLikeFormula(std::string_view text) {
+    return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;
+}
+
+// A cell from the file for a message: at most its first bytes, as show prints text.
+std::string ShownCell(std::string_view cell) {
+    return cell.size() > kShownCellLength ? Printable(cell.substr(0, kShownCellLength)) + "..."
+                                          : Printable(cell);
+}
 
 std::string Format(const char* pattern, double value) {
     char buffer[64];
@@ -76,7 +93,9 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
     const std::string dcsText = IsDcsCode(dcs) ? std::string(DcsCode[dcs]) : "";
     return {
         std::to_string(channel),
-        image.MemText[channel][ColName],
+        StartsLikeFormula(image.MemText[channel][ColName])
+            ? kTextMark + image.MemText[channel][ColName]
+            : image.MemText[channel][ColName],
         Format("%.6f", value[ColFreq]),
         shift >= 0 && shift <= 2 ? kDuplex[shift] : "",
         Format("%.6f", value[ColOffset]),
@@ -180,7 +199,7 @@ public:
                       std::to_string(column) + " (" + name + "): " + why};
     }
     [[noreturn]] void RefuseValue(const std::string& name, const std::string& why) const {
-        Refuse(name, "\"" + std::string(Raw(name)) + "\" " + why);
+        Refuse(name, "\"" + ShownCell(Raw(name)) + "\" " + why);
     }
 
 private:
@@ -343,7 +362,11 @@ void ApplyName(const Row& row, DialogFields& fields) {
     if (!row.Has("Name")) {
         return;
     }
-    std::string name(row.Raw("Name"));
+    std::string_view cell = row.Raw("Name");
+    if (cell.size() > 1 && cell.front() == kTextMark && StartsLikeFormula(cell.substr(1))) {
+        cell.remove_prefix(1); // the mark export puts before a name a spreadsheet would evaluate
+    }
+    std::string name(cell);
     if (name.size() > static_cast<std::size_t>(kNameLength)) {
         row.RefuseValue("Name", "is longer than 6 characters");
     }
@@ -423,7 +446,7 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
         if (!columns.emplace(std::string(Trim(header.fields[i])), static_cast<int>(i)).second) {
             error = "line " + std::to_string(header.line) + ", column " + std::to_string(i + 1) +
-                    ": the column " + header.fields[i] + " is named twice";
+                    ": the column " + ShownCell(header.fields[i]) + " is named twice";
             return false;
         }
     }

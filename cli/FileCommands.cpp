@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/ShowJson.h"
 #include "cli/ShowText.h"
+#include "core/Printable.h"
 #include "files/CloneFile.h"
 #include "files/SafeWrite.h"
 
@@ -161,7 +162,7 @@ int CmdImport(const Argv& args) {
         }
         std::string error;
         if (!ImportChannelsCsv(image, *csv, error)) {
-            std::cerr << "tq380ctl: " << csvPath << ": " << error << "\n";
+            std::cerr << "tq380ctl: " << Printable(csvPath) << ": " << error << "\n";
             return ReportFileOpenError();
         }
         return SaveCloneFile(image, *parsed.Value("output"));

@@ -1,11 +1,11 @@
 #include "cli/ShowText.h"
 
 #include "cli/SettingsFields.h"
+#include "core/Printable.h"
 #include "files/CloneFile.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <sstream>
 #include <vector>
 
@@ -21,23 +21,6 @@ constexpr int kMemGridColumns = 14;
 constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
 constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
 constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
-
-// Texts come from a file and may hold any byte; a terminal gets only
-// printable ASCII, the rest shown as \xNN.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {

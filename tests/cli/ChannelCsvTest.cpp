@@ -61,7 +61,7 @@ TEST(ChannelCsvExport, ColumnLayoutAndRows) {
         "0,,145.500000,,0.600000,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off",
         "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,On1,On,On",
         "2,BCD_$?,173.995000,+,9.987500,DTCS,250.3,67.0,754,NN,754,,FM,12.50,,Mid,,On2,Off,Off",
-        "10,+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,5.00,,Low,,"
+        "10,'+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,5.00,,Low,,"
         "Off,Off,Off",
         "199,)*#,136.000000,,0.000000,DTCS,67.0,250.3,266,NN,266,,FM,5.00,S,Low,,Off,Off,Off",
     };
@@ -176,6 +176,91 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         EXPECT_EQ(image.MemText, before.MemText);
         EXPECT_EQ(image.MemFlag, before.MemFlag);
         EXPECT_FALSE(image.DataChanged);
+    }
+}
+
+TEST(ChannelCsvImport, RefusedCellsAreShownEscapedAndCut) {
+    const std::string forty(40, 'A');
+    struct Case {
+        const char* what;
+        std::string csv;
+        std::string error; // the whole message
+    };
+    const Case cases[] = {
+        {"escape sequence", CsvWithRow({{"Frequency", "\x1B]0;owned\x07\x1B[2J145.5"}}),
+         R"(line 2, column 3 (Frequency): "\x1B]0;owned\x07\x1B[2J145.5" is not a frequency in MHz)"},
+        {"NUL", CsvWithRow({{"Frequency", std::string("145\0.5", 6)}}),
+         R"(line 2, column 3 (Frequency): "145\x00.5" is not a frequency in MHz)"},
+        {"non-ASCII", CsvWithRow({{"Frequency", "145.5\xC2\xA0MHz"}}),
+         R"(line 2, column 3 (Frequency): "145.5\xC2\xA0MHz" is not a frequency in MHz)"},
+        {"3 MB", CsvWithRow({{"Frequency", std::string(3 << 20, '9')}}),
+         "line 2, column 3 (Frequency): \"" + std::string(40, '9') +
+             "...\" is not a frequency in MHz"},
+        {"cut after escaping", CsvWithRow({{"Name", std::string(39, 'A') + "\xFF" + "BBB"}}),
+         "line 2, column 2 (Name): \"" + std::string(39, 'A') +
+             "\\xFF...\" is longer than 6 characters"},
+        {"40 bytes, not cut", CsvWithRow({{"Name", forty}}),
+         "line 2, column 2 (Name): \"" + forty + "\" is longer than 6 characters"},
+        {"41 bytes", CsvWithRow({{"Name", forty + "B"}}),
+         "line 2, column 2 (Name): \"" + forty + "...\" is longer than 6 characters"},
+        {"name character", CsvWithRow({{"Name", "\x1B[0m"}}),
+         R"(line 2, column 2 (Name): "\x1B[0m" has a character outside the radio's name characters)"},
+        {"header", "Location,Frequency,\x1B[31mX,\x1B[31mX\r\n",
+         R"(line 1, column 4: the column \x1B[31mX is named twice)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Image image = SampleImage();
+        std::string error;
+        EXPECT_FALSE(ImportChannelsCsv(image, c.csv, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// A spreadsheet evaluates a cell that starts with =, + or -: such a name is
+// written as '=1+1 and read back without the apostrophe; other names are
+// written and read as they are.
+TEST(ChannelCsvImport, FormulaLikeNamesRoundTripBehindAnApostrophe) {
+    struct Case {
+        const char* name;
+        const char* cell; // as export writes it
+    };
+    const Case cases[] = {
+        {"=1+1", "'=1+1"},   {"+", "'+"},       {"-", "'-"},           {"=", "'="},
+        {"-RPT1", "'-RPT1"}, {"+A B", "'+A B"}, {"=ABCDE", "'=ABCDE"}, {"=(", "'=("},
+        {"-\\/*", "'-\\/*"}, {"RPT1", "RPT1"},  {"1+1", "1+1"},        {"A=B", "A=B"},
+        {" =X", " =X"},      {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image image = StartUpImage(1, false);
+        NewImage(image);
+        std::string error;
+        // A name written bare, as typed into a spreadsheet cell kept as text, imports too.
+        ASSERT_TRUE(
+            ImportChannelsCsv(image, CsvWithRow({{"Location", "5"}, {"Name", c.name}}), error))
+            << error;
+        ASSERT_EQ(image.MemText[5][ColName], c.name);
+
+        const std::string csv = ExportChannelsCsv(image);
+        const std::string row = csv.substr(kHeader.size() + 2);
+        EXPECT_EQ(row.substr(0, row.find(",145.5")), "5," + std::string(c.cell));
+
+        Image again = StartUpImage(1, false);
+        NewImage(again);
+        ASSERT_TRUE(ImportChannelsCsv(again, csv, error)) << error;
+        EXPECT_EQ(again.MemText[5][ColName], c.name);
+        EXPECT_EQ(ExportChannelsCsv(again), csv);
+    }
+
+    // The apostrophe is taken away only before a formula character.
+    for (const char* cell : {"'RPT1", "'", "''=1", "'=1234567"}) {
+        SCOPED_TRACE(cell);
+        Image image = StartUpImage(1, false);
+        std::string error;
+        EXPECT_FALSE(ImportChannelsCsv(image, CsvWithRow({{"Name", cell}}), error));
+        EXPECT_EQ(error.rfind("line 2, column 2 (Name): \"" + std::string(cell) + "\"", 0), 0u)
+            << error;
     }
 }
 

@@ -197,5 +197,37 @@ TEST_F(Tool, ImportRefusingARowWritesNothing) {
     EXPECT_EQ(ReadBytes(File("out.380")), "previous");
 }
 
+// The refusal names the file and shows the cell; neither may reach the
+// terminal as control bytes, and a huge cell is cut.
+TEST_F(Tool, ImportMessageShowsFileNameAndCellAsShowDoes) {
+    std::string fortyEscapes;
+    for (int i = 0; i < 40; ++i) {
+        fortyEscapes += "\\x1B";
+    }
+    struct Case {
+        const char* file;
+        std::string csv;
+        std::string message; // after "tq380ctl: " and the folder
+    };
+    const Case cases[] = {
+        {"bad.csv", "Location,Name,Frequency\n0,RPT1,146.600000\n",
+         R"(bad.csv: line 2, column 3 (Frequency): "146.600000" is outside the band (144.000-145.995MHz))"},
+        {"bad\x1B[2J\xC3\xA9.csv", "Location,Name,Frequency\n0,RPT1,\x1B[31m145.5\n",
+         R"(bad\x1B[2J\xC3\xA9.csv: line 2, column 3 (Frequency): "\x1B[31m145.5" is not a frequency in MHz)"},
+        {"big.csv", "Location,Name,Frequency\n0,RPT1," + std::string(3 << 20, '\x1B') + "\n",
+         "big.csv: line 2, column 3 (Frequency): \"" + fortyEscapes +
+             "...\" is not a frequency in MHz"},
+    };
+    ASSERT_EQ(RunTool({"new", "--model", "E", "-o", File("e.380")}).status, 0);
+    const std::string folder = dir_.path().toStdString() + "/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteBytes(File(c.file), c.csv);
+        const ToolRun run = RunTool({"import", File("e.380"), File(c.file), "-o", File("out.380")});
+        EXPECT_EQ(run.status, 4);
+        EXPECT_EQ(run.err, "tq380ctl: " + folder + c.message + "\nFile Open Error\n");
+    }
+}
+
 } // namespace
 } // namespace tq
