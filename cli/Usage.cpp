@@ -7,6 +7,7 @@ namespace tq::cli {
 namespace {
 constexpr const char* kUsage =
     R"(Usage: tq380ctl COMMAND [ARGUMENTS]
+       tq380ctl --help | --version
 
 Clone files:
   show FILE [--json]                 print the decoded image of a clone file

@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
         tq::cli::PrintUsage(true);
         return tq::cli::ExitOk;
     }
+    if (name == "--version") {
+        std::cout << "tq380ctl " << TQ_PROJECT_VERSION << '\n';
+        return tq::cli::ExitOk;
+    }
     tq::cli::Argv rest(argv + 2, argv + argc);
     for (const auto& command : kCommands) {
         if (command.name == name) {

@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev libgl-dev
   libgtest-dev googletest
   xvfb xdotool imagemagick xauth
+  dpkg-dev lintian appstream librsvg2-bin
   fonts-dejavu-core fonts-liberation fonts-ipafont-gothic
 )
 

@@ -6,6 +6,7 @@
 #include "files/PortFile.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
+#include "ui/GuideWindow.h"
 #include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
@@ -15,6 +16,7 @@
 #include "ui/frmAbout.h"
 
 #include <QCloseEvent>
+#include <QFile>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -136,6 +138,16 @@ void frmMain::mnuHelpAbout_Click() {
     about_->exec();
 }
 
+void frmMain::mnuHelpGuide_Click() {
+    if (guide_ == nullptr) {
+        guide_ = new GuideWindow(QFile::decodeName(state_.programDir.string().c_str()),
+                                 strings_.language(), this);
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
 void frmMain::RefreshMemoryGrid() {
     tq::ui::RefreshMemoryGrid(MSFlexGrid1().Model(), state_.image);
 }
@@ -176,6 +188,9 @@ void frmMain::FormUnload() {
     emit unloading();
     if (about_ != nullptr) {
         about_->hide();
+    }
+    if (guide_ != nullptr) {
+        guide_->close();
     }
     if (!isMinimized()) {
         SaveWindowPlacement(*this, state_.placementFile);

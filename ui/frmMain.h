@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace tq::ui {
 
 class frmAbout;
+class GuideWindow;
 class MemoryGridView;
 class MemoryPage;
 class Prompts;
@@ -89,6 +90,7 @@ public:
     QAction* mnuWrMem = nullptr;
     QAction* mnuWrAll = nullptr;
     QAction* mnuToolsOptions = nullptr;
+    QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;
 
 signals:
@@ -124,6 +126,7 @@ private:
     void mnuViewToolbar_Click();
     void mnuStatusBar_Click();
     void mnuEditUndo_Click();
+    void mnuHelpGuide_Click();
     void mnuHelpAbout_Click();
     void FormUnload();
     // Save and Save As share everything after the target is known.
@@ -136,6 +139,7 @@ private:
     QVBoxLayout* centralLayout_ = nullptr;
     int centralTopMargin_ = 0;
     frmAbout* about_ = nullptr;
+    GuideWindow* guide_ = nullptr;
 };
 
 // The clone-file filter of the file dialogs.

@@ -63,6 +63,9 @@ void frmMain::BuildMenus() {
     mnuToolsOptions = AddItem(mnuTools, "1013");
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("1014"));
+    mnuHelpGuide = AddItem(mnuHelp, "1015");
+    mnuHelpGuide->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelp->addSeparator();
     mnuHelpAbout = AddItem(mnuHelp, "1016");
 
     connect(mnuFileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
@@ -73,6 +76,7 @@ void frmMain::BuildMenus() {
     connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
     connect(mnuStatusBar, &QAction::triggered, this, &frmMain::mnuStatusBar_Click);
+    connect(mnuHelpGuide, &QAction::triggered, this, &frmMain::mnuHelpGuide_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
 }
 
