@@ -72,7 +72,7 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         {"Tool(&T)/Write(&W)/ALL(&A)", "ﾂｰﾙ(&T)/書き込み(&W)/すべて(&A)"},
         {"Tool(&T)/COM Port Setup(&C)", "ﾂｰﾙ(&T)/COM ポートセットアップ(&C)"},
         {"Help(&H)", "ﾍﾙﾌﾟ(&H)"},
-        {"Help(&H)/&User Guide", "ﾍﾙﾌﾟ(&H)/ユーザーガイド(&U)"},
+        {"Help(&H)/User Guide(&U)", "ﾍﾙﾌﾟ(&H)/ユーザーガイド(&U)"},
         {"Help(&H)/-", "ﾍﾙﾌﾟ(&H)/-"},
         {"Help(&H)/About(&A)", "ﾍﾙﾌﾟ(&H)/ﾊﾞｰｼﾞｮﾝ情報(&A)"},
     };
