@@ -1,7 +1,8 @@
 #include "cli/ShowText.h"
 
-#include "cli/SettingsFields.h"
 #include "core/Printable.h"
+#include "core/SettingsTable.h"
+#include "core/Tables.h"
 #include "files/CloneFile.h"
 
 #include <algorithm>
@@ -13,11 +14,6 @@ namespace tq::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kGridHeaders = {
-    "Frequency",  "Step", "Tone",   "TxTone", "RxTone", "DCS",  "Shift",
-    "ShiftFreq.", "PWR",  "------", "BSV",    "Clock",  "BCLO", "Name"};
-constexpr int kVfoGridColumns = 13;
-constexpr int kMemGridColumns = 14;
 constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
 constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
 constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
@@ -29,30 +25,44 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::string FieldValue(const SettingsField& field, int value) {
-    switch (field.kind) {
-    case SettingsField::Kind::List:
-        if (value >= 0 && value < static_cast<int>(field.items.size())) {
-            return std::string(Trimmed(field.items[value]));
+std::string FieldValue(const SettingsControl& control, int value) {
+    switch (control.widget) {
+    case SettingsWidget::List:
+        if (value >= 0 && value < static_cast<int>(control.items.size())) {
+            return std::string(Trimmed(control.items[static_cast<std::size_t>(value)]));
         }
         return "(item " + std::to_string(value) + ")";
-    case SettingsField::Kind::Check:
+    case SettingsWidget::Check:
         return value == 1 ? "[x]" : "[ ]";
-    case SettingsField::Kind::Slider:
+    case SettingsWidget::Slider:
         break;
     }
     return std::to_string(value);
 }
 
+// A list is named by its label and unit; a check box that stands in a frame
+// is named by the frame's question too ("Allow the access to : Key Lock").
+std::string FieldCaption(const SettingsControl& control) {
+    std::string caption;
+    if (control.widget == SettingsWidget::Check && !control.frame.empty()) {
+        caption = std::string(control.frame) + " ";
+    }
+    caption += control.caption;
+    if (!control.unit.empty()) {
+        caption += " " + std::string(control.unit);
+    }
+    return caption;
+}
+
 void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
     out << "Settings " << page << "\n";
-    for (const SettingsField& field : SettingsFields()) {
-        if (field.page != page) {
+    for (const SettingsControl& control : SettingsTable) {
+        if (control.page != page) {
             continue;
         }
-        std::string caption(field.caption);
+        std::string caption = FieldCaption(control);
         caption.resize(std::max<std::size_t>(caption.size() + 2, 42), ' ');
-        out << "  " << caption << FieldValue(field, image.settings.*field.member) << "\n";
+        out << "  " << caption << FieldValue(control, image.settings.*control.member) << "\n";
     }
 }
 
@@ -60,7 +70,7 @@ void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
 using GridRow = std::vector<std::string>; // label first, then the cells
 void PrintGrid(std::ostringstream& out, int columns, const std::vector<GridRow>& rows) {
     GridRow header = {""};
-    header.insert(header.end(), kGridHeaders.begin(), kGridHeaders.begin() + columns);
+    header.insert(header.end(), GridHeader.begin(), GridHeader.begin() + columns);
     std::vector<std::size_t> widths(columns + 1, 0);
     auto measure = [&](const GridRow& row) {
         for (std::size_t c = 0; c < row.size(); ++c) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "core/SettingsTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,8 +57,7 @@ signals:
 private:
     QGroupBox* BuildGeneral();
     QGroupBox* BuildTimeOut();
-    QGroupBox* BuildSlider(const QString& title, int maximum, QSlider*& slider, QLabel*& label,
-                           int SettingsControls::*field);
+    QGroupBox* BuildSlider(const SettingsControl& control, QSlider*& slider, QLabel*& label);
     QGroupBox* BuildModel();
 
     Image& image_;
