@@ -24,6 +24,10 @@ constexpr int kWriteLimitMs = 2000;
 constexpr auto kCharacterTime = std::chrono::microseconds(1042);
 constexpr auto kGatherSlack = std::chrono::milliseconds(3);
 
+// Far more than the longest reply (46 characters), so a reply always comes in
+// one read, and small, so a line that floods cannot fill the memory.
+constexpr qint64 kReadBufferSize = 512;
+
 bool IsFailure(QSerialPort::SerialPortError error) {
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
 }
@@ -46,6 +50,7 @@ bool SerialPort::Open() {
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(kReadBufferSize);
     if (!port->open(QIODevice::ReadWrite)) {
         error_ = port->errorString().toStdString();
         qCDebug(lcSerial) << "cannot open" << device_.c_str() << ":" << error_.c_str();
