@@ -141,7 +141,7 @@ TEST_F(RadioCommand, ReadWritesNothingWhenAnyPartFailed) {
         {"short=21", 1, "Communication Error\n"}, // settings succeed, memory fails
         // The settings fail on the port; the radio answers again on the next
         // open, so memory runs and succeeds.
-        {"hangup=6", 2, "COM Port Error\n"},
+        {"hangup=6", 2, "COM Port Error\n" + link_ + ": the line hung up\n"},
     };
     for (const Case& c : cases) {
         Emulator radio(link_, {"--fault", c.fault});
@@ -206,7 +206,7 @@ TEST_F(RadioCommand, MissingDeviceAndWrongCommandLines) {
         int status;
         std::string err; // checked when not empty
     };
-    const std::string portError = "COM Port Error\n";
+    const std::string portError = "COM Port Error\n" + missing + " is not present\n";
     const Case cases[] = {
         {{"identify", "--port", missing}, 2, portError},
         // Identification fails first and nothing else is tried.
