@@ -232,9 +232,9 @@ void RadioCommands::HideProgressBar() {
     window_.Frame1Memory->ProgressBar1->setVisible(false);
 }
 
-void RadioCommands::ComEnd(const char* message) {
+void RadioCommands::ComEnd(const char* message, const QString& detail) {
     if (message != nullptr) {
-        window_.prompts().ShowMessage(&window_, ErrorMessage(QString::fromLatin1(message)));
+        window_.prompts().ShowMessage(&window_, ErrorMessage(QString::fromLatin1(message), detail));
     }
     for (QPushButton* button : TransferButtons()) {
         button->setEnabled(true);
@@ -252,8 +252,8 @@ std::array<QPushButton*, 7> RadioCommands::TransferButtons() const {
             memory.cmbRxData, memory.cmbTxData, page1.cmdAuto};
 }
 
-void RadioCommands::PortErrorBranch(RadioJobKind kind) {
-    window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error")));
+void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
+    window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error"), detail));
     SettingsPage1& page1 = *window_.Frame1Settings1;
     SettingsPage2& page2 = *window_.Frame1Settings2;
     MemoryPage& memory = *window_.Frame1Memory;
@@ -301,10 +301,10 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             ComEnd(link::OutcomeMessage(end.outcome));
             break;
         case link::Outcome::ComPortError:
-            ComEnd(link::OutcomeMessage(end.outcome));
+            ComEnd(link::OutcomeMessage(end.outcome), end.portDetail);
             break;
         case link::Outcome::ComPortErrorBranch:
-            PortErrorBranch(end.kind);
+            PortErrorBranch(end.kind, end.portDetail);
             break;
         }
     }
