@@ -1,10 +1,10 @@
 // show, new, convert, export, import: the clone-file commands, which need no radio.
 #include "cli/Args.h"
-#include "cli/ChannelCsv.h"
 #include "cli/Commands.h"
 #include "cli/ShowJson.h"
 #include "cli/ShowText.h"
 #include "core/Printable.h"
+#include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
 #include "files/SafeWrite.h"
 
