@@ -27,6 +27,8 @@ enum class OpenMode {
 // Reads and decodes path into a scratch image and replaces image only when the
 // whole file decoded; on failure image is untouched. On success DataChanged is
 // cleared. Accepts CR LF or LF line ends; ignores anything after line 419.
+// Anything but a regular file (a FIFO, a device, a folder) is a FileOpenError
+// at once.
 FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode);
 
 // ReadCloneFile on the bytes of a file already in memory.

@@ -8,7 +8,10 @@
 #include "ui/SettingsPage2.h"
 #include "ui/StartUp.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 
 namespace tq::ui::test {
 namespace {
@@ -221,6 +224,26 @@ TEST_F(FileCommandsTest, MissingFileIsAFileOpenError) {
     EXPECT_EQ(window.windowTitle(), kTitle);
 }
 
+// A FIFO would hold the open until some writer came, leaving the window
+// frozen; it is refused like any file that cannot be opened, and a save onto
+// it is refused rather than replacing it.
+TEST_F(FileCommandsTest, FifoIsAFileOpenErrorForOpenAndSave) {
+    frmMain& window = Load();
+    ASSERT_EQ(::mkfifo(LocalPathOf("fifo.380").c_str(), 0644), 0);
+    prompts.openNames = {PathOf("fifo.380")};
+    window.mnuFileOpen_Click();
+    EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error"}));
+    EXPECT_EQ(window.windowTitle(), kTitle);
+
+    EditSomething(window);
+    prompts.saveNames = {PathOf("fifo.380")};
+    window.mnuFileSaveAs_Click();
+    EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error", "File Open Error"}));
+    EXPECT_TRUE(window.image().DataChanged);
+    EXPECT_TRUE(QFileInfo::exists(PathOf("fifo.380")));
+    EXPECT_FALSE(QFileInfo(PathOf("fifo.380")).isFile()); // still the FIFO
+}
+
 TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
     frmMain& window = Load();
     window.image().MemFlag[7] = true; // in use before the open, empty in the file
@@ -312,6 +335,14 @@ TEST_F(StartUpTest, VariantThreeFileSelectsNoVisibleOption) {
     prompts.saveNames = {PathOf("again.380")};
     window.mnuFileSaveAs_Click();
     EXPECT_EQ(ReadLines(PathOf("again.380")).front(), "Korvax TQ-380A Clone 0 FileStart");
+}
+
+TEST_F(StartUpTest, CommandLineFifoIsAFileOpenErrorAndTheWindowComesUp) {
+    ASSERT_EQ(::mkfifo(LocalPathOf("fifo.380").c_str(), 0644), 0);
+    frmMain& window = Start(PathOf("fifo.380"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error"}));
+    EXPECT_EQ(window.windowTitle(), kTitle);
 }
 
 TEST_F(StartUpTest, WithoutCommandLineFileNothingIsOpened) {
