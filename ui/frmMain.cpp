@@ -38,6 +38,9 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     BuildToolbar();
     BuildPages();
     sbStatusBar = new StatusPanels(this);
+    QSizePolicy keepRoom = sbStatusBar->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    sbStatusBar->setSizePolicy(keepRoom);
     setStatusBar(sbStatusBar);
     ConnectHooks();
     setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
@@ -117,24 +120,34 @@ void frmMain::LockEditing(bool locked) {
 }
 
 void frmMain::mnuViewToolbar_Click() {
-    const bool shown = mnuViewToolbar->isChecked();
-    hiddenToolbarHeight_ = shown ? 0 : tbToolBar->height();
-    tbToolBar->setVisible(shown);
-    KeepPagesInPlace();
+    // The room changes hands in an order that never asks for more height than
+    // the window has, which would make the window grow.
+    if (mnuViewToolbar->isChecked()) {
+        hiddenToolbarHeight_ = 0;
+        KeepPagesInPlace();
+        tbToolBar->setVisible(true);
+    } else {
+        hiddenToolbarHeight_ = tbToolBar->height();
+        tbToolBar->setVisible(false);
+        KeepPagesInPlace();
+    }
 }
 
 void frmMain::mnuStatusBar_Click() {
-    const bool shown = mnuStatusBar->isChecked();
-    hiddenStatusBarHeight_ = shown ? 0 : sbStatusBar->height();
-    sbStatusBar->setVisible(shown);
-    KeepPagesInPlace();
+    // Its room stays reserved (the bar keeps its size when hidden), so the
+    // pages do not stretch into it.
+    sbStatusBar->setVisible(mnuStatusBar->isChecked());
 }
 
 void frmMain::KeepPagesInPlace() {
-    // The pages stay where they are: a hidden bar's room is left empty
+    // The pages stay where they are: the hidden toolbar's room is left empty
     // rather than given to the tab strip.
     centralLayout_->setContentsMargins(8, centralTopMargin_ + hiddenToolbarHeight_, 8,
-                                       centralBottomMargin_ + hiddenStatusBarHeight_);
+                                       centralBottomMargin_);
+    // The window's layout must know the new minimum at once, not when the
+    // posted layout request comes.
+    centralLayout_->activate();
+    layout()->activate();
 }
 
 void frmMain::mnuEditUndo_Click() {

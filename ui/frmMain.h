@@ -151,8 +151,7 @@ private:
     QVBoxLayout* centralLayout_ = nullptr;
     int centralTopMargin_ = 6;
     int centralBottomMargin_ = 4;
-    int hiddenToolbarHeight_ = 0; // the room a hidden bar leaves empty
-    int hiddenStatusBarHeight_ = 0;
+    int hiddenToolbarHeight_ = 0; // the room the hidden toolbar leaves empty
     frmAbout* about_ = nullptr;
     QAction* tbNew_ = nullptr; // the toolbar's New and Open buttons
     QAction* tbOpen_ = nullptr;
