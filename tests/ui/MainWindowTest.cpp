@@ -57,21 +57,42 @@ TEST_F(MainWindowTest, StartsWithSettings1AndBothBarsShown) {
 }
 
 TEST_F(MainWindowTest, ViewTogglesHideTheBarsAndThePagesStayPut) {
-    const QPoint pagesAt = window->TabStrip1->mapTo(window.get(), QPoint(0, 0));
+    // Where the page frames and the Settings 1 controls are in the window.
+    auto placed = [&] {
+        QStringList rects;
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 window->TabStrip1, window->Frame1Settings1, &window->MSFlexGrid2(),
+                 window->Frame1Settings1->cmbRxData1, window->Frame1Settings1->cmbTxData1}) {
+            const QPoint at = widget->mapTo(window.get(), QPoint(0, 0));
+            rects.append(QStringLiteral("%1,%2 %3x%4")
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(widget->width())
+                             .arg(widget->height()));
+        }
+        return rects;
+    };
+    const QStringList before = placed();
     window->mnuViewToolbar->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(window->tbToolBar->isVisible());
     EXPECT_FALSE(window->mnuViewToolbar->isChecked());
-    EXPECT_EQ(window->TabStrip1->mapTo(window.get(), QPoint(0, 0)), pagesAt);
+    EXPECT_EQ(placed(), before);
 
     window->mnuStatusBar->trigger();
+    QApplication::processEvents();
     EXPECT_FALSE(window->sbStatusBar->isVisible());
+    EXPECT_FALSE(window->mnuStatusBar->isChecked());
+    EXPECT_EQ(placed(), before);
+
     window->mnuViewToolbar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(placed(), before);
     window->mnuStatusBar->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(window->tbToolBar->isVisible());
     EXPECT_TRUE(window->sbStatusBar->isVisible());
-    EXPECT_EQ(window->TabStrip1->mapTo(window.get(), QPoint(0, 0)), pagesAt);
+    EXPECT_EQ(placed(), before);
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsRunTheirCommands) {

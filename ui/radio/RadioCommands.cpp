@@ -20,6 +20,16 @@
 
 namespace tq::ui {
 
+namespace {
+
+// The transfers that bring pieces of the image from the radio.
+bool IsRead(RadioJobKind kind) {
+    return kind == RadioJobKind::ReadMemory || kind == RadioJobKind::ReadSettings ||
+           kind == RadioJobKind::Identify;
+}
+
+} // namespace
+
 RadioCommands::RadioCommands(frmMain& window, RadioConnection connection)
     : QObject(&window), window_(window), connection_(std::move(connection)),
       worker_(new RadioWorker) {
@@ -129,6 +139,11 @@ void RadioCommands::Start(RadioJobKind kind) {
     running_ = kind;
     progressShown_ = false;
     EnableOtherCommands(false);
+    // What a read brings would land on top of edits made meanwhile, or in an
+    // image opened meanwhile; a write sends its snapshot and leaves editing free.
+    if (IsRead(kind)) {
+        window_.LockEditing(true);
+    }
     RadioJob job{kind, window_.image(), Device()};
     QMetaObject::invokeMethod(
         worker_,
@@ -310,6 +325,7 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
     }
     running_.reset();
     EnableOtherCommands(true);
+    window_.LockEditing(false);
     emit transferEnded(end);
 
     if (closeRequested_) {
