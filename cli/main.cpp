@@ -1,4 +1,5 @@
 // tq380ctl: the clone utility's work without a window.
+#include "Version.h"
 #include "cli/Commands.h"
 
 #include <cstring>
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         tq::cli::PrintUsage(true);
+        return tq::cli::ExitOk;
+    }
+    if (name == "--version") {
+        std::cout << "tq380ctl " TQ_VERSION_TEXT "\n";
         return tq::cli::ExitOk;
     }
     tq::cli::Argv rest(argv + 2, argv + argc);
