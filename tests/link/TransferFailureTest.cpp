@@ -40,6 +40,9 @@ struct FailureCase {
     Outcome outcome;
     int commandsReceived; // the failing command is the last one the radio sees
 };
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedExchange : public testing::TestWithParam<FailureCase> {};
 

@@ -188,6 +188,9 @@ struct IdentityCase {
     int variant;
     bool kindA;
 };
+void PrintTo(const IdentityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Identification : public testing::TestWithParam<IdentityCase> {};
 
