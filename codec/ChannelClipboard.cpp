@@ -73,6 +73,11 @@ ChannelEdit PasteChannelClipboard(Image& image, std::string_view payload, int st
         if (!DecodeMemData(scratch, record, startRow + i)) {
             return RefuseEdit(kPasteMalformed, {});
         }
+        // An unused record pastes as an empty channel, as Clear leaves one,
+        // rather than as the cells its zero bytes decode to.
+        if (!scratch.MemFlag[startRow + i]) {
+            ClearChannel(scratch, startRow + i);
+        }
     }
     const std::vector<int> rows = RowRange(startRow, startRow + count - 1);
     const ChannelRows before = ChannelRows::Take(image, rows);

@@ -37,7 +37,8 @@ bool IsChannelClipboard(std::string_view text);
 // the header, an odd or zero number of blocks, a line that is not 32
 // upper-case hexadecimal digits, a record the channel decoder refuses), or
 // when it would go past channel 199 (kPastePastEnd). Accepts CR LF or LF line
-// ends and blank lines at the end. Selects the pasted rows.
+// ends and blank lines at the end. An unused record gives an empty channel.
+// Selects the pasted rows.
 ChannelEdit PasteChannelClipboard(Image& image, std::string_view payload, int startRow);
 
 } // namespace tq
