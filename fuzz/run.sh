@@ -99,7 +99,7 @@ for entry in "${targets[@]}"; do
     [ -f "$log" ] || continue
     phase=${log##*-}
     phase=${phase%.log}
-    final=$(grep -E '^#[0-9]+[[:space:]]+(DONE|INITED)' "$log" | tail -1 || true)
+    final=$(grep -E '^#[0-9]+[[:space:]]' "$log" | tail -1 || true)
     inputs=$(sed -nE 's/^stat::number_of_executed_units: *//p' "$log")
     rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$final")
     cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$final")
