@@ -1,6 +1,6 @@
 #include "SoakSupport.h"
 
-#include "cli/ChannelCsv.h"
+#include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
 #include "link/Protocol.h"
 
@@ -34,7 +34,7 @@ constexpr std::string_view kChannels[2] = {
 Image SourceImage(int which) {
     Image image = StartUpImage(1, true);
     std::string error;
-    if (!cli::ImportChannelsCsv(image, std::string(kCsvHeader) + std::string(kChannels[which]),
+    if (!ImportChannelsCsv(image, std::string(kCsvHeader) + std::string(kChannels[which]),
                                 error)) {
         std::fprintf(stderr, "soak: the channel list does not import: %s\n", error.c_str());
         std::exit(1);
