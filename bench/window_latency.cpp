@@ -8,6 +8,7 @@
 // Usage: window_latency [--image FILE.380]
 #include "emulator/VirtualRadio.h"
 #include "files/CloneFile.h"
+#include "tests/support/WindowWidgets.h"
 #include "ui/AppState.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
@@ -151,7 +152,7 @@ int main(int argc, char* argv[]) {
     window.LoadBeforeHold();
     window.LoadAfterHold();
     window.show();
-    window.TabStrip1->setCurrentIndex(2);
+    tq::ui::WindowWidgets(window).TabStrip1->setCurrentIndex(2);
     auto* commands = new tq::ui::RadioCommands(
         window, tq::ui::RadioConnection{QString::fromStdString(device), {}, nullptr});
 
@@ -175,7 +176,7 @@ int main(int argc, char* argv[]) {
         cpuStart = CpuSeconds();
         due = steady_clock::now() + milliseconds(10);
         tick.start(10);
-        window.Frame1Memory->cmbRxData->click();
+        tq::ui::WindowWidgets(window).Frame1Memory->cmbRxData->click();
     });
     app.exec();
     const double cpu = CpuSeconds() - cpuStart;

@@ -94,10 +94,22 @@ struct Recorder : tq::link::TransferObserver {
     int finished = 0;
     tq::link::Outcome outcome = tq::link::Outcome::Success;
 
-    void OnChannelDecoded(const tq::Image&, int channel) override { channels.push_back(channel); }
-    void OnSettingsLineStored(const tq::Image&, int line) override { lines.push_back(line); }
-    void OnVfoRowDecoded(const tq::Image&, int row) override { vfoRows.push_back(row); }
-    void OnDialDecoded(const tq::Image&, int memory) override { dials.push_back(memory); }
+    // What the window does with each piece: its mirror must end as the image.
+    explicit Recorder(const tq::Image& start) : mirror(start) {}
+    tq::Image mirror;
+
+    void OnPiece(const tq::Piece& piece) override {
+        tq::ApplyPiece(mirror, piece);
+        if (const auto* channel = std::get_if<tq::ChannelRecord>(&piece.record)) {
+            channels.push_back(channel->channel);
+        } else if (const auto* line = std::get_if<tq::SettingsLineRecord>(&piece.record)) {
+            lines.push_back(line->line);
+        } else if (const auto* row = std::get_if<tq::VfoRecord>(&piece.record)) {
+            vfoRows.push_back(row->row);
+        } else if (const auto* dial = std::get_if<tq::DialRecord>(&piece.record)) {
+            dials.push_back(dial->memory);
+        }
+    }
     void OnBlockWritten(const tq::link::Block& block) override { written.push_back(block); }
     void OnFinished(tq::link::Outcome result) override {
         ++finished;
@@ -145,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ReplyStreamPort port(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     tq::link::RadioLink link(port);
     tq::Image image = start;
-    Recorder recorder;
+    Recorder recorder(start);
     using tq::link::Outcome;
     Outcome outcome = Outcome::Success;
     switch (transfer) {
@@ -229,6 +241,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(image.settings.txtDial == start.settings.txtDial);
     }
     Check(image.settings.opbModel >= 0 && image.settings.opbModel <= 3);
+
+    // The pieces reported bring a copy of the start to where the image is.
+    const tq::Image& mirror = recorder.mirror;
+    Check(mirror.MemText == image.MemText && mirror.MemValue == image.MemValue &&
+          mirror.MemFlag == image.MemFlag && mirror.VfoText == image.VfoText &&
+          mirror.VfoValue == image.VfoValue && mirror.SettingsLine1 == image.SettingsLine1 &&
+          mirror.SettingsLine2 == image.SettingsLine2 && mirror.settings == image.settings &&
+          mirror.CloneKindA == image.CloneKindA && mirror.DataChanged == image.DataChanged);
 
     // Whatever came in, the image saves and opens again to the same bytes.
     const std::string saved = tq::EncodeCloneFileBytes(image);

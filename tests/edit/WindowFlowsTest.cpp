@@ -1,6 +1,7 @@
 // Channel editing in the main window: grid double clicks and Edit > Modify
 // open the dialog, OK redraws the grid row, and the Memory page's Clear,
 // Clear All, Up and Down.
+#include "tests/support/WindowWidgets.h"
 #include "ui/ChannelGrids.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
@@ -65,10 +66,10 @@ protected:
     dlgModify& Dialog() { return editing->Dialog(); }
     ui::MemoryGridView& MemoryGrid() { return window->MSFlexGrid1(); }
     ui::VfoGridView& VfoGrid() { return window->MSFlexGrid2(); }
-    ui::MemoryPage& Page() { return *window->Frame1Memory; }
+    ui::MemoryPage& Page() { return *ui::WindowWidgets(*window).Frame1Memory; }
 
     void ShowPage(int tab) {
-        window->TabStrip1->setCurrentIndex(tab);
+        ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(tab);
         QCoreApplication::processEvents();
     }
     void DoubleClick(ui::ChannelGridView& grid, int row) {
@@ -140,7 +141,7 @@ TEST_F(WindowFlows, ModifyOpensTheSelectedRowOfThePagesGrid) {
     VfoGrid().SelectRow(RowCall);
 
     ShowPage(2);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().lblCH->text(), "7CH");
     EXPECT_EQ(Dialog().txtFreq->text(), "150");
@@ -148,13 +149,13 @@ TEST_F(WindowFlows, ModifyOpensTheSelectedRowOfThePagesGrid) {
     Dialog().hide();
 
     ShowPage(0);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().lblMode->text(), "Call");
     Dialog().hide();
 
     ShowPage(1);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_FALSE(Dialog().isVisible());
 }
 
@@ -212,7 +213,7 @@ TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     }
     // The cleared channel opens with the template, not its former skip mark.
     MemoryGrid().SelectRow(0);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_FALSE(Dialog().chkSkip->isChecked());
     EXPECT_EQ(Dialog().txtFreq2->text(), "0000");
 }

@@ -21,7 +21,7 @@ class FileCommandsTest : public WindowFixture {};
 
 // Marks the image as edited the way a user would, through a control.
 void EditSomething(frmMain& window) {
-    window.Frame1Settings1->chkBeep->click();
+    WindowWidgets(window).Frame1Settings1->chkBeep->click();
 }
 
 TEST_F(FileCommandsTest, TitleFollowsTheCurrentFile) {
@@ -111,7 +111,7 @@ TEST_P(SavePromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
     switch (c.command) {
     case Command::New:
         EXPECT_EQ(window.image().DataChanged, !c.commandGoesOn);
-        EXPECT_EQ(window.Frame1Settings1->chkBeep->isChecked(), !c.commandGoesOn);
+        EXPECT_EQ(WindowWidgets(window).Frame1Settings1->chkBeep->isChecked(), !c.commandGoesOn);
         break;
     case Command::Open:
         EXPECT_EQ(prompts.openDialogs, c.commandGoesOn ? 1 : 0);
@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, FailedSaveFromThePromptStillLetsNewGoOn) {
     EXPECT_EQ(prompts.shown.back().title, "ERROR");
     EXPECT_EQ(prompts.shown.back().icon, QMessageBox::Critical);
     EXPECT_FALSE(window.image().DataChanged);
-    EXPECT_FALSE(window.Frame1Settings1->chkBeep->isChecked());
+    EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->chkBeep->isChecked());
 }
 
 TEST_F(FileCommandsTest, FailedSaveKeepsTitleFileAndChanges) {
@@ -241,10 +241,10 @@ TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
             EXPECT_EQ(window.MSFlexGrid2().Model().Text(r, k).toStdString(), image.VfoText[r][k]);
         }
     }
-    EXPECT_EQ(window.Frame1Settings1->Slider1->value(), 7);
-    EXPECT_EQ(window.Frame1Settings1->lblVol->text(), "7");
-    EXPECT_EQ(window.Frame1Settings1->cmbTOT->currentText(), " 90");
-    EXPECT_EQ(window.Frame1Settings2->txtDial[1]->text(), "12A*");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->Slider1->value(), 7);
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->lblVol->text(), "7");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->cmbTOT->currentText(), " 90");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings2->txtDial[1]->text(), "12A*");
     EXPECT_FALSE(image.DataChanged);
 }
 
@@ -252,7 +252,7 @@ TEST_F(FileCommandsTest, OpenKeepsModelAndKind) {
     frmMain& window = Load();
     prompts.openNames = {WriteSampleFile("e.380", 1, true)};
     window.mnuFileOpen_Click();
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[0]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[0]->isChecked());
     EXPECT_FALSE(window.image().CloneKindA);
     prompts.saveNames = {PathOf("resaved.380")};
     window.mnuFileSaveAs_Click();
@@ -263,14 +263,14 @@ TEST_F(FileCommandsTest, NewEmptiesChannelsAndKeepsModel) {
     frmMain& window = Load();
     prompts.openNames = {WriteSampleFile("sample.380")};
     window.mnuFileOpen_Click();
-    window.Frame1Settings1->opbModel[1]->click();
+    WindowWidgets(window).Frame1Settings1->opbModel[1]->click();
     prompts.answers = {QMessageBox::No};
     window.mnuFileNew_Click();
     EXPECT_TRUE(window.MSFlexGrid1().Model().Text(5, 0).isEmpty());
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[1]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[1]->isChecked());
     EXPECT_EQ(window.MSFlexGrid2().Model().Text(0, 1), "12.5KHz"); // VFO default of variant 1
-    EXPECT_EQ(window.Frame1Settings1->lblVol->text(), "0");
-    EXPECT_TRUE(window.Frame1Settings2->txtDial[1]->text().isEmpty());
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->lblVol->text(), "0");
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings2->txtDial[1]->text().isEmpty());
     EXPECT_FALSE(window.image().DataChanged);
 }
 
@@ -294,7 +294,7 @@ TEST_F(StartUpTest, CommandLineFileOpensWithItsModelAndKind) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), kTitle + " - start.380");
     EXPECT_EQ(window.MSFlexGrid1().Model().Text(5, 0), "145.5000");
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[1]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[1]->isChecked());
     EXPECT_TRUE(window.image().CloneKindA);
     EXPECT_FALSE(window.image().DataChanged);
 
@@ -306,9 +306,9 @@ TEST_F(StartUpTest, CommandLineFileOpensWithItsModelAndKind) {
 TEST_F(StartUpTest, VariantThreeFileSelectsNoVisibleOption) {
     frmMain& window = Start(WriteSampleFile("a.380", 3, false));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(window.Frame1Settings1->opbModel[i]->isChecked()) << i;
+        EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->opbModel[i]->isChecked()) << i;
     }
-    EXPECT_FALSE(window.Frame1Settings1->opbModel[3]->isVisible());
+    EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->opbModel[3]->isVisible());
     prompts.saveNames = {PathOf("again.380")};
     window.mnuFileSaveAs_Click();
     EXPECT_EQ(ReadLines(PathOf("again.380")).front(), "Korvax TQ-380A Clone 0 FileStart");
