@@ -33,13 +33,9 @@ VirtualRadio::~VirtualRadio() {
             ::close(fd);
         }
     }
-    if (!linkPath_.empty()) {
-        // Only our own link is removed; someone may have replaced it meanwhile.
-        char target[4096];
-        const ssize_t n = ::readlink(linkPath_.c_str(), target, sizeof target - 1);
-        if (n > 0 && std::string(target, static_cast<size_t>(n)) == devicePath_) {
-            ::unlink(linkPath_.c_str());
-        }
+    // Only our own link is removed; someone may have replaced it meanwhile.
+    if (!linkPath_.empty() && OwnsLink()) {
+        ::unlink(linkPath_.c_str());
     }
 }
 
@@ -52,6 +48,26 @@ bool VirtualRadio::Open(const std::string& linkPath, std::string& error) {
     stopRead_ = pipeFds[0];
     stopWrite_ = pipeFds[1];
 
+    if (!OpenLine(error)) {
+        return false;
+    }
+    struct stat existing {};
+    if (::lstat(linkPath.c_str(), &existing) == 0) {
+        if (!S_ISLNK(existing.st_mode)) {
+            error = linkPath + " exists and is not a symbolic link";
+            return false;
+        }
+        ::unlink(linkPath.c_str());
+    }
+    if (::symlink(devicePath_.c_str(), linkPath.c_str()) != 0) {
+        error = SystemError(linkPath);
+        return false;
+    }
+    linkPath_ = linkPath;
+    return true;
+}
+
+bool VirtualRadio::OpenLine(std::string& error) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) {
         error = SystemError("pseudo-terminal");
@@ -77,20 +93,45 @@ bool VirtualRadio::Open(const std::string& linkPath, std::string& error) {
         ::tcsetattr(holder_, TCSANOW, &raw);
     }
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    return true;
+}
 
-    struct stat existing {};
-    if (::lstat(linkPath.c_str(), &existing) == 0) {
-        if (!S_ISLNK(existing.st_mode)) {
-            error = linkPath + " exists and is not a symbolic link";
-            return false;
-        }
-        ::unlink(linkPath.c_str());
-    }
-    if (::symlink(devicePath_.c_str(), linkPath.c_str()) != 0) {
-        error = SystemError(linkPath);
+bool VirtualRadio::OwnsLink() const {
+    char target[4096];
+    const ssize_t n = ::readlink(linkPath_.c_str(), target, sizeof target - 1);
+    return n > 0 && std::string(target, static_cast<size_t>(n)) == devicePath_;
+}
+
+bool VirtualRadio::ReplaceLine() {
+    // A closed pseudo-terminal cannot be opened again, so the radio comes
+    // back on a new one, as a cable plugged in again. The link points to it
+    // before the old line closes: whoever sees the hang-up and opens the
+    // link again finds the new line.
+    const int oldMaster = master_;
+    const int oldHolder = holder_;
+    const std::string oldDevice = devicePath_;
+    const bool ownsLink = OwnsLink();
+    master_ = -1;
+    holder_ = -1;
+    std::string error;
+    if (!OpenLine(error)) {
+        CloseLine();
+        master_ = oldMaster;
+        holder_ = oldHolder;
+        devicePath_ = oldDevice;
+        CloseLine();
         return false;
     }
-    linkPath_ = linkPath;
+    if (ownsLink) {
+        ::unlink(linkPath_.c_str());
+        [[maybe_unused]] const int linked = ::symlink(devicePath_.c_str(), linkPath_.c_str());
+    }
+    ::close(oldMaster);
+    ::close(oldHolder);
+    queue_.clear();
+    queueHead_ = 0;
+    wireFree_ = {};
+    closing_ = false;
     return true;
 }
 
@@ -173,8 +214,10 @@ void VirtualRadio::Run(int stopFd) {
         if (hangUpNow) {
             std::lock_guard lock(mutex_);
             hungUp_ = true;
-            CloseLine();
-            break;
+            if (!ReplaceLine()) {
+                break;
+            }
+            continue;
         }
 
         timespec timeout{};

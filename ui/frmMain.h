@@ -69,11 +69,20 @@ public:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
-    // Opens a clone file as the start-up does: its header selects the model
-    // option and the image kind. Reports failures itself.
+    // Opens a clone file, for File > Open and the command line alike: its
+    // header selects the model option and the image kind. Reports failures
+    // itself.
     bool LoadCloneFile(const QString& path);
-    // The save prompt; false when the user cancelled.
+    // The save prompt; false when the command that asked must stop: the user
+    // cancelled, or answered Yes and the save was cancelled or failed.
     bool QuerySaveChanges();
+
+    // While a read fills the image, nothing else may edit or replace it: New,
+    // Open, Modify and the grids' double click, Clear, Clear All and the
+    // settings pages' controls are disabled. Unlocking gives every control
+    // back the state its own rules give it.
+    void LockEditing(bool locked);
+    bool EditingLocked() const { return editingLocked_; }
 
     // Views of the image.
     void RefreshMemoryGrid();
@@ -147,14 +156,20 @@ private:
     void BuildToolbar();
     void BuildPages();
     void ConnectHooks();
+    // The edit hooks, refused while editing is locked.
+    void ActivateMemoryRow(int channel);
+    void ActivateVfoRow(int row);
     void TabStrip1_Click();
     void tbToolBar_ButtonClick(QAction* button);
     void mnuViewToolbar_Click();
     void mnuStatusBar_Click();
+    void KeepPagesInPlace();
     void mnuEditUndo_Click();
     void mnuHelpGuide_Click();
     void mnuHelpAbout_Click();
     void FormUnload();
+    // Save; false when it was cancelled or failed.
+    bool SaveToCurrentFile();
     // Save and Save As share everything after the target is known.
     bool WriteTo(const QString& path);
     void ShowImage();
@@ -189,9 +204,14 @@ private:
     Prompts& prompts_;
     const StringTable& strings_;
     QVBoxLayout* centralLayout_ = nullptr;
-    int centralTopMargin_ = 0;
+    int centralTopMargin_ = 6;
+    int centralBottomMargin_ = 4;
+    int hiddenToolbarHeight_ = 0; // the room the hidden toolbar leaves empty
     frmAbout* about_ = nullptr;
     GuideWindow* guide_ = nullptr;
+    QAction* tbNew_ = nullptr; // the toolbar's New and Open buttons
+    QAction* tbOpen_ = nullptr;
+    bool editingLocked_ = false;
 };
 
 // The clone-file filter of the file dialogs.

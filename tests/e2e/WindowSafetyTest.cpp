@@ -132,6 +132,15 @@ TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersE
     EXPECT_EQ(window->image().MemText[2][ColName], "R2");
     EXPECT_FALSE(commands->Busy());
 
+    // Yes with the save dialog cancelled: nothing is saved, so the window stays.
+    prompts.shown.clear();
+    prompts.answers = {QMessageBox::Yes};
+    prompts.saveNames = {QString()};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("Save changes to settings?")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->image().DataChanged);
+
     // Yes saves before the window goes.
     const QString target = PathOf(QStringLiteral("closing.380"));
     prompts.answers = {QMessageBox::Yes};

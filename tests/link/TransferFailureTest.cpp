@@ -186,10 +186,13 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
 }
 
 TEST(FailedTransfer, PortFailureClosesThePort) {
-    RadioDialogue d(emulator::RadioMemory{}, Faults({"hangup=1"}));
+    RadioDialogue d(emulator::NewRadioMemory(0, false), Faults({"hangup=1"}));
     Image image = MakeNewImage();
     EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::ComPortError);
     EXPECT_FALSE(d.port.IsOpen());
+    // The radio answers again behind the same link, as a cable plugged in again.
+    EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::Success);
+    EXPECT_TRUE(d.radio.Radio().HungUp());
 }
 
 } // namespace

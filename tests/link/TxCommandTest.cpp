@@ -131,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   false,
                   "TQ380\rOK\r\n"},
+        // Past the echo and the longest answer the reply can only be wrong:
+        // collecting stops there, and what follows is never read.
+        ReplyCase{"ReplyLongerThanAnyAnswerStopsTheCollection",
+                  "TQ380\r",
+                  "",
+                  {"TQ380\r" + kData + "OK\r", "\n"},
+                  false,
+                  false,
+                  "TQ380\r" + kData + "OK\r"},
         ReplyCase{"WriteFails", "TQ380\r", "", {}, true, false, "False00"},
         ReplyCase{
             "PortFailsWhileCollecting", "AL~F0200R\r", "", {"AL~F02"}, false, true, "False00"}),

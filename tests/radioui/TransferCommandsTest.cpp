@@ -138,6 +138,11 @@ TEST_F(TransferCommands, FailuresEndWithTheirMessageAndEveryButtonEnabledAgain) 
         EXPECT_EQ(prompts.shown[0].text.toStdString(), c.message);
         EXPECT_EQ(prompts.shown[0].title.toStdString(), "ERROR");
         EXPECT_EQ(prompts.shown[0].icon, QMessageBox::Critical);
+        // The line under a COM Port Error names the device and the cause.
+        const QString detail = std::string(c.message) != "COM Port Error" ? QString()
+                               : c.noDevice ? device + QStringLiteral(" is not present")
+                                            : device + QStringLiteral(": the line hung up");
+        EXPECT_EQ(prompts.shown[0].informativeText, detail);
         for (QPushButton* each : TransferButtons()) {
             EXPECT_TRUE(OwnEnabled(each)) << each->text().toStdString();
         }

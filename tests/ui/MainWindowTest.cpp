@@ -57,21 +57,43 @@ TEST_F(MainWindowTest, StartsWithSettings1AndBothBarsShown) {
 }
 
 TEST_F(MainWindowTest, ViewTogglesHideTheBarsAndThePagesStayPut) {
-    const QPoint pagesAt = WindowWidgets(*window).TabStrip1->mapTo(window.get(), QPoint(0, 0));
+    // Where the page frames and the Settings 1 controls are in the window.
+    auto placed = [&] {
+        QStringList rects;
+        for (QWidget* widget : std::initializer_list<QWidget*>{
+                 WindowWidgets(*window).TabStrip1, WindowWidgets(*window).Frame1Settings1,
+                 &window->MSFlexGrid2(), WindowWidgets(*window).Frame1Settings1->cmbRxData1,
+                 WindowWidgets(*window).Frame1Settings1->cmbTxData1}) {
+            const QPoint at = widget->mapTo(window.get(), QPoint(0, 0));
+            rects.append(QStringLiteral("%1,%2 %3x%4")
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(widget->width())
+                             .arg(widget->height()));
+        }
+        return rects;
+    };
+    const QStringList before = placed();
     WindowWidgets(*window).mnuViewToolbar->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(WindowWidgets(*window).tbToolBar->isVisible());
     EXPECT_FALSE(WindowWidgets(*window).mnuViewToolbar->isChecked());
-    EXPECT_EQ(WindowWidgets(*window).TabStrip1->mapTo(window.get(), QPoint(0, 0)), pagesAt);
+    EXPECT_EQ(placed(), before);
 
     WindowWidgets(*window).mnuStatusBar->trigger();
+    QApplication::processEvents();
     EXPECT_FALSE(WindowWidgets(*window).sbStatusBar->isVisible());
+    EXPECT_FALSE(WindowWidgets(*window).mnuStatusBar->isChecked());
+    EXPECT_EQ(placed(), before);
+
     WindowWidgets(*window).mnuViewToolbar->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(placed(), before);
     WindowWidgets(*window).mnuStatusBar->trigger();
     QApplication::processEvents();
     EXPECT_TRUE(WindowWidgets(*window).tbToolBar->isVisible());
     EXPECT_TRUE(WindowWidgets(*window).sbStatusBar->isVisible());
-    EXPECT_EQ(WindowWidgets(*window).TabStrip1->mapTo(window.get(), QPoint(0, 0)), pagesAt);
+    EXPECT_EQ(placed(), before);
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsRunTheirCommands) {

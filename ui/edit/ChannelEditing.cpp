@@ -81,7 +81,8 @@ bool ChannelEditing::ConfirmClear(const char* question) {
 void ChannelEditing::cmbClear_Click() {
     ui::MemoryGridView& grid = window_.MSFlexGrid1();
     const int channel = grid.CurrentRow();
-    if (channel < 0 || !ConfirmClear("Are you sure that you want to do the clear?")) {
+    if (window_.EditingLocked() || channel < 0 ||
+        !ConfirmClear("Are you sure that you want to do the clear?")) {
         return;
     }
     ClearMemoryChannel(window_.image(), channel);
@@ -89,7 +90,8 @@ void ChannelEditing::cmbClear_Click() {
 }
 
 void ChannelEditing::cmbClAll_Click() {
-    if (!ConfirmClear("Are you sure that you want to clear all memory?")) {
+    if (window_.EditingLocked() ||
+        !ConfirmClear("Are you sure that you want to clear all memory?")) {
         return;
     }
     ClearAllChannels(window_.image());

@@ -15,6 +15,16 @@
 
 namespace tq::ui {
 
+namespace {
+
+// The transfers that bring pieces of the image from the radio.
+bool IsRead(RadioJobKind kind) {
+    return kind == RadioJobKind::ReadMemory || kind == RadioJobKind::ReadSettings ||
+           kind == RadioJobKind::Identify;
+}
+
+} // namespace
+
 RadioCommands::RadioCommands(frmMain& window, RadioConnection connection)
     : QObject(&window), window_(window), connection_(std::move(connection)),
       worker_(new RadioWorker) {
@@ -62,6 +72,11 @@ void RadioCommands::Start(RadioJobKind kind) {
     running_ = kind;
     progressShown_ = false;
     EnableOtherCommands(false);
+    // What a read brings would land on top of edits made meanwhile, or in an
+    // image opened meanwhile; a write sends its snapshot and leaves editing free.
+    if (IsRead(kind)) {
+        window_.LockEditing(true);
+    }
     RadioJob job{kind, window_.image(), Device()};
     QMetaObject::invokeMethod(
         worker_,
@@ -153,9 +168,9 @@ void RadioCommands::OnProgress(int value, int maximum) {
     window_.SetProgress(value);
 }
 
-void RadioCommands::ComEnd(const char* message) {
+void RadioCommands::ComEnd(const char* message, const QString& detail) {
     if (message != nullptr) {
-        window_.prompts().ShowMessage(&window_, ErrorMessage(QString::fromLatin1(message)));
+        window_.prompts().ShowMessage(&window_, ErrorMessage(QString::fromLatin1(message), detail));
     }
     window_.EnableTransferButtons(true);
     RestorePointer();
@@ -163,8 +178,8 @@ void RadioCommands::ComEnd(const char* message) {
     window_.ResetProgress();
 }
 
-void RadioCommands::PortErrorBranch(RadioJobKind kind) {
-    window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error")));
+void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
+    window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error"), detail));
     using enum TransferButton;
     switch (kind) {
     case RadioJobKind::ReadMemory:
@@ -207,15 +222,16 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             ComEnd(link::OutcomeMessage(end.outcome));
             break;
         case link::Outcome::ComPortError:
-            ComEnd(link::OutcomeMessage(end.outcome));
+            ComEnd(link::OutcomeMessage(end.outcome), end.portDetail);
             break;
         case link::Outcome::ComPortErrorBranch:
-            PortErrorBranch(end.kind);
+            PortErrorBranch(end.kind, end.portDetail);
             break;
         }
     }
     running_.reset();
     EnableOtherCommands(true);
+    window_.LockEditing(false);
     emit transferEnded(end);
 
     if (closeRequested_) {

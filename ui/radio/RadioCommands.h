@@ -82,8 +82,9 @@ private:
     void OnProgress(int value, int maximum);
     void OnJobEnded(RadioJobEnd end);
     // ComEnd1, ComEnd2, ComEnd3: the box (if any), then the window restored.
-    void ComEnd(const char* message);
-    void PortErrorBranch(RadioJobKind kind);
+    // detail: the line under "COM Port Error" naming the device and the cause.
+    void ComEnd(const char* message, const QString& detail = QString());
+    void PortErrorBranch(RadioJobKind kind, const QString& detail);
 
     void OnPortChosen(int number);
 

@@ -7,6 +7,7 @@
 #include "link/RadioLink.h"
 
 #include <QMetaType>
+#include <QString>
 #include <string>
 
 namespace tq::ui {
@@ -27,6 +28,8 @@ struct RadioJobEnd {
     link::Outcome outcome = link::Outcome::Success;
     // Ended early because the program is closing: no message is due.
     bool cancelled = false;
+    // A COM Port Error: the device and the cause, for the line under it.
+    QString portDetail;
 };
 
 } // namespace tq::ui

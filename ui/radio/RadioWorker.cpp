@@ -31,7 +31,10 @@ void RadioWorker::Run(RadioJob job) {
         port_.SetTarget(serial_.get());
     }
     const link::Outcome outcome = RunTransfer(job);
-    const RadioJobEnd end{job.kind, outcome, interrupted_.load()};
+    RadioJobEnd end{job.kind, outcome, interrupted_.load(), {}};
+    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::ComPortErrorBranch) {
+        end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
+    }
     if (outcome == link::Outcome::Success && !end.cancelled) {
         emit finished(end);
     } else {

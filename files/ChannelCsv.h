@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace tq::cli {
+namespace tq {
 
 // The header row's columns, in the order export writes them.
 extern const char* const kCsvColumns[20];
@@ -20,4 +20,4 @@ std::string ExportChannelsCsv(const Image& image);
 // column, and image is left as it was.
 bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error);
 
-} // namespace tq::cli
+} // namespace tq

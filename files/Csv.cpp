@@ -1,6 +1,6 @@
-#include "cli/Csv.h"
+#include "files/Csv.h"
 
-namespace tq::cli {
+namespace tq {
 
 bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::string& error) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -99,4 +99,4 @@ std::string CsvLine(const std::vector<std::string>& fields) {
     return line;
 }
 
-} // namespace tq::cli
+} // namespace tq

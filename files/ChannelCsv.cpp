@@ -1,10 +1,10 @@
-#include "cli/ChannelCsv.h"
+#include "files/ChannelCsv.h"
 
-#include "cli/Csv.h"
 #include "codec/MemCodec.h"
 #include "core/ChannelCommit.h"
 #include "core/Printable.h"
 #include "core/Tables.h"
+#include "files/Csv.h"
 
 #include <array>
 #include <cmath>
@@ -12,7 +12,7 @@
 #include <map>
 #include <optional>
 
-namespace tq::cli {
+namespace tq {
 
 const char* const kCsvColumns[20] = {
     "Location",  "Name",     "Frequency",    "Duplex",      "Offset",     "Tone",       "rToneFreq",
@@ -486,4 +486,4 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
     return true;
 }
 
-} // namespace tq::cli
+} // namespace tq

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tq::cli {
+namespace tq {
 
 struct CsvRecord {
     int line = 0; // the line the record starts on, from 1
@@ -21,4 +21,4 @@ bool ParseCsv(std::string_view text, std::vector<CsvRecord>& records, std::strin
 // One record with CR LF, each field quoted only when it has to be.
 std::string CsvLine(const std::vector<std::string>& fields);
 
-} // namespace tq::cli
+} // namespace tq

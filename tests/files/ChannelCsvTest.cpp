@@ -1,6 +1,6 @@
 // Channels as CSV: the export layout, and an import that sets a channel up as
 // the edit dialog does or refuses the row, naming its line and column.
-#include "cli/ChannelCsv.h"
+#include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-namespace tq::cli {
+namespace tq {
 namespace {
 
 const std::string kHeader =
@@ -317,4 +317,4 @@ TEST(ChannelCsvImport, ExportedListImportsBackUnchanged) {
 }
 
 } // namespace
-} // namespace tq::cli
+} // namespace tq
