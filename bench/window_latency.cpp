@@ -8,7 +8,6 @@
 // Usage: window_latency [--image FILE.380]
 #include "emulator/VirtualRadio.h"
 #include "files/CloneFile.h"
-#include "tests/support/WindowWidgets.h"
 #include "ui/AppState.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
@@ -20,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -152,7 +150,7 @@ int main(int argc, char* argv[]) {
     window.LoadBeforeHold();
     window.LoadAfterHold();
     window.show();
-    tq::ui::WindowWidgets(window).TabStrip1->setCurrentIndex(2);
+    window.ShowMemoryPage();
     auto* commands = new tq::ui::RadioCommands(
         window, tq::ui::RadioConnection{QString::fromStdString(device), {}, nullptr});
 
@@ -176,7 +174,8 @@ int main(int argc, char* argv[]) {
         cpuStart = CpuSeconds();
         due = steady_clock::now() + milliseconds(10);
         tick.start(10);
-        tq::ui::WindowWidgets(window).Frame1Memory->cmbRxData->click();
+        // The page's own button, as a user clicks it.
+        window.findChild<tq::ui::MemoryPage*>()->cmbRxData->click();
     });
     app.exec();
     const double cpu = CpuSeconds() - cpuStart;

@@ -1,6 +1,6 @@
 // Each transfer end to end through a pseudo-terminal: the exact commands the
 // radio receives, in order, and what arrives on the other side.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "codec/DialCodec.h"
 #include "codec/MemCodec.h"
@@ -188,6 +188,9 @@ struct IdentityCase {
     int variant;
     bool kindA;
 };
+void PrintTo(const IdentityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Identification : public testing::TestWithParam<IdentityCase> {};
 

@@ -1,4 +1,4 @@
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "codec/MemCodec.h"
 #include "codec/SettingsCodec.h"

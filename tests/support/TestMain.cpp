@@ -1,4 +1,5 @@
-// The command tests run tq380ctl through QProcess, which wants an application object.
+// The main of the test binaries without widgets: QProcess and the serial port
+// want an application object on the thread that uses them.
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>

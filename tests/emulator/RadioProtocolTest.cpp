@@ -19,6 +19,9 @@ struct ProtocolCase {
     std::vector<std::string> faults;
     std::vector<Step> steps;
 };
+void PrintTo(const ProtocolCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RadioAnswers : public testing::TestWithParam<ProtocolCase> {};
 
