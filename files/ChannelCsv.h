@@ -9,8 +9,11 @@
 
 namespace tq {
 
-// The header row's columns, in the order export writes them.
-extern const char* const kCsvColumns[20];
+// The header row's columns, in the order export writes them: the set other
+// radios' programming tools read (their D-STAR columns left empty), then this
+// radio's own battery save, clock shift and busy lockout.
+inline constexpr int kCsvColumnCount = 24;
+extern const char* const kCsvColumns[kCsvColumnCount];
 
 // The header row and one row per channel in use, CR LF line ends.
 std::string ExportChannelsCsv(const Image& image);
