@@ -44,6 +44,16 @@ std::string OnCode(int code, int firstNumbered) {
     return code == 0 ? "Off" : code < firstNumbered ? "On" : "On" + std::to_string(code);
 }
 
+// The offset on the raster of the step export writes, aligned down as the
+// dialog aligns it, so that import takes it back with that step.
+std::string OffsetColumn(double mhz, int step) {
+    const long tenThousandths = std::lround(mhz * 10000);
+    std::string decimals = std::to_string(tenThousandths % 10000);
+    decimals.insert(0, 4 - decimals.size(), '0');
+    const long aligned = std::stol(CorrectShiftDecimals(decimals, step));
+    return Format("%.6f", static_cast<double>(tenThousandths / 10000) + aligned / 10000.0);
+}
+
 std::vector<std::string> ExportRow(const Image& image, int channel) {
     const auto& value = image.MemValue[channel];
     const auto& text = image.MemText[channel];
@@ -79,7 +89,7 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
         StartsLikeFormula(text[ColName]) ? kTextMark + text[ColName] : text[ColName],
         Format("%.6f", value[ColFreq]),
         shift >= 0 && shift <= 2 ? kDuplex[shift] : "",
-        Format("%.6f", value[ColOffset]),
+        OffsetColumn(value[ColOffset], step),
         tone,
         ToneColumn(tx),
         ToneColumn(rx),

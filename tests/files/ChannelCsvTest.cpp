@@ -14,7 +14,8 @@ namespace {
 
 const std::string kHeader =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,BatterySave,ClockShift,BusyLockout";
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,"
+    "BatterySave,ClockShift,BusyLockout";
 
 Image SampleImage() {
     std::ifstream in(std::string(TQ_FIXTURE_DIR) + "/sample.380", std::ios::binary);
@@ -34,7 +35,8 @@ std::string CsvWithRow(const std::map<std::string, std::string>& cells) {
         {"rToneFreq", "88.5"},  {"cToneFreq", "88.5"},  {"DtcsCode", "023"},
         {"DtcsPolarity", "NN"}, {"RxDtcsCode", "023"},  {"CrossMode", ""},
         {"Mode", "FM"},         {"TStep", "5.00"},      {"Skip", ""},
-        {"Power", "High"},      {"Comment", ""},        {"BatterySave", "Off"},
+        {"Power", "High"},      {"Comment", ""},        {"URCALL", ""},
+        {"RPT1CALL", ""},       {"RPT2CALL", ""},       {"DVCODE", ""},         {"BatterySave", "Off"},
         {"ClockShift", "Off"},  {"BusyLockout", "Off"}};
     for (const auto& [name, value] : cells) {
         row[name] = value;
@@ -58,12 +60,14 @@ TEST(ChannelCsvExport, ColumnLayoutAndRows) {
     }
     const std::vector<std::string> expected = {
         kHeader,
-        "0,,145.500000,,0.600000,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off",
-        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,On1,On,On",
-        "2,BCD_$?,173.995000,+,9.987500,DTCS,250.3,67.0,754,NN,754,,FM,12.50,,Mid,,On2,Off,Off",
-        "10,'+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,5.00,,Low,,"
-        "Off,Off,Off",
-        "199,)*#,136.000000,,0.000000,DTCS,67.0,250.3,266,NN,266,,FM,5.00,S,Low,,Off,Off,Off",
+        "0,,145.500000,,0.600000,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,,,,,Off,Off,Off",
+        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,,,,,On1,On,On",
+        // The step follows the frequency, whatever the record stored, and the
+        // offset the step's raster, as the dialog aligns them.
+        "2,BCD_$?,173.995000,+,9.985000,DTCS,250.3,67.0,754,NN,754,,FM,5.00,,Mid,,,,,,On2,Off,Off",
+        "10,'+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,12.50,,Low,"
+        ",,,,,Off,Off,Off",
+        "199,)*#,136.000000,,0.000000,DTCS,67.0,250.3,266,NN,266,,FM,5.00,S,Low,,,,,,Off,Off,Off",
     };
     EXPECT_EQ(rows, expected);
 }
@@ -99,8 +103,10 @@ TEST(ChannelCsvImport, SetsTheChannelUpAsTheEditDialogDoes) {
           {ColDashes, {"------", 0}}}},
         {{{"BatterySave", ""}, {"ClockShift", ""}, {"BusyLockout", ""}},
          {{ColBatterySave, {"Off", 0}}, {ColClock, {"Off", 0}}, {ColLockout, {"Off", 0}}}},
-        {{{"TStep", "25.00"}, {"Offset", "0.612500"}},
-         {{ColStep, {"25KHz", 5}}, {ColOffset, {"0.6125", 0.6125}}}},
+        {{{"Frequency", "145.0125"}, {"TStep", "12.5"}, {"Offset", "0.612500"}},
+         {{ColStep, {"12.5KHz", 2}}, {ColOffset, {"0.6125", 0.6125}}}},
+        {{{"BatterySave", "On3"}, {"BusyLockout", "On255"}},
+         {{ColBatterySave, {"on3", 3}}, {ColLockout, {"On", 255}}}},
         {{{"Name", "ab(1)"}}, {{ColName, {"AB(1)", 0}}}},
     };
     for (const Case& c : cases) {
@@ -141,7 +147,7 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         {{{"Frequency", "145.013"}},
          "line 3, column 3 (Frequency): \"145.013\" is not on the 5 kHz or 12.5 kHz raster"},
         {{{"Frequency", "145.50001"}}, "line 3, column 3 (Frequency)"},
-        {{{"Frequency", "145,5"}}, "line 3: 21 fields, the header has 20"},
+        {{{"Frequency", "145,5"}}, "line 3: 25 fields, the header has 24"},
         {{{"Duplex", "split"}}, "line 3, column 4 (Duplex)"},
         {{{"Offset", "100.000000"}}, "line 3, column 5 (Offset)"},
         {{{"Offset", "0.612500"}},
@@ -157,12 +163,14 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         {{{"TStep", "6.25"}}, "line 3, column 14 (TStep)"},
         {{{"Skip", "P"}}, "line 3, column 15 (Skip)"},
         {{{"Power", "5.0W"}}, "line 3, column 16 (Power)"},
-        {{{"BatterySave", "On3"}}, "line 3, column 18 (BatterySave)"},
-        {{{"ClockShift", "Yes"}}, "line 3, column 19 (ClockShift)"},
-        {{{"BusyLockout", "1"}}, "line 3, column 20 (BusyLockout)"},
+        {{{"BatterySave", "On256"}}, "line 3, column 22 (BatterySave)"},
+        {{{"BatterySave", "On03"}}, "line 3, column 22 (BatterySave)"},
+        {{{"ClockShift", "Yes"}}, "line 3, column 23 (ClockShift)"},
+        {{{"BusyLockout", "1"}}, "line 3, column 24 (BusyLockout)"},
+        {{{"BusyLockout", "On1"}}, "line 3, column 24 (BusyLockout)"},
     };
     const std::string goodRow =
-        "0,GOOD,146.000000,,0.6,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off\r\n";
+        "0,GOOD,146.000000,,0.6,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,,,,,Off,Off,Off\r\n";
     for (const Case& c : cases) {
         std::string csv = CsvWithRow(c.cells);
         csv.insert(kHeader.size() + 2, goodRow); // a good row first: nothing of it may stay
