@@ -201,8 +201,8 @@ int AdaptingImport(const Args& parsed, const Image& image, const std::string& cs
 } // namespace
 
 int CmdImport(const Argv& args) {
-    std::optional<Args> parsed =
-        ParseCommand("import", args, 2, {"output", "start", "report"}, {"adapt", "pack", "dry-run"});
+    std::optional<Args> parsed = ParseCommand("import", args, 2, {"output", "start", "report"},
+                                              {"adapt", "pack", "dry-run"});
     if (!parsed) {
         return ExitUsage;
     }

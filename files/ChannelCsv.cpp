@@ -13,10 +13,10 @@
 namespace tq {
 
 const char* const kCsvColumns[kCsvColumnCount] = {
-    "Location",    "Name",       "Frequency", "Duplex",     "Offset",   "Tone",
-    "rToneFreq",   "cToneFreq",  "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
-    "Mode",        "TStep",      "Skip",      "Power",      "Comment",  "URCALL",
-    "RPT1CALL",    "RPT2CALL",   "DVCODE",    "BatterySave", "ClockShift", "BusyLockout"};
+    "Location",  "Name",      "Frequency", "Duplex",       "Offset",     "Tone",
+    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
+    "Mode",      "TStep",     "Skip",      "Power",        "Comment",    "URCALL",
+    "RPT1CALL",  "RPT2CALL",  "DVCODE",    "BatterySave",  "ClockShift", "BusyLockout"};
 
 namespace {
 

@@ -25,9 +25,13 @@ public:
                 ++next_;
             }
             if (next_ < 0 || next_ >= kChannelCount) {
-                throw Refusal{row.Line(), 0, "", "", false,
-                              "no free channel is left from channel " +
-                                  std::to_string(options_.start) + " on"};
+                throw Refusal{
+                    row.Line(),
+                    0,
+                    "",
+                    "",
+                    false,
+                    "no free channel is left from channel " + std::to_string(options_.start) + " on"};
             }
             return next_;
         }
@@ -118,9 +122,10 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
             }
             if (options.pack && row.Has("Location") &&
                 WholeNumber(row.Cell("Location")) != channel) {
-                notes.push_back({row.Line(), row.Column("Location"), "Location",
-                                 std::string(row.Raw("Location")), CsvReportLine::Action::Adapted,
-                                 "placed in channel " + std::to_string(channel)});
+                notes.insert(notes.begin(),
+                             {row.Line(), row.Column("Location"), "Location",
+                              std::string(row.Raw("Location")), CsvReportLine::Action::Adapted,
+                              "placed in channel " + std::to_string(channel)});
             }
             placement.Filled(channel, row.Line());
             ++result.imported;

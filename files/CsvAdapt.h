@@ -38,9 +38,9 @@ struct CsvAdaptResult {
     // replaced. Nothing is applied to the caller's image.
     Image image;
     std::vector<CsvReportLine> report; // in file order
-    int imported = 0; // rows written into image, adapted ones included
-    int adapted = 0;  // of those, rows with at least one change
-    int leftOut = 0;  // rows refused
+    int imported = 0;                  // rows written into image, adapted ones included
+    int adapted = 0;                   // of those, rows with at least one change
+    int leftOut = 0;                   // rows refused
 };
 
 // Reads csv against image (its variant and kind set the band) without

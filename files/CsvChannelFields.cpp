@@ -134,10 +134,10 @@ void ApplyFrequency(const Image& image, const Row& row, DialogFields& fields,
         return;
     }
     std::optional<Decimal> khz = ParseDecimal(row.Cell("TStep"));
-    const int tenHz = khz && khz->tenThousandths % 100 == 0
-                          ? static_cast<int>(std::min(khz->whole, 1000L) * 100 +
-                                             khz->tenThousandths / 100)
-                          : -1;
+    const int tenHz =
+        khz && khz->tenThousandths % 100 == 0
+            ? static_cast<int>(std::min(khz->whole, 1000L) * 100 + khz->tenThousandths / 100)
+            : -1;
     if (tenHz == kStepTenHz[aligned.step]) {
         return;
     }
@@ -347,10 +347,9 @@ int LevelRank(std::string_view cell) {
         return -1;
     }
     static const std::pair<const char*, int> kLevels[] = {
-        {"min", 0},   {"lowest", 0}, {"l", 1},      {"lo", 1},    {"low", 1},
-        {"m", 2},     {"med", 2},    {"mid", 2},    {"medium", 2}, {"middle", 2},
-        {"h", 3},     {"hi", 3},     {"high", 3},   {"max", 4},   {"highest", 4},
-        {"turbo", 4}, {"super", 4},
+        {"min", 0},  {"lowest", 0}, {"l", 1},       {"lo", 1},     {"low", 1},   {"m", 2},
+        {"med", 2},  {"mid", 2},    {"medium", 2},  {"middle", 2}, {"h", 3},     {"hi", 3},
+        {"high", 3}, {"max", 4},    {"highest", 4}, {"turbo", 4},  {"super", 4},
     };
     for (const auto& [name, rank] : kLevels) {
         if (word == name) {

@@ -36,8 +36,8 @@ std::string CsvWithRow(const std::map<std::string, std::string>& cells) {
         {"DtcsPolarity", "NN"}, {"RxDtcsCode", "023"},  {"CrossMode", ""},
         {"Mode", "FM"},         {"TStep", "5.00"},      {"Skip", ""},
         {"Power", "High"},      {"Comment", ""},        {"URCALL", ""},
-        {"RPT1CALL", ""},       {"RPT2CALL", ""},       {"DVCODE", ""},         {"BatterySave", "Off"},
-        {"ClockShift", "Off"},  {"BusyLockout", "Off"}};
+        {"RPT1CALL", ""},       {"RPT2CALL", ""},       {"DVCODE", ""},
+        {"BatterySave", "Off"}, {"ClockShift", "Off"},  {"BusyLockout", "Off"}};
     for (const auto& [name, value] : cells) {
         row[name] = value;
     }
