@@ -160,7 +160,8 @@ namespace {
 constexpr const char* kAdaptOnly[] = {"pack", "start", "report", "dry-run"};
 
 // import --adapt: imports what fits, reports the rest; the report goes to
-// standard error or, as CSV, to --report.
+// standard error or, as CSV, to --report (with --dry-run too: the report is
+// what a dry run is for; only the clone file is not written).
 int AdaptingImport(const Args& parsed, const Image& image, const std::string& csvPath,
                    const std::string& csv) {
     CsvAdaptOptions options;
@@ -215,9 +216,6 @@ int CmdImport(const Argv& args) {
     }
     if (parsed->Has("start") && !parsed->Has("pack")) {
         return UsageError("import: --start goes with --pack");
-    }
-    if (parsed->Has("dry-run") && parsed->Has("report")) {
-        return UsageError("import: --dry-run writes nothing, so it takes no --report");
     }
     int status = ExitOk;
     std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);

@@ -13,10 +13,9 @@
 namespace tq {
 
 const char* const kCsvColumns[kCsvColumnCount] = {
-    "Location",  "Name",      "Frequency", "Duplex",       "Offset",     "Tone",
-    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "RxDtcsCode", "CrossMode",
-    "Mode",      "TStep",     "Skip",      "Power",        "Comment",    "URCALL",
-    "RPT1CALL",  "RPT2CALL",  "DVCODE",    "BatterySave",  "ClockShift", "BusyLockout"};
+    "Location",  "Name",     "Frequency",    "Duplex",      "Offset",     "Tone",       "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode",  "CrossMode",  "Mode",       "TStep",
+    "Skip",      "Power",    "Comment",      "BatterySave", "ClockShift", "BusyLockout"};
 
 namespace {
 
@@ -86,7 +85,7 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
     const int step = CorrectFreqDecimals(MemFreqDecimals(text[ColFreq])).step;
     return {
         std::to_string(channel),
-        StartsLikeFormula(text[ColName]) ? kTextMark + text[ColName] : text[ColName],
+        NameLooksLikeFormula(text[ColName]) ? kTextMark + text[ColName] : text[ColName],
         Format("%.6f", value[ColFreq]),
         shift >= 0 && shift <= 2 ? kDuplex[shift] : "",
         OffsetColumn(value[ColOffset], step),
@@ -103,10 +102,6 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
         power == 0   ? "Low"
         : power == 1 ? "Mid"
                      : "High",
-        "",
-        "",
-        "",
-        "",
         "",
         OnCode(Code(value[ColBatterySave]), 1),
         Code(value[ColClock]) == 1 ? "On" : "Off",

@@ -224,7 +224,7 @@ void ApplyName(const Row& row, DialogFields& fields, const RowAdapting* adapting
         return;
     }
     std::string_view cell = row.Raw("Name");
-    if (cell.size() > 1 && cell.front() == kTextMark && StartsLikeFormula(cell.substr(1))) {
+    if (cell.size() > 1 && cell.front() == kTextMark && NameLooksLikeFormula(cell.substr(1))) {
         cell.remove_prefix(1); // the mark export puts before a name a spreadsheet would evaluate
     }
     if (!adapting && cell.size() > static_cast<std::size_t>(kNameLength)) {
@@ -311,13 +311,13 @@ StoredCodes ApplyRest(const Row& row, DialogFields& fields) {
     return codes;
 }
 
-// The two forms the clone-file reader gives such a code, so the channel reads
-// the same whether it came from a file or from the CSV.
+// The code kept, with the text in the dialog's own form ("On" and the level,
+// as it writes On1 and On2; "On" for any lockout code).
 void KeepStoredCodes(Image& image, int channel, const StoredCodes& codes) {
     auto& text = image.MemText[channel];
     auto& value = image.MemValue[channel];
     if (codes.batterySave >= 0) {
-        text[ColBatterySave] = "on" + std::to_string(codes.batterySave);
+        text[ColBatterySave] = "On" + std::to_string(codes.batterySave);
         value[ColBatterySave] = codes.batterySave;
     }
     if (codes.lockout >= 0) {
@@ -377,6 +377,10 @@ void MapByOrder(const std::map<long, std::vector<std::string>>& ranked,
 
 bool StartsLikeFormula(std::string_view text) {
     return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;
+}
+
+bool NameLooksLikeFormula(std::string_view name) {
+    return !name.empty() && kNameFormulaStarts.find(name.front()) != std::string_view::npos;
 }
 
 std::map<std::string, int, std::less<>> RankPowers(const std::vector<std::string>& cells) {

@@ -14,11 +14,15 @@ namespace tq {
 
 inline constexpr std::string_view kCrossToneToTone = "Tone->Tone";
 // A spreadsheet takes a cell starting with one of these for a formula; such a
-// name is written behind an apostrophe, which it shows as text.
+// cell is written behind an apostrophe, which it shows as text.
 inline constexpr std::string_view kFormulaStarts = "=+-@\t\r";
+// A channel name starting with one of these is written behind the mark, and
+// import drops one mark only before them.
+inline constexpr std::string_view kNameFormulaStarts = "=+-@";
 inline constexpr char kTextMark = '\'';
 
 bool StartsLikeFormula(std::string_view text);
+bool NameLooksLikeFormula(std::string_view name);
 
 // What the adapting import needs beyond a row: where its changes go, and the
 // level each power cell of the file (Low, Mid, High excepted) maps to.

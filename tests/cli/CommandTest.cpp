@@ -174,7 +174,7 @@ TEST_F(Tool, ExportThenImportRestoresTheChannels) {
     const std::string csv = ReadBytes(File("list.csv"));
     EXPECT_EQ(csv.rfind("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
                         "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,"
-                        "URCALL,RPT1CALL,RPT2CALL,DVCODE,BatterySave,ClockShift,BusyLockout\r\n",
+                        "BatterySave,ClockShift,BusyLockout\r\n",
                         0),
               0u);
     ASSERT_EQ(RunTool({"new", "--model", "E", "--kind", "A", "-o", File("empty.380")}).status, 0);
@@ -191,15 +191,17 @@ TEST_F(Tool, ExportThenImportRestoresTheChannels) {
               "tq380ctl: " + File("list.csv") + ": 5 rows imported (0 adapted), 0 left out\n");
     EXPECT_EQ(ReadBytes(File("adapted.380")), ReadBytes(File("filled.380")));
 
-    // The layout written before the D-STAR columns came in still imports.
+    // A list of a tool that adds D-STAR columns imports: they are not this radio's.
     WriteBytes(
-        File("old.csv"),
+        File("dstar.csv"),
         "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,BatterySave,"
-        "ClockShift,BusyLockout\r\n"
-        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,On1,On,On\r\n");
-    EXPECT_EQ(RunTool({"import", File("empty.380"), File("old.csv"), "-o", File("old.380")}).status,
-              0);
+        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+        "RPT2CALL,DVCODE,BatterySave,ClockShift,BusyLockout\r\n"
+        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,CQCQCQ,,,,"
+        "On1,On,On\r\n");
+    EXPECT_EQ(
+        RunTool({"import", File("empty.380"), File("dstar.csv"), "-o", File("dstar.380")}).status,
+        0);
 }
 
 TEST_F(Tool, AdaptingImportStatusesReportAndDryRun) {
@@ -242,6 +244,13 @@ TEST_F(Tool, AdaptingImportStatusesReportAndDryRun) {
     EXPECT_NE(dry.err.find("placed in channel"), std::string::npos);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("dry.380"))));
 
+    // A dry run with --report writes the report and still no clone file.
+    const ToolRun dryReport = RunTool({"import", File("t.380"), list, "-o", File("dry.380"),
+                                       "--adapt", "--dry-run", "--report", File("dry.csv")});
+    EXPECT_EQ(dryReport.status, 0);
+    EXPECT_EQ(ReadBytes(File("dry.csv")), report);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("dry.380"))));
+
     WriteBytes(File("none.csv"), "Location,Frequency,Mode\r\n1,146.52,AM\r\n2,446.0,FM\r\n");
     const ToolRun none =
         RunTool({"import", File("t.380"), File("none.csv"), "-o", File("none.380"), "--adapt"});
@@ -250,14 +259,14 @@ TEST_F(Tool, AdaptingImportStatusesReportAndDryRun) {
         << none.err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("none.380"))));
 
-    for (const std::vector<std::string>& line : std::vector<std::vector<std::string>>{
-             {"--pack"},
-             {"--dry-run"},
-             {"--report", File("x.csv")},
-             {"--adapt", "--start", "3"},
-             {"--adapt", "--pack", "--start", "200"},
-             {"--adapt", "--pack", "--start", "x"},
-             {"--adapt", "--dry-run", "--report", File("x.csv")}}) {
+    for (const std::vector<std::string>& line :
+         std::vector<std::vector<std::string>>{{"--pack"},
+                                               {"--dry-run"},
+                                               {"--report", File("x.csv")},
+                                               {"--adapt", "--start", "3"},
+                                               {"--adapt", "--pack", "--start", "200"},
+                                               {"--adapt", "--pack", "--start", "x"},
+                                               {"--dry-run", "--report", File("x.csv")}}) {
         std::vector<std::string> args = {"import", File("t.380"), list, "-o", File("u.380")};
         args.insert(args.end(), line.begin(), line.end());
         EXPECT_EQ(RunTool(args).status, 64) << line.back();

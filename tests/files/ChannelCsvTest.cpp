@@ -14,8 +14,7 @@ namespace {
 
 const std::string kHeader =
     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
-    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE,"
-    "BatterySave,ClockShift,BusyLockout";
+    "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,BatterySave,ClockShift,BusyLockout";
 
 Image SampleImage() {
     std::ifstream in(std::string(TQ_FIXTURE_DIR) + "/sample.380", std::ios::binary);
@@ -35,9 +34,8 @@ std::string CsvWithRow(const std::map<std::string, std::string>& cells) {
         {"rToneFreq", "88.5"},  {"cToneFreq", "88.5"},  {"DtcsCode", "023"},
         {"DtcsPolarity", "NN"}, {"RxDtcsCode", "023"},  {"CrossMode", ""},
         {"Mode", "FM"},         {"TStep", "5.00"},      {"Skip", ""},
-        {"Power", "High"},      {"Comment", ""},        {"URCALL", ""},
-        {"RPT1CALL", ""},       {"RPT2CALL", ""},       {"DVCODE", ""},
-        {"BatterySave", "Off"}, {"ClockShift", "Off"},  {"BusyLockout", "Off"}};
+        {"Power", "High"},      {"Comment", ""},        {"BatterySave", "Off"},
+        {"ClockShift", "Off"},  {"BusyLockout", "Off"}};
     for (const auto& [name, value] : cells) {
         row[name] = value;
     }
@@ -60,14 +58,14 @@ TEST(ChannelCsvExport, ColumnLayoutAndRows) {
     }
     const std::vector<std::string> expected = {
         kHeader,
-        "0,,145.500000,,0.600000,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,,,,,Off,Off,Off",
-        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,,,,,On1,On,On",
+        "0,,145.500000,,0.600000,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off",
+        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,On1,On,On",
         // The step follows the frequency, whatever the record stored, and the
         // offset the step's raster, as the dialog aligns them.
-        "2,BCD_$?,173.995000,+,9.985000,DTCS,250.3,67.0,754,NN,754,,FM,5.00,,Mid,,,,,,On2,Off,Off",
+        "2,BCD_$?,173.995000,+,9.985000,DTCS,250.3,67.0,754,NN,754,,FM,5.00,,Mid,,On2,Off,Off",
         "10,'+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,12.50,,Low,"
-        ",,,,,Off,Off,Off",
-        "199,)*#,136.000000,,0.000000,DTCS,67.0,250.3,266,NN,266,,FM,5.00,S,Low,,,,,,Off,Off,Off",
+        ",Off,Off,Off",
+        "199,)*#,136.000000,,0.000000,DTCS,67.0,250.3,266,NN,266,,FM,5.00,S,Low,,Off,Off,Off",
     };
     EXPECT_EQ(rows, expected);
 }
@@ -106,7 +104,7 @@ TEST(ChannelCsvImport, SetsTheChannelUpAsTheEditDialogDoes) {
         {{{"Frequency", "145.0125"}, {"TStep", "12.5"}, {"Offset", "0.612500"}},
          {{ColStep, {"12.5KHz", 2}}, {ColOffset, {"0.6125", 0.6125}}}},
         {{{"BatterySave", "On3"}, {"BusyLockout", "On255"}},
-         {{ColBatterySave, {"on3", 3}}, {ColLockout, {"On", 255}}}},
+         {{ColBatterySave, {"On3", 3}}, {ColLockout, {"On", 255}}}},
         {{{"Name", "ab(1)"}}, {{ColName, {"AB(1)", 0}}}},
     };
     for (const Case& c : cases) {
@@ -147,7 +145,7 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         {{{"Frequency", "145.013"}},
          "line 3, column 3 (Frequency): \"145.013\" is not on the 5 kHz or 12.5 kHz raster"},
         {{{"Frequency", "145.50001"}}, "line 3, column 3 (Frequency)"},
-        {{{"Frequency", "145,5"}}, "line 3: 25 fields, the header has 24"},
+        {{{"Frequency", "145,5"}}, "line 3: 21 fields, the header has 20"},
         {{{"Duplex", "split"}}, "line 3, column 4 (Duplex)"},
         {{{"Offset", "100.000000"}}, "line 3, column 5 (Offset)"},
         {{{"Offset", "0.612500"}},
@@ -161,16 +159,20 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         {{{"Tone", "Cross"}, {"CrossMode", "DTCS->Tone"}}, "line 3, column 12 (CrossMode)"},
         {{{"Mode", "NFM"}}, "line 3, column 13 (Mode)"},
         {{{"TStep", "6.25"}}, "line 3, column 14 (TStep)"},
+        {{{"TStep", "12.50"}},
+         "line 3, column 14 (TStep): \"12.50\" is not 5.00, the step the channel edit dialog"},
+        {{{"Frequency", "145.0125"}, {"Offset", "0"}, {"TStep", "5.00"}},
+         "line 3, column 14 (TStep): \"5.00\" is not 12.50"},
         {{{"Skip", "P"}}, "line 3, column 15 (Skip)"},
         {{{"Power", "5.0W"}}, "line 3, column 16 (Power)"},
-        {{{"BatterySave", "On256"}}, "line 3, column 22 (BatterySave)"},
-        {{{"BatterySave", "On03"}}, "line 3, column 22 (BatterySave)"},
-        {{{"ClockShift", "Yes"}}, "line 3, column 23 (ClockShift)"},
-        {{{"BusyLockout", "1"}}, "line 3, column 24 (BusyLockout)"},
-        {{{"BusyLockout", "On1"}}, "line 3, column 24 (BusyLockout)"},
+        {{{"BatterySave", "On256"}}, "line 3, column 18 (BatterySave)"},
+        {{{"BatterySave", "On03"}}, "line 3, column 18 (BatterySave)"},
+        {{{"ClockShift", "Yes"}}, "line 3, column 19 (ClockShift)"},
+        {{{"BusyLockout", "1"}}, "line 3, column 20 (BusyLockout)"},
+        {{{"BusyLockout", "On1"}}, "line 3, column 20 (BusyLockout)"},
     };
     const std::string goodRow =
-        "0,GOOD,146.000000,,0.6,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,,,,,Off,Off,Off\r\n";
+        "0,GOOD,146.000000,,0.6,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off\r\n";
     for (const Case& c : cases) {
         std::string csv = CsvWithRow(c.cells);
         csv.insert(kHeader.size() + 2, goodRow); // a good row first: nothing of it may stay
@@ -312,6 +314,26 @@ TEST(ChannelCsvImport, ColumnsInAnyOrderUnknownOnesIgnoredMissingOnesKept) {
         EXPECT_FALSE(ImportChannelsCsv(untouched, bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 1", 0), 0u) << error;
     }
+}
+
+// Lists of tools that write D-STAR columns (and more) import; export keeps
+// to its own 20 columns.
+TEST(ChannelCsvImport, ListsWithDStarColumnsImport) {
+    const std::string csv =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+        "7,RPT,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,"
+        "club,CQCQCQ,,,\r\n";
+    Image image = StartUpImage(0, false);
+    NewImage(image);
+    std::string error;
+    ASSERT_TRUE(ImportChannelsCsv(image, csv, error)) << error;
+    EXPECT_EQ(image.MemText[7][ColFreq], "145.6000");
+    EXPECT_EQ(image.MemText[7][ColShiftDir], "-Shift");
+    EXPECT_EQ(ExportChannelsCsv(image),
+              kHeader + "\r\n" +
+                  "7,RPT,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,,FM,5.00,,High,,Off,Off,"
+                  "Off\r\n");
 }
 
 TEST(ChannelCsvImport, ExportedListImportsBackUnchanged) {
