@@ -20,8 +20,9 @@ enum class FileResult {
 };
 
 enum class OpenMode {
-    Open,    // File > Open: the model option and CloneKindA stay as they are
-    StartUp, // LoadCloneFile: the header selects the model option and the kind
+    Open,    // the model option and CloneKindA stay as they are
+    StartUp, // the header selects the model option and the kind (File > Open,
+             // the command line, tq380ctl)
 };
 
 // Reads and decodes path into a scratch image and replaces image only when the

@@ -52,6 +52,10 @@ ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTabl
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The headings are fixed cells: clicking one leaves the current row
+    // alone, so that a double click on it edits the row that was current.
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The column widths were chosen for headers drawn with little padding.
     horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));

@@ -149,6 +149,14 @@ QGroupBox* SettingsPage1::BuildModel() {
     return frame;
 }
 
+void SettingsPage1::SetEditable(bool editable) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             cmbBat, cmbLamp, cmbScan, cmbTB, chkLock, chkAPO, chkBeep, chkCharge, cmbTOT, cmbTOTP,
+             Slider2, Slider1, opbModel[0], opbModel[1], opbModel[2], opbModel[3]}) {
+        control->setEnabled(editable);
+    }
+}
+
 void SettingsPage1::ShowSettings() {
     const SettingsControls& s = image_.settings;
     ShowValue(*cmbBat, s.cmbBat);

@@ -29,6 +29,9 @@ public:
     // Shows the settings record in the controls, without raising their
     // change handlers (a decode has already marked the image).
     void ShowSettings();
+    // Enables or disables every control that edits the settings or picks the
+    // model; the transfer buttons, Auto Select and the grid are not among them.
+    void SetEditable(bool editable);
 
     QComboBox* cmbBat;
     QComboBox* cmbLamp;

@@ -115,11 +115,23 @@ std::array<QCheckBox*, 7> SettingsPage2::AccessFlags() const {
 }
 
 void SettingsPage2::ApplyAccessEnabling() {
-    const bool enabled = chkChannel->isChecked();
+    const bool enabled = editable_ && chkChannel->isChecked();
     fraAccess->setEnabled(enabled);
     for (QCheckBox* flag : AccessFlags()) {
         flag->setEnabled(enabled);
     }
+}
+
+void SettingsPage2::SetEditable(bool editable) {
+    editable_ = editable;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmbDWait, cmbDFirst, cmbDBurst, chkChannel}) {
+        control->setEnabled(editable);
+    }
+    for (DialerBox* box : txtDial) {
+        box->setEnabled(editable);
+    }
+    ApplyAccessEnabling();
 }
 
 void SettingsPage2::ShowSettings() {

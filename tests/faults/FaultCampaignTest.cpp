@@ -4,7 +4,7 @@
 // and the next transfer over the same link succeeding once the radio behaves.
 // The same failure through tq380ctl, side by side on a second radio, must
 // leave every file as it was.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "link/Protocol.h"

@@ -2,7 +2,7 @@
 // complete new file, never anything in between: the real save path (a helper
 // saving by turns, and tq380ctl convert) is killed with SIGKILL at random
 // moments, over and over.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "tests/support/ToolRun.h"

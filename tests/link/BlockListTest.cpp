@@ -1,6 +1,6 @@
 // The link's block lists against the virtual radio's own address plan: the
 // two are written apart on purpose, so each checks the other.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "codec/SettingsCodec.h"
 #include "emulator/RadioMemory.h"

@@ -1,6 +1,6 @@
 // The radio commands of tq380ctl against `tq380ctl emulate`: output, files,
 // messages on stderr and exit statuses.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "tests/support/ToolRun.h"

@@ -1,7 +1,7 @@
 // The line under "COM Port Error": the device and why it would not open
 // (not present, permission denied, in use by another program), through real
 // device paths, in the port and through tq380ctl.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "link/PortError.h"
 #include "link/SerialPort.h"

@@ -60,6 +60,9 @@ struct ReplyCase {
     bool failAfter;
     std::string expected;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TxCommandRule : public testing::TestWithParam<ReplyCase> {};
 
@@ -151,6 +154,9 @@ struct CheckCase {
     std::string reply;
     bool accepted;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExchangeCheck : public testing::TestWithParam<CheckCase> {};
 
