@@ -1,34 +1,38 @@
 #include "ui/CsvImport.h"
 
-#include "files/ChannelCsv.h"
-#include "files/Csv.h"
+#include "core/Printable.h"
+#include "files/CsvAdapt.h"
+#include "files/CsvRow.h"
 
 namespace tq::ui {
 
-ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
-                               const ImportChoice& choice) {
-    // IMPORT-SWITCH: the strict import until the adapting one is here; it
-    // takes each row's Location, so the choice is not used yet.
-    (void)choice;
-    ImportPreview preview;
-    preview.image = image;
-    std::string error;
-    if (!ImportChannelsCsv(preview.image, csv, error)) {
-        preview.error = QString::fromStdString(error);
-        return preview;
-    }
-    std::vector<CsvRecord> records;
-    ParseCsv(csv, records, error);
-    preview.readable = true;
-    preview.imported = records.empty() ? 0 : static_cast<int>(records.size()) - 1;
-    return preview;
+namespace {
+
+// The report's texts come from a file: any byte may be in them.
+QString FromReport(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString ImportSummary(const ImportPreview& preview) {
-    return QStringLiteral("%1 rows imported (%2 adapted), %3 left out")
-        .arg(preview.imported)
-        .arg(preview.adapted)
-        .arg(preview.leftOut);
+} // namespace
+
+ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
+                               const ImportChoice& choice) {
+    CsvAdaptResult result = AdaptChannelsCsv(image, csv, {choice.pack, choice.start});
+    ImportPreview preview;
+    preview.readable = result.readable;
+    preview.error = FromReport(result.error);
+    preview.image = std::move(result.image);
+    preview.imported = result.imported;
+    preview.adapted = result.adapted;
+    preview.leftOut = result.leftOut;
+    preview.summary = FromReport(CsvAdaptSummary(result));
+    for (const CsvReportLine& entry : result.report) {
+        preview.report.push_back(
+            {entry.line, entry.column, FromReport(entry.columnName),
+             FromReport(ShownCell(entry.value)), entry.action == CsvReportLine::Action::LeftOut,
+             FromReport(Printable(entry.reason)), FromReport(CsvReportLineText(entry))});
+    }
+    return preview;
 }
 
 QString ImportReportAction(const ImportReportRow& row) {

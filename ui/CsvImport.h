@@ -1,6 +1,6 @@
 // What importing a channel list into the window's image would do, worked out
-// before anything is applied, so the window can show it and let the user
-// choose.
+// by the adapting import before anything is applied, so the window can show
+// it and let the user choose.
 #pragma once
 
 #include "core/Image.h"
@@ -16,9 +16,10 @@ struct ImportReportRow {
     int line = 0;       // the row's line in the CSV, from 1
     int column = 0;     // from 1; 0 for the row as a whole
     QString columnName; // empty with column 0
-    QString value;      // the cell as read
+    QString value;      // the cell escaped and cut as the messages show cells
     bool leftOut = false;
     QString reason; // what becomes of the value, or why the row is left out
+    QString text;   // the whole entry as tq380ctl prints it
 };
 
 struct ImportPreview {
@@ -31,6 +32,7 @@ struct ImportPreview {
     int imported = 0;
     int adapted = 0;
     int leftOut = 0;
+    QString summary; // "N rows imported (M adapted), K left out"
 };
 
 struct ImportChoice {
@@ -41,8 +43,6 @@ struct ImportChoice {
 ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
                                const ImportChoice& choice);
 
-// "N rows imported (M adapted), K left out".
-QString ImportSummary(const ImportPreview& preview);
 // What happens to a reported cell, for the report's last column.
 QString ImportReportAction(const ImportReportRow& row);
 

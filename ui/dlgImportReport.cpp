@@ -86,7 +86,7 @@ void dlgImportReport::MakePreview() {
 }
 
 void dlgImportReport::ShowPreview() {
-    lblSummary->setText(ImportSummary(preview_));
+    lblSummary->setText(preview_.summary);
     grdReport->setRowCount(static_cast<int>(preview_.report.size()));
     int r = 0;
     for (const ImportReportRow& row : preview_.report) {

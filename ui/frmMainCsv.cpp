@@ -30,6 +30,27 @@ MessageRequest FileOpenError(const QString& detail = QString()) {
     return ErrorMessage(QStringLiteral("File Open Error"), detail);
 }
 
+// Why nothing of the list can be imported, in the lines tq380ctl prints for
+// it without its name: the error that makes the list unreadable, or each row
+// left out and the counts.
+QString RefusalText(const QString& path, const ImportPreview& preview) {
+    constexpr int kShownRows = 10; // a box, not a log
+    const QString prefix = QDir::toNativeSeparators(path) + QStringLiteral(": ");
+    if (!preview.readable) {
+        return prefix + preview.error;
+    }
+    QStringList lines;
+    for (const ImportReportRow& row : preview.report) {
+        if (lines.size() == kShownRows) {
+            lines.append(QStringLiteral("..."));
+            break;
+        }
+        lines.append(prefix + row.text);
+    }
+    lines.append(prefix + preview.summary);
+    return lines.join(QLatin1Char('\n'));
+}
+
 enum class DropKind { None, CloneFile, ChannelList };
 
 // The one local file a drop carries, and what it is by its extension.
@@ -86,10 +107,8 @@ void frmMain::ImportCsvFile(const QString& path) {
         return PreviewCsvImport(current, *csv, choice);
     };
     const ImportPreview first = preview({});
-    if (!first.readable) {
-        // The text tq380ctl prints for it, without the program's name.
-        prompts_.ShowMessage(this, FileOpenError(QDir::toNativeSeparators(path) +
-                                                 QStringLiteral(": ") + first.error));
+    if (!first.readable || first.imported == 0) {
+        prompts_.ShowMessage(this, FileOpenError(RefusalText(path, first)));
         return;
     }
     // Shown even when nothing is adapted: it tells how many rows come in and

@@ -91,8 +91,9 @@ TEST_F(CsvCommandsTest, ListsThatCannotBeImportedChangeNothing) {
     } cases[] = {
         {"a quote that never ends", "Location,Frequency\r\n\"3,146.5\r\n", "line 2"},
         {"no Frequency column", "Location,Name\r\n3,A\r\n", "line 1: the header has no Frequency"},
-        {"a refused row", kTwoRows + "9,,abc\r\n",
-         "line 4, column 3 (Frequency): \"abc\" is not a frequency in MHz"},
+        {"its only row refused", "Location,Frequency\r\n9,abc\r\n",
+         "line 2, column 2 (Frequency): \"abc\" left out: is not a frequency in MHz\n"},
+        {"no rows", "Location,Frequency\r\n", "0 rows imported (0 adapted), 0 left out"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -116,6 +117,66 @@ TEST_F(CsvCommandsTest, ListsThatCannotBeImportedChangeNothing) {
     window.ImportCsvFile(PathOf("missing.csv"));
     ASSERT_EQ(prompts.Texts(), QStringList{"File Open Error"});
     EXPECT_EQ(prompts.dialogsRun, 0);
+}
+
+// A list made for another radio: the report names each cell adapted and each
+// row left out; filling from a channel works the outcome out again.
+TEST_F(CsvCommandsTest, AnAdaptingImportReportsEveryChangeAndCanFillFromAChannel) {
+    const std::string list = "Location,Name,Frequency,Power\r\n"
+                             "3,Calling,146.52,5.0W\r\n"
+                             "4,UHF,446.0,0.5W\r\n"
+                             "5,low,145.5,0.5W\r\n";
+    const QString path = WriteCsv("other.csv", list);
+    frmMain& window = Load();
+    const auto before = Channels();
+    AnswerReport(false, [](dlgImportReport& report) {
+        EXPECT_EQ(report.lblSummary->text(), "2 rows imported (2 adapted), 1 left out");
+        const QStringList expected[] = {
+            {"2", "2 (Name)", "Calling", "adapted: cut to 6 characters, \"CALLIN\""},
+            {"2", "4 (Power)", "5.0W",
+             "adapted: mapped to High by its order among the powers of the file"},
+            {"3", "3 (Frequency)", "446.0", "left out: is outside the band (136.000-173.995MHz)"},
+            {"4", "4 (Power)", "0.5W",
+             "adapted: mapped to Low by its order among the powers of the file"},
+        };
+        ASSERT_EQ(report.grdReport->rowCount(), 4);
+        for (int r = 0; r < 4; ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c) {
+                cells.append(report.grdReport->item(r, c)->text());
+            }
+            EXPECT_EQ(cells, expected[r]);
+        }
+    });
+    window.ImportCsvFile(path);
+    EXPECT_EQ(Channels(), before);
+
+    AnswerReport(true, [](dlgImportReport& report) {
+        report.chkPack->setChecked(true);
+        EXPECT_TRUE(report.spnStart->isEnabled());
+        report.spnStart->setValue(50);
+        EXPECT_EQ(report.Choice().start, 50);
+        EXPECT_EQ(report.grdReport->item(0, 3)->text(), "adapted: placed in channel 50");
+        EXPECT_EQ(report.lblSummary->text(), "2 rows imported (2 adapted), 1 left out");
+    });
+    window.ImportCsvFile(path);
+    EXPECT_FALSE(state.image.MemFlag[3]);
+    EXPECT_TRUE(state.image.MemFlag[50]);
+    EXPECT_EQ(state.image.MemText[50][ColName], "CALLIN");
+    EXPECT_TRUE(state.image.MemFlag[51]);
+    EXPECT_EQ(state.image.MemText[51][ColName], "LOW");
+    EXPECT_TRUE(state.image.DataChanged);
+
+    // No free channel from 199 on: with nothing left to import, OK is not
+    // offered.
+    state.image.MemFlag[199] = true;
+    AnswerReport(false, [](dlgImportReport& report) {
+        report.chkPack->setChecked(true);
+        report.spnStart->setValue(199);
+        EXPECT_EQ(report.Preview().imported, 0);
+        EXPECT_FALSE(report.cmdButtons->button(QDialogButtonBox::Ok)->isEnabled());
+    });
+    window.ImportCsvFile(path);
 }
 
 TEST_F(CsvCommandsTest, ExportWritesTheChannelsInUseAsTheCommandLineDoes) {
