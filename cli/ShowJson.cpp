@@ -1,7 +1,7 @@
 #include "cli/ShowJson.h"
 
 #include "cli/Json.h"
-#include "cli/SettingsFields.h"
+#include "core/SettingsFields.h"
 #include "files/CloneFile.h"
 
 #include <sstream>

@@ -1,7 +1,7 @@
 #include "cli/ShowText.h"
 
-#include "cli/SettingsFields.h"
 #include "core/Printable.h"
+#include "core/SettingsFields.h"
 #include "files/CloneFile.h"
 
 #include <algorithm>
@@ -22,28 +22,6 @@ constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
 constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
 constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-std::string FieldValue(const SettingsField& field, int value) {
-    switch (field.kind) {
-    case SettingsField::Kind::List:
-        if (value >= 0 && value < static_cast<int>(field.items.size())) {
-            return std::string(Trimmed(field.items[value]));
-        }
-        return "(item " + std::to_string(value) + ")";
-    case SettingsField::Kind::Check:
-        return value == 1 ? "[x]" : "[ ]";
-    case SettingsField::Kind::Slider:
-        break;
-    }
-    return std::to_string(value);
-}
-
 void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
     out << "Settings " << page << "\n";
     for (const SettingsField& field : SettingsFields()) {
@@ -52,7 +30,7 @@ void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
         }
         std::string caption(field.caption);
         caption.resize(std::max<std::size_t>(caption.size() + 2, 42), ' ');
-        out << "  " << caption << FieldValue(field, image.settings.*field.member) << "\n";
+        out << "  " << caption << SettingsValueText(field, image.settings.*field.member) << "\n";
     }
 }
 

@@ -1,6 +1,6 @@
-#include "cli/SettingsFields.h"
+#include "core/SettingsFields.h"
 
-namespace tq::cli {
+namespace tq {
 
 namespace {
 
@@ -8,6 +8,13 @@ using K = SettingsField::Kind;
 using S = SettingsControls;
 
 const std::vector<std::string_view> kMsecItems = {"  60", "  80", " 160", " 200"};
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
 
 } // namespace
 
@@ -57,4 +64,19 @@ const std::vector<SettingsField>& SettingsFields() {
     return fields;
 }
 
-} // namespace tq::cli
+std::string SettingsValueText(const SettingsField& field, int value) {
+    switch (field.kind) {
+    case SettingsField::Kind::List:
+        if (value >= 0 && value < static_cast<int>(field.items.size())) {
+            return std::string(Trimmed(field.items[value]));
+        }
+        return "(item " + std::to_string(value) + ")";
+    case SettingsField::Kind::Check:
+        return value == 1 ? "[x]" : "[ ]";
+    case SettingsField::Kind::Slider:
+        break;
+    }
+    return std::to_string(value);
+}
+
+} // namespace tq

@@ -1,13 +1,15 @@
 // The settings controls that the settings codec reads and sets, with the
-// captions and list items of the settings pages, for tq380ctl's views.
+// captions and list items of the settings pages: the table tq380ctl's views
+// and the image comparison read.
 #pragma once
 
 #include "core/Image.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
-namespace tq::cli {
+namespace tq {
 
 struct SettingsField {
     enum class Kind { List, Check, Slider };
@@ -22,4 +24,8 @@ struct SettingsField {
 // In the order show --json lists them.
 const std::vector<SettingsField>& SettingsFields();
 
-} // namespace tq::cli
+// A control's value as the settings pages show it: a list's item (without its
+// leading blanks), "[x]" or "[ ]" for a check box, a slider's position.
+std::string SettingsValueText(const SettingsField& field, int value);
+
+} // namespace tq
