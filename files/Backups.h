@@ -6,7 +6,9 @@
 // The folder is TQ380_BACKUP_DIR when that is set (tests use it), else
 // "tq380/backups" in the user's data folder: $XDG_DATA_HOME, or
 // ~/.local/share (on Windows %APPDATA%). tq380ctl and the desktop program
-// both take it from BackupFolder(), so they always agree.
+// both take it from BackupFolder(), so they always agree; Qt's
+// AppDataLocation would name the application twice (tq380/tq380), as the
+// program's organisation and application are both "tq380".
 #pragma once
 
 #include "core/Image.h"
