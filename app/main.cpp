@@ -1,4 +1,5 @@
 // tq380: the desktop clone utility for the TQ-380.
+#include "Version.h"
 #include "core/CommandLine.h"
 #include "link/PortNames.h"
 #include "ui/Branding.h"
@@ -41,6 +42,10 @@ int AnswerWithoutWindow(const tq::ui::ProgramOptions& options) {
                   << tq::ui::ProgramUsage().toStdString();
         return 2;
     }
+    if (options.demo && !tq::ui::DemoRadio::Available()) {
+        std::cerr << "tq380: --demo: this build has no virtual radio\n";
+        return 2;
+    }
     if (options.help) {
         std::cout << tq::ui::ProgramUsage().toStdString();
         return 0;
@@ -64,7 +69,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tq380"));
     QCoreApplication::setApplicationName(QStringLiteral("tq380"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("0.43.00"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TQ_VERSION));
     QApplication::setWindowIcon(tq::ui::ProgramIcon());
 
     const tq::ui::ProgramOptions options =

@@ -5,7 +5,7 @@
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
 #include "core/ImageDiff.h"
-#include "core/SettingsFields.h"
+#include "core/SettingsTable.h"
 #include "files/CloneFile.h"
 
 #include <iostream>
@@ -38,15 +38,16 @@ int ReadRadio(const Args& args, Image& image) {
     Image identified = StartUpImage();
     if (const auto outcome = link::IdentifyModel(dialogue, identified, progress);
         outcome != link::Outcome::Success) {
-        return ReportOutcome(outcome);
+        return ReportOutcome(outcome, dialogue.port());
     }
     image = StartUpImage(identified.settings.opbModel, identified.CloneKindA);
     // Both dialogues run whatever the first did, as Read ALL; the first
     // failure decides.
     progress.SetTitle("Read Settings");
-    const int settings = ReportOutcome(link::ReadSettings(dialogue, image, progress));
+    const int settings =
+        ReportOutcome(link::ReadSettings(dialogue, image, progress), dialogue.port());
     progress.SetTitle("Read Memory");
-    const int memory = ReportOutcome(link::ReadMemory(dialogue, image, progress));
+    const int memory = ReportOutcome(link::ReadMemory(dialogue, image, progress), dialogue.port());
     return settings != ExitOk ? settings : memory;
 }
 
@@ -87,7 +88,7 @@ std::string ControlName(const Difference& d) {
         return d.index == 0 ? "opbModel" : "CloneKindA";
     }
     if (d.kind == DiffKind::Setting) {
-        return std::string(SettingsFields()[static_cast<size_t>(d.index)].name);
+        return std::string(SettingsTable[static_cast<size_t>(d.index)].name);
     }
     return {};
 }

@@ -1,14 +1,14 @@
 // show, new, convert, export, import: the clone-file commands, which need no radio.
 #include "cli/Args.h"
-#include "cli/ChannelCsv.h"
 #include "cli/Commands.h"
 #include "cli/ShowJson.h"
 #include "cli/ShowText.h"
 #include "core/Printable.h"
+#include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
+#include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
-#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -81,16 +81,10 @@ std::optional<int> ParseModel(const std::string& letter) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::optional<std::string> text = ReadRegularFile(path, kCsvSizeLimit + 1);
+    if (!text || text->size() > kCsvSizeLimit) {
         return std::nullopt;
     }
-    std::string text(kCsvSizeLimit + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad() || static_cast<std::size_t>(in.gcount()) > kCsvSizeLimit) {
-        return std::nullopt;
-    }
-    text.resize(static_cast<std::size_t>(in.gcount()));
     return text;
 }
 
@@ -146,7 +140,13 @@ int CmdConvert(const Argv& args) {
 
 int CmdExport(const Argv& args) {
     return RunOnCloneFile("export", args, 1, {"output"}, {}, [](const Args& parsed, Image& image) {
-        if (!WriteFileReplacing(*parsed.Value("output"), ExportChannelsCsv(image))) {
+        const std::string output = *parsed.Value("output");
+        const std::string csv = ExportChannelsCsv(image);
+        if (output == "-") {
+            std::cout << csv << std::flush;
+            return std::cout ? static_cast<int>(ExitOk) : ReportFileOpenError();
+        }
+        if (!WriteFileReplacing(output, csv)) {
             return ReportFileOpenError();
         }
         return static_cast<int>(ExitOk);

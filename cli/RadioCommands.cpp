@@ -111,7 +111,7 @@ int CmdIdentify(const Argv& argv) {
     ProgressPrinter progress("Identify");
     const link::Outcome outcome = link::IdentifyModel(session->Link(), image, progress);
     if (outcome != link::Outcome::Success) {
-        return ReportOutcome(outcome);
+        return ReportOutcome(outcome, session->Link().port());
     }
     const int variant = image.settings.opbModel;
     const char* kind = image.CloneKindA ? "A" : "0";
@@ -175,7 +175,7 @@ int CmdRead(const Argv& argv) {
     if (!model) {
         const link::Outcome identified = link::IdentifyModel(dialogue, image, progress);
         if (identified != link::Outcome::Success) {
-            return ReportOutcome(identified);
+            return ReportOutcome(identified, dialogue.port());
         }
         model = image.settings.opbModel;
         kindA = image.CloneKindA;
@@ -189,11 +189,11 @@ int CmdRead(const Argv& argv) {
     int first = ExitOk;
     if (parts->settings) {
         progress.SetTitle("Read Settings");
-        Keep(first, ReportOutcome(link::ReadSettings(dialogue, image, progress)));
+        Keep(first, ReportOutcome(link::ReadSettings(dialogue, image, progress), dialogue.port()));
     }
     if (parts->memory) {
         progress.SetTitle("Read Memory");
-        Keep(first, ReportOutcome(link::ReadMemory(dialogue, image, progress)));
+        Keep(first, ReportOutcome(link::ReadMemory(dialogue, image, progress), dialogue.port()));
     }
     if (first != ExitOk) {
         return first;
@@ -240,11 +240,11 @@ int CmdWrite(const Argv& argv) {
     int first = ExitOk;
     if (parts->settings) {
         progress.SetTitle("Write Settings");
-        Keep(first, ReportOutcome(link::WriteSettings(dialogue, image, progress)));
+        Keep(first, ReportOutcome(link::WriteSettings(dialogue, image, progress), dialogue.port()));
     }
     if (parts->memory) {
         progress.SetTitle("Write Memory");
-        Keep(first, ReportOutcome(link::WriteMemory(dialogue, image, progress)));
+        Keep(first, ReportOutcome(link::WriteMemory(dialogue, image, progress), dialogue.port()));
     }
     if (first != ExitOk || !args->Has("verify")) {
         return first;
@@ -253,7 +253,7 @@ int CmdWrite(const Argv& argv) {
     std::vector<link::Block> received;
     const link::Outcome read = link::ReadBackBlocks(dialogue, progress.written, received, progress);
     if (read != link::Outcome::Success) {
-        return ReportOutcome(read);
+        return ReportOutcome(read, dialogue.port());
     }
     bool same = true;
     for (size_t i = 0; i < received.size(); ++i) {

@@ -22,11 +22,17 @@ int ExitStatusFor(link::Outcome outcome) {
     return ExitComPortError;
 }
 
-int ReportOutcome(link::Outcome outcome) {
+int ReportOutcome(link::Outcome outcome, const link::Port& port) {
     if (outcome != link::Outcome::Success) {
         std::cerr << link::OutcomeMessage(outcome) << "\n";
     }
-    return ExitStatusFor(outcome);
+    const int status = ExitStatusFor(outcome);
+    if (status == ExitComPortError) {
+        if (const std::string detail = link::PortErrorDetail(port.Failure()); !detail.empty()) {
+            std::cerr << detail << "\n";
+        }
+    }
+    return status;
 }
 
 std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::string& command,

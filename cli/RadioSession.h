@@ -19,8 +19,9 @@ namespace tq::cli {
 // The status of an outcome: 0, 1 (Communication Error), 2 (COM Port Error).
 int ExitStatusFor(link::Outcome outcome);
 // Prints the outcome's message alone on a line on stderr (nothing for
-// success) and returns its status.
-int ReportOutcome(link::Outcome outcome);
+// success), for a COM Port Error followed by a line naming the device and
+// the cause from port, and returns its status.
+int ReportOutcome(link::Outcome outcome, const link::Port& port);
 
 // The open dialogue of one command: the Qt context the port needs, the port
 // and the trace.

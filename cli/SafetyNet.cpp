@@ -20,7 +20,7 @@ int CheckModelBeforeWrite(link::RadioLink& dialogue, const Image& image,
     link::ModelCheck check;
     const link::Outcome outcome = link::CheckRadioModel(dialogue, image, progress, check);
     if (outcome != link::Outcome::Success) {
-        return ReportOutcome(outcome);
+        return ReportOutcome(outcome, dialogue.port());
     }
     if (!check.match) {
         std::cerr << "Model Mismatch\n" << check.detail << "\n";

@@ -1,7 +1,7 @@
 #include "cli/ShowJson.h"
 
 #include "cli/Json.h"
-#include "core/SettingsFields.h"
+#include "core/SettingsTable.h"
 #include "files/CloneFile.h"
 
 #include <sstream>
@@ -46,10 +46,9 @@ std::string ImageToJson(const Image& image) {
     out << "  \"settings_line2\": " << JsonString(image.SettingsLine2) << ",\n";
 
     out << "  \"settings\": {";
-    const auto& fields = SettingsFields();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        out << (i > 0 ? ", " : "") << JsonString(fields[i].name) << ": "
-            << image.settings.*fields[i].member;
+    for (std::size_t i = 0; i < SettingsTable.size(); ++i) {
+        out << (i > 0 ? ", " : "") << JsonString(SettingsTable[i].name) << ": "
+            << image.settings.*SettingsTable[i].member;
     }
     out << "},\n";
 

@@ -1,7 +1,9 @@
 #include "cli/ShowText.h"
 
 #include "core/Printable.h"
-#include "core/SettingsFields.h"
+#include "core/SettingsTable.h"
+#include "core/SettingsText.h"
+#include "core/Tables.h"
 #include "files/CloneFile.h"
 
 #include <algorithm>
@@ -13,24 +15,20 @@ namespace tq::cli {
 
 namespace {
 
-constexpr std::array<std::string_view, 14> kGridHeaders = {
-    "Frequency",  "Step", "Tone",   "TxTone", "RxTone", "DCS",  "Shift",
-    "ShiftFreq.", "PWR",  "------", "BSV",    "Clock",  "BCLO", "Name"};
-constexpr int kVfoGridColumns = 13;
-constexpr int kMemGridColumns = 14;
 constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
 constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
 constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
 
 void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
     out << "Settings " << page << "\n";
-    for (const SettingsField& field : SettingsFields()) {
-        if (field.page != page) {
+    for (const SettingsControl& control : SettingsTable) {
+        if (control.page != page) {
             continue;
         }
-        std::string caption(field.caption);
+        std::string caption = SettingsCaptionText(control);
         caption.resize(std::max<std::size_t>(caption.size() + 2, 42), ' ');
-        out << "  " << caption << SettingsValueText(field, image.settings.*field.member) << "\n";
+        out << "  " << caption << SettingsValueText(control, image.settings.*control.member)
+            << "\n";
     }
 }
 
@@ -38,7 +36,7 @@ void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
 using GridRow = std::vector<std::string>; // label first, then the cells
 void PrintGrid(std::ostringstream& out, int columns, const std::vector<GridRow>& rows) {
     GridRow header = {""};
-    header.insert(header.end(), kGridHeaders.begin(), kGridHeaders.begin() + columns);
+    header.insert(header.end(), GridHeader.begin(), GridHeader.begin() + columns);
     std::vector<std::size_t> widths(columns + 1, 0);
     auto measure = [&](const GridRow& row) {
         for (std::size_t c = 0; c < row.size(); ++c) {

@@ -1,4 +1,5 @@
 // tq380ctl: the clone utility's work without a window.
+#include "Version.h"
 #include "cli/Commands.h"
 
 #include <cstring>
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
         return tq::cli::ExitOk;
     }
     if (name == "--version") {
-        std::cout << "tq380ctl " << TQ_PROJECT_VERSION << '\n';
+        std::cout << "tq380ctl " TQ_VERSION_TEXT "\n";
         return tq::cli::ExitOk;
     }
     tq::cli::Argv rest(argv + 2, argv + argc);

@@ -1,6 +1,7 @@
 #include "codec/SettingsCodec.h"
 
 #include "codec/Hex.h"
+#include "core/SettingsTable.h"
 
 #include <string>
 
@@ -8,11 +9,47 @@ namespace tq {
 
 namespace {
 
-std::string CheckPair(int control) {
-    return control == 1 ? "01" : "00";
+// What stands at each byte of a line: a control (the byte it is read from,
+// or ChannelMode's second byte), or nothing, when the fixed pair is written.
+struct ByteOwner {
+    const SettingsControl* control = nullptr;
+    bool second = false;
+};
+using LineMap = std::array<ByteOwner, kSettingsLineBytes>;
+
+const std::array<LineMap, 2>& ByteOwners() {
+    static const std::array<LineMap, 2> owners = [] {
+        std::array<LineMap, 2> map{};
+        for (const SettingsControl& control : SettingsTable) {
+            LineMap& line = map[static_cast<size_t>(control.line - 1)];
+            line[static_cast<size_t>(control.byte)] = {&control, false};
+            if (control.secondByte >= 0) {
+                line[static_cast<size_t>(control.secondByte)] = {&control, true};
+            }
+        }
+        return map;
+    }();
+    return owners;
 }
-std::string AccessPair(int control) {
-    return control == 1 ? "AA" : "00";
+
+std::string EncodePair(const SettingsControl& control, int value, bool second) {
+    switch (control.encoding) {
+    case SettingsEncoding::Index:
+    case SettingsEncoding::Choice:
+        return HexPair(value);
+    case SettingsEncoding::Check:
+        return value == 1 ? "01" : "00";
+    case SettingsEncoding::Beep:
+        return value != 0 ? "01" : "00";
+    case SettingsEncoding::Access:
+        return value == 1 ? "AA" : "00";
+    case SettingsEncoding::ChannelMode:
+        if (second) {
+            return value == 1 ? "00" : "C8";
+        }
+        return value == 1 ? "01" : "00";
+    }
+    return "00";
 }
 
 // Sets a control and, as its change handler does, marks the image changed
@@ -24,91 +61,65 @@ void SetControl(Image& image, int& control, int value) {
     }
 }
 
-// A field with a range: a byte outside it reads as 0 and is repaired in the
-// line, so the next write sends a value the radio accepts.
-void DecodeRanged(Image& image, std::string& line, int byteIndex, int maximum, int& control) {
-    int value = PairValue(PairAt(line, byteIndex));
-    if (value > maximum) {
-        value = 0;
-        line = PutSettingsByte(line, "00", byteIndex);
+void DecodeControl(Image& image, std::string& line, const SettingsControl& control) {
+    int value = PairValue(PairAt(line, control.byte));
+    switch (control.encoding) {
+    case SettingsEncoding::Index:
+        // A byte outside the range reads as 0 and is repaired in the line, so
+        // the next write sends a value the radio accepts.
+        if (value > control.maximum) {
+            value = 0;
+            line = PutSettingsByte(line, "00", control.byte);
+        }
+        break;
+    case SettingsEncoding::Beep:
+        value = value == 1 ? 1 : 0;
+        break;
+    case SettingsEncoding::Choice:
+    case SettingsEncoding::Check:
+    case SettingsEncoding::Access:
+    case SettingsEncoding::ChannelMode:
+        value = value != 0 ? 1 : 0;
+        break;
     }
-    SetControl(image, control, value);
+    SetControl(image, image.settings.*control.member, value);
 }
 
-void DecodeNonZero(Image& image, const std::string& line, int byteIndex, int& control) {
-    SetControl(image, control, PairValue(PairAt(line, byteIndex)) != 0 ? 1 : 0);
+std::string MakeLine(const SettingsControls& s, int line) {
+    const std::string_view fixed = SettingsFixedLines[static_cast<size_t>(line - 1)];
+    const LineMap& owners = ByteOwners()[static_cast<size_t>(line - 1)];
+    std::string digits;
+    for (int n = 0; n < kSettingsLineBytes; ++n) {
+        const ByteOwner& owner = owners[static_cast<size_t>(n)];
+        if (owner.control != nullptr) {
+            digits += EncodePair(*owner.control, s.*owner.control->member, owner.second);
+        } else {
+            digits += PairAt(fixed, n);
+        }
+    }
+    return digits;
+}
+
+void DecodeLine(Image& image, std::string& digits, int line) {
+    for (const ByteOwner& owner : ByteOwners()[static_cast<size_t>(line - 1)]) {
+        if (owner.control != nullptr && !owner.second) {
+            DecodeControl(image, digits, *owner.control);
+        }
+    }
 }
 
 } // namespace
 
 void MakeSettingsData(Image& image) {
-    const SettingsControls& s = image.settings;
-
-    std::string line1 = "A500";
-    line1 += CheckPair(s.chkChannel);
-    line1 += "01";
-    line1 += s.chkChannel == 1 ? "00" : "C8";
-    line1 += HexPair(s.Slider1);
-    line1 += HexPair(s.Slider2);
-    line1 += "00";
-    line1 += HexPair(s.cmbDWait);
-    line1 += HexPair(s.cmbDFirst);
-    line1 += HexPair(s.cmbDBurst);
-    line1 += HexPair(s.cmbTB);
-    line1 += HexPair(s.cmbTOT);
-    line1 += HexPair(s.cmbTOTP);
-    line1 += CheckPair(s.chkLock);
-    line1 += CheckPair(s.chkAPO);
-
-    std::string line2 = s.chkBeep != 0 ? "01" : "00";
-    line2 += HexPair(s.cmbScan);
-    line2 += HexPair(s.cmbLamp);
-    line2 += "00";
-    line2 += AccessPair(s.chkScanEn);
-    line2 += AccessPair(s.chkPowerEn);
-    line2 += AccessPair(s.chkLockEn);
-    line2 += AccessPair(s.chkMoniEn);
-    line2 += AccessPair(s.chkToneEn);
-    line2 += AccessPair(s.chkBurstEn);
-    line2 += AccessPair(s.chkNameEn);
-    line2 += HexPair(s.cmbBat);
-    line2 += "00";
-    line2 += CheckPair(s.chkCharge);
-    line2 += "0000";
-
+    std::string line1 = MakeLine(image.settings, 1);
+    std::string line2 = MakeLine(image.settings, 2);
     image.SettingsLine1 = std::move(line1);
     image.SettingsLine2 = std::move(line2);
 }
 
 void DecodeSettingsData(Image& image) {
-    SettingsControls& s = image.settings;
-    std::string& line1 = image.SettingsLine1;
-    std::string& line2 = image.SettingsLine2;
-
-    DecodeNonZero(image, line1, 2, s.chkChannel);
-    DecodeRanged(image, line1, 5, 20, s.Slider1);
-    DecodeRanged(image, line1, 6, 10, s.Slider2);
-    DecodeRanged(image, line1, 8, 3, s.cmbDWait);
-    DecodeRanged(image, line1, 9, 3, s.cmbDFirst);
-    DecodeRanged(image, line1, 10, 3, s.cmbDBurst);
-    DecodeRanged(image, line1, 11, 3, s.cmbTB);
-    DecodeRanged(image, line1, 12, 15, s.cmbTOT);
-    DecodeRanged(image, line1, 13, 15, s.cmbTOTP);
-    DecodeNonZero(image, line1, 14, s.chkLock);
-    DecodeNonZero(image, line1, 15, s.chkAPO);
-
-    SetControl(image, s.chkBeep, PairValue(PairAt(line2, 0)) == 1 ? 1 : 0);
-    DecodeNonZero(image, line2, 1, s.cmbScan);
-    DecodeNonZero(image, line2, 2, s.cmbLamp);
-    DecodeNonZero(image, line2, 4, s.chkScanEn);
-    DecodeNonZero(image, line2, 5, s.chkPowerEn);
-    DecodeNonZero(image, line2, 6, s.chkLockEn);
-    DecodeNonZero(image, line2, 7, s.chkMoniEn);
-    DecodeNonZero(image, line2, 8, s.chkToneEn);
-    DecodeNonZero(image, line2, 9, s.chkBurstEn);
-    DecodeNonZero(image, line2, 10, s.chkNameEn);
-    DecodeRanged(image, line2, 11, 1, s.cmbBat);
-    DecodeNonZero(image, line2, 13, s.chkCharge);
+    DecodeLine(image, image.SettingsLine1, 1);
+    DecodeLine(image, image.SettingsLine2, 2);
 }
 
 void ClearSettingsData(Image& image) {

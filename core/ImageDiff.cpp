@@ -2,7 +2,8 @@
 
 #include "core/ModelNames.h"
 #include "core/Printable.h"
-#include "core/SettingsFields.h"
+#include "core/SettingsTable.h"
+#include "core/SettingsText.h"
 
 #include <array>
 #include <charconv>
@@ -66,14 +67,13 @@ void DiffModel(std::vector<Difference>& out, const Image& a, const Image& b) {
 }
 
 void DiffSettings(std::vector<Difference>& out, const Image& a, const Image& b) {
-    const auto& fields = SettingsFields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const int valueA = a.settings.*fields[i].member;
-        const int valueB = b.settings.*fields[i].member;
+    for (size_t i = 0; i < SettingsTable.size(); ++i) {
+        const SettingsControl& control = SettingsTable[i];
+        const int valueA = a.settings.*control.member;
+        const int valueB = b.settings.*control.member;
         if (valueA != valueB) {
-            out.push_back({DiffKind::Setting, static_cast<int>(i), -1,
-                           std::string(fields[i].caption), SettingsValueText(fields[i], valueA),
-                           SettingsValueText(fields[i], valueB)});
+            out.push_back({DiffKind::Setting, static_cast<int>(i), -1, SettingsCaptionText(control),
+                           SettingsValueText(control, valueA), SettingsValueText(control, valueB)});
         }
     }
     for (int k = 0; k < kDialCount; ++k) {

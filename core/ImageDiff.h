@@ -13,7 +13,7 @@ namespace tq {
 
 enum class DiffKind {
     Model,   // index 0: the model option, 1: the image kind
-    Setting, // index into SettingsFields()
+    Setting, // index into SettingsTable
     VfoRow,  // index: VfoRow (0 VFO, 1 Call, 2 Repeater access); column: its column
     Dialer,  // index: dialer memory 0..8 (M1..M9)
     Channel, // index: channel 0..199; column: MemColumn, or -1 for in use / empty

@@ -51,6 +51,10 @@ const std::array<std::array<BandEdges, 2>, kVariantCount> BandLimit = {{
 const std::array<int, kColWidthSlots> GridColWidth = {500, 870, 705, 450, 690, 690, 450, 495,
                                                       795, 450, 450, 450, 500, 500, 0};
 
+const std::array<std::string_view, kMemGridColumns> GridHeader = {
+    "Frequency",  "Step", "Tone",   "TxTone", "RxTone", "DCS",  "Shift",
+    "ShiftFreq.", "PWR",  "------", "BSV",    "Clock",  "BCLO", "Name"};
+
 const std::array<std::string_view, 4> ToneModeText = {"None", "Tone", "TSQ", "DCS"};
 const std::array<int, 4> ToneModeValue = {0, 1, 3, 12};
 const std::array<std::string_view, 3> ShiftText = {"None", "-Shift", "+Shift"};

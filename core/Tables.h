@@ -1,6 +1,7 @@
 // The radio's constant reference tables: step, tone and DCS labels (whose
 // positions are the codes stored in the radio), the clone-file header and
-// trailer, the window title, the band labels and edges, and the grid widths.
+// trailer, the window title, the band labels and edges, and the grid widths and
+// headers.
 #pragma once
 
 #include <array>
@@ -32,6 +33,12 @@ extern const std::array<std::array<BandEdges, 2>, kVariantCount> BandLimit;
 
 // Twips of the grid columns 0..13; slot 14 stays 0.
 extern const std::array<int, kColWidthSlots> GridColWidth;
+
+// The column headers of the memory grid; the VFO / Call / Repeater grid shows
+// all but the last (its rows have no name). tq380ctl's show uses the same.
+inline constexpr int kMemGridColumns = 14; // Frequency .. Name
+inline constexpr int kVfoGridColumns = 13; // Frequency .. BCLO
+extern const std::array<std::string_view, kMemGridColumns> GridHeader;
 
 // The texts of the other channel fields, as the grids and the edit dialog show
 // them. ToneModeValue holds the codes stored for ToneModeText's entries.

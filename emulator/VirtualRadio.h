@@ -44,11 +44,13 @@ public:
     // Creates the pseudo-terminal and a symbolic link to it at linkPath (an
     // existing symbolic link there is replaced, anything else is refused).
     bool Open(const std::string& linkPath, std::string& error);
+    // The current line's device; a hang-up fault replaces it.
     const std::string& DevicePath() const { return devicePath_; }
     const std::string& LinkPath() const { return linkPath_; }
 
-    // Serves the line until Stop(), until stopFd (if any) becomes readable,
-    // or until a hang-up fault closes the line. Then writes the dump.
+    // Serves the line until Stop() or until stopFd (if any) becomes readable,
+    // then writes the dump. A hang-up fault closes the line; the radio then
+    // answers on a new pseudo-terminal behind the same link.
     void Run(int stopFd = -1);
     // Run() on a thread of the radio's own.
     void Start();
@@ -71,8 +73,14 @@ private:
     };
 
     void Receive(const char* data, size_t size);
+    void QueueFlood();
+    void StopFlood();
     void WriteDump();
     void CloseLine();
+    bool OpenLine(std::string& error);
+    // Hangs up: a new line behind the link, the old one closed.
+    bool ReplaceLine();
+    bool OwnsLink() const;
 
     RadioMemory memory_;
     RadioOptions options_;
@@ -85,6 +93,8 @@ private:
     size_t queueHead_ = 0;
     Clock::time_point wireFree_{};
     bool closing_ = false;
+    bool flooding_ = false;    // a flood fault: characters without end
+    bool floodQueued_ = false; // what is left in the queue is flood
 
     int master_ = -1;
     int holder_ = -1; // keeps the terminal alive between clients

@@ -4,11 +4,11 @@
 #include "codec/SettingsCodec.h"
 #include "codec/VfoCodec.h"
 #include "core/Tables.h"
+#include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 namespace tq {
@@ -147,21 +147,11 @@ FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode) 
 }
 
 FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode) {
-    std::error_code ec;
-    if (path.empty() || std::filesystem::is_directory(path, ec)) {
+    const std::optional<std::string> bytes = ReadRegularFile(path, kReadLimit);
+    if (!bytes) {
         return FileResult::FileOpenError;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return FileResult::FileOpenError;
-    }
-    std::string bytes(kReadLimit, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad()) {
-        return FileResult::FileOpenError;
-    }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return DecodeCloneFile(image, bytes, mode);
+    return DecodeCloneFile(image, *bytes, mode);
 }
 
 std::string_view CloneFileHeader(const Image& image) {

@@ -20,13 +20,16 @@ enum class FileResult {
 };
 
 enum class OpenMode {
-    Open,    // File > Open: the model option and CloneKindA stay as they are
-    StartUp, // LoadCloneFile: the header selects the model option and the kind
+    Open,    // the model option and CloneKindA stay as they are
+    StartUp, // the header selects the model option and the kind (File > Open,
+             // the command line, tq380ctl)
 };
 
 // Reads and decodes path into a scratch image and replaces image only when the
 // whole file decoded; on failure image is untouched. On success DataChanged is
 // cleared. Accepts CR LF or LF line ends; ignores anything after line 419.
+// Anything but a regular file (a FIFO, a device, a folder) is a FileOpenError
+// at once.
 FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode);
 
 // ReadCloneFile on the bytes of a file already in memory.

@@ -1,5 +1,6 @@
 // Read Memory and Write Memory.
 #include "codec/MemCodec.h"
+#include "link/BlockList.h"
 #include "link/MemoryMap.h"
 #include "link/Protocol.h"
 #include "link/TransferSteps.h"
@@ -33,23 +34,29 @@ Outcome ReadMemory(RadioLink& link, Image& image, TransferObserver& observer) {
     if (!link.EnsureOpen()) {
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        observer.OnProgress(channel, kChannelMaximum);
-        const BlockReply first = link.ReadBlock(ChannelBlock(channel, 0));
-        if (!first.accepted) {
-            return Finish(observer, FailureOf(first.reply));
+    std::string first; // a channel is decoded only when both of its blocks are in
+    for (const BlockPlace& place : MemoryBlockList()) {
+        const int channel = place.record;
+        if (place.line == 0) {
+            observer.OnProgress(channel, kChannelMaximum);
+        }
+        const BlockReply reply = link.ReadBlock(place.address);
+        if (!reply.accepted) {
+            return Finish(observer, FailureOf(reply.reply));
         }
         link.Wait(kPause);
-        const BlockReply second = link.ReadBlock(ChannelBlock(channel, 1));
-        if (!second.accepted) {
-            return Finish(observer, FailureOf(second.reply));
+        if (place.line == 0) {
+            first = reply.data;
+            continue;
         }
-        link.Wait(kPause);
-        if (!DecodeChannel(image, first.data + second.data, channel)) {
+        bool decoded = false;
+        const bool changed =
+            Marks(image, [&] { decoded = DecodeChannel(image, first + reply.data, channel); });
+        if (!decoded) {
             link.Note("channel " + std::to_string(channel) + " rejected by the decoder");
             return Finish(observer, Outcome::ComPortErrorBranch);
         }
-        observer.OnChannelDecoded(image, channel);
+        observer.OnPiece({ChannelOf(image, channel), changed});
     }
     link.Wait(kPause);
     link.TxEnd();
@@ -59,12 +66,8 @@ Outcome ReadMemory(RadioLink& link, Image& image, TransferObserver& observer) {
 Outcome WriteMemory(RadioLink& link, const Image& image, TransferObserver& observer) {
     // Encoded up front: the radio gets the image as it stood when the
     // transfer started, whatever happens to it meanwhile.
-    std::vector<Block> blocks;
-    blocks.reserve(2 * kChannelCount);
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        blocks.push_back({ChannelBlock(channel, 0), MakeMemData1(image, channel)});
-        blocks.push_back({ChannelBlock(channel, 1), MakeMemData2(image, channel)});
-    }
+    const std::vector<BlockPlace> places = MemoryBlockList();
+    const std::vector<Block> blocks = EncodeBlocks(image, places);
     if (!link.EnsureOpen()) {
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
@@ -73,14 +76,12 @@ Outcome WriteMemory(RadioLink& link, const Image& image, TransferObserver& obser
         return Finish(observer, *failed);
     }
     std::string reply;
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        observer.OnProgress(channel, kChannelMaximum);
-        link.Wait(kPause);
-        if (!WriteAndReport(link, blocks[2 * channel], observer, reply)) {
-            return Finish(observer, FailureOf(reply));
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].line == 0) {
+            observer.OnProgress(places[i].record, kChannelMaximum);
         }
         link.Wait(kPause);
-        if (!WriteAndReport(link, blocks[2 * channel + 1], observer, reply)) {
+        if (!WriteAndReport(link, blocks[i], observer, reply)) {
             return Finish(observer, FailureOf(reply));
         }
     }

@@ -3,6 +3,8 @@
 // test doubles implement it; the dialogue never knows which one it drives.
 #pragma once
 
+#include "link/PortError.h"
+
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -49,6 +51,10 @@ public:
     virtual std::string DeviceName() const = 0;
     // The last failure in words, for the trace and debug log.
     virtual std::string ErrorText() const = 0;
+    // The last failure as the line under "COM Port Error" tells it.
+    virtual PortFailure Failure() const {
+        return {PortCause::Other, DeviceName(), ErrorText(), {}};
+    }
 };
 
 } // namespace tq::link

@@ -19,6 +19,9 @@ inline constexpr int kReplyLimitMs = 2000;
 inline constexpr int kBlockDigits = 32;
 inline constexpr int kReadReplyLength = 44;  // 10 echoed + 32 digits + CR LF
 inline constexpr int kWriteReplyLength = 46; // 42 echoed + "OK" CR LF
+// The longest answer the radio gives (a block's digits and CR LF), so that an
+// exchange without an expected length still knows when a reply is too long.
+inline constexpr int kLongestAnswer = kBlockDigits + 2;
 
 // Four upper-case hex digits of a block address, leading zeros kept.
 std::string AddressText(int address);

@@ -68,6 +68,7 @@ std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength
         return PortFailed(received);
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kReplyLimitMs);
+    const size_t longest = expectedLength > 0 ? expectedLength : command.size() + kLongestAnswer;
     for (;;) {
         // Nothing can complete the reply before it is more than three
         // characters longer than the echo.
@@ -88,6 +89,15 @@ std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength
                 trace_->OnReply(received, received);
             }
             qCDebug(lcDialogue) << "received" << ShowControls(received).c_str();
+            return received;
+        }
+        // A line that floods (a babbling radio, a broken cable) would
+        // otherwise be collected until the limit.
+        if (received.size() > longest) {
+            if (trace_) {
+                trace_->OnReply(received, received);
+            }
+            qCDebug(lcDialogue) << "reply too long:" << received.size() << "characters";
             return received;
         }
         if (timeUp) {

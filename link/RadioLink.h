@@ -48,7 +48,10 @@ public:
     // 2000 ms, or "False00" when the port failed (the port is then closed, so
     // that the next transfer opens the device afresh).
     // expectedLength (0 for none) is the length of a good reply; it lets the
-    // port gather the reply before waking, and changes nothing else.
+    // port gather the reply before waking. Once more has arrived than it (or,
+    // without it, than the echo and the longest answer), no reply can be
+    // accepted any more: the exchange stops reading and returns what came,
+    // which the exchanges reject as a wrong length.
     std::string TxCommand(std::string_view command, size_t expectedLength = 0);
     // Returns after at least ms milliseconds.
     void Wait(int ms);

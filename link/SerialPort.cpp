@@ -24,8 +24,23 @@ constexpr int kWriteLimitMs = 2000;
 constexpr auto kCharacterTime = std::chrono::microseconds(1042);
 constexpr auto kGatherSlack = std::chrono::milliseconds(3);
 
+// Far more than the longest reply (46 characters), so a reply always comes in
+// one read, and small, so a line that floods cannot fill the memory.
+constexpr qint64 kReadBufferSize = 512;
+
 bool IsFailure(QSerialPort::SerialPortError error) {
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
+}
+
+PortReport ReportOf(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return PortReport::NotFound;
+    case QSerialPort::PermissionError:
+        return PortReport::Permission;
+    default:
+        return PortReport::Other;
+    }
 }
 
 } // namespace
@@ -39,6 +54,7 @@ SerialPort::~SerialPort() {
 bool SerialPort::Open() {
     Close();
     error_.clear();
+    failure_ = {};
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(QString::fromStdString(device_));
     port->setBaudRate(QSerialPort::Baud9600);
@@ -46,8 +62,13 @@ bool SerialPort::Open() {
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);
     port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(kReadBufferSize);
     if (!port->open(QIODevice::ReadWrite)) {
-        error_ = port->errorString().toStdString();
+        // The library calls a port held by another program a permission
+        // error; the cause is told from the device node.
+        failure_ = ClassifyPortFailure(device_, ReportOf(port->error()),
+                                       port->errorString().toStdString());
+        error_ = PortCauseText(failure_);
         qCDebug(lcSerial) << "cannot open" << device_.c_str() << ":" << error_.c_str();
         return false;
     }
@@ -71,8 +92,15 @@ bool SerialPort::IsOpen() const {
 bool SerialPort::Fail() {
     if (port_) {
         error_ = port_->errorString().toStdString();
+        // A terminal that hangs up ends the read without an error number, so
+        // the library's text is whatever an earlier call left behind.
+        const auto error = port_->error();
+        const bool lost = error == QSerialPort::ReadError || error == QSerialPort::ResourceError;
+        failure_ = ClassifyPortFailure(device_, ReportOf(error),
+                                       lost ? std::string("the line hung up") : error_);
     } else if (error_.empty()) {
         error_ = "port not open";
+        failure_ = {PortCause::Other, device_, error_, {}};
     }
     qCDebug(lcSerial) << "port failed:" << error_.c_str();
     return false;

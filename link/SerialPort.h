@@ -30,6 +30,7 @@ public:
     WaitResult WaitForData(Clock::time_point deadline, size_t wanted) override;
     std::string DeviceName() const override { return device_; }
     std::string ErrorText() const override { return error_; }
+    PortFailure Failure() const override { return failure_; }
 
 private:
     bool Fail();
@@ -42,6 +43,7 @@ private:
     std::string device_;
     std::unique_ptr<QSerialPort> port_;
     std::string error_;
+    PortFailure failure_;
     size_t wakeCount_ = 1;
 };
 

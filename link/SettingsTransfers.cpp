@@ -2,6 +2,7 @@
 #include "codec/DialCodec.h"
 #include "codec/SettingsCodec.h"
 #include "codec/VfoCodec.h"
+#include "link/BlockList.h"
 #include "link/MemoryMap.h"
 #include "link/Protocol.h"
 #include "link/TransferSteps.h"
@@ -30,23 +31,20 @@ bool DecodeVfoRow(Image& image, std::string_view record, int row) {
 struct SettingsBlocks {
     std::string line1;
     std::string line2;
-    std::vector<Block> blocks; // in the order they are written
+    double repeaterFrequency = 0;
+    std::vector<Block> blocks; // in the order of the list
 };
 
 // Everything Write Settings sends, encoded from a copy of the image taken now.
-SettingsBlocks EncodeSettings(const Image& image) {
+SettingsBlocks EncodeSettings(const Image& image, const std::vector<BlockPlace>& places) {
     Image work = image;
     MakeSettingsData(work);
-    SettingsBlocks result{work.SettingsLine1, work.SettingsLine2, {}};
-    result.blocks.push_back({kSettingsBlock1, work.SettingsLine1});
-    result.blocks.push_back({kSettingsBlock2, work.SettingsLine2});
-    for (int row = 0; row < kVfoRowsWritten; ++row) {
-        result.blocks.push_back({VfoBlock(row, 0), MakeVFOData1(work, row)});
-        result.blocks.push_back({VfoBlock(row, 1), MakeVFOData2(work, row)});
-    }
-    for (int memory = 0; memory < kDialCount; ++memory) {
-        result.blocks.push_back({DialBlock(memory), MakeDialData(work, memory)});
-    }
+    // Encoding a VFO record sets the Repeater-access row's frequency number;
+    // the image gets it when the first row goes out.
+    MakeVFOData1(work, RowVfo);
+    SettingsBlocks result{
+        work.SettingsLine1, work.SettingsLine2, work.VfoValue[RowRepeater][ColFreq], {}};
+    result.blocks = EncodeBlocks(std::move(work), places);
     return result;
 }
 
@@ -56,50 +54,54 @@ Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer) 
     if (!link.EnsureOpen()) {
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
-    BlockReply reply = link.ReadBlock(kSettingsBlock1);
-    if (!reply.accepted) {
-        return Finish(observer, FailureOf(reply.reply));
-    }
-    image.SettingsLine1 = reply.data;
-    observer.OnSettingsLineStored(image, 1);
-    link.Wait(kPause);
-    reply = link.ReadBlock(kSettingsBlock2);
-    if (!reply.accepted) {
-        return Finish(observer, FailureOf(reply.reply));
-    }
-    image.SettingsLine2 = reply.data;
-    observer.OnSettingsLineStored(image, 2);
-    DecodeSettingsData(image);
-    observer.OnSettingsDecoded(image);
-
-    for (int row = 0; row < kVfoRowsRead; ++row) {
-        link.Wait(kPause);
-        const BlockReply first = link.ReadBlock(VfoBlock(row, 0));
-        if (!first.accepted) {
-            return Finish(observer, FailureOf(first.reply));
+    const std::vector<BlockPlace> places = SettingsBlockList(kVfoRowsRead);
+    std::string first; // a VFO row is decoded only when both of its blocks are in
+    for (size_t i = 0; i < places.size(); ++i) {
+        const BlockPlace& place = places[i];
+        if (i > 0) {
+            link.Wait(kPause);
         }
-        link.Wait(kPause);
-        const BlockReply second = link.ReadBlock(VfoBlock(row, 1));
-        if (!second.accepted) {
-            return Finish(observer, FailureOf(second.reply));
-        }
-        if (!DecodeVfoRow(image, first.data + second.data, row)) {
-            link.Note("VFO row " + std::to_string(row) + " rejected by the decoder");
-            return Finish(observer, Outcome::ComPortErrorBranch);
-        }
-        observer.OnVfoRowDecoded(image, row);
-    }
-    ClearRepeaterHiddenTexts(image);
-    observer.OnVfoRowsRead(image);
-
-    for (int memory = 0; memory < kDialCount; ++memory) {
-        link.Wait(kPause);
-        reply = link.ReadBlock(DialBlock(memory));
+        const BlockReply reply = link.ReadBlock(place.address);
         if (!reply.accepted) {
             return Finish(observer, FailureOf(reply.reply));
         }
-        UpDateDialData(image, reply.data, memory);
-        observer.OnDialDecoded(image, memory);
+        switch (place.holds) {
+        case BlockHolds::SettingsLine1:
+            Deliver(image, observer, {SettingsLineRecord{1, reply.data}});
+            break;
+        case BlockHolds::SettingsLine2: {
+            Deliver(image, observer, {SettingsLineRecord{2, reply.data}});
+            const bool changed = Marks(image, [&] { DecodeSettingsData(image); });
+            observer.OnPiece({SettingsOf(image), changed});
+            break;
+        }
+        case BlockHolds::VfoRow: {
+            if (place.line == 0) {
+                first = reply.data;
+                break;
+            }
+            bool decoded = false;
+            const bool changed = Marks(
+                image, [&] { decoded = DecodeVfoRow(image, first + reply.data, place.record); });
+            if (!decoded) {
+                link.Note("VFO row " + std::to_string(place.record) + " rejected by the decoder");
+                return Finish(observer, Outcome::ComPortErrorBranch);
+            }
+            observer.OnPiece({VfoRowOf(image, place.record), changed});
+            if (place.record == kVfoRowsRead - 1) {
+                observer.OnPiece({VfoRowsRead{}});
+            }
+            break;
+        }
+        case BlockHolds::DialMemory: {
+            const bool changed =
+                Marks(image, [&] { UpDateDialData(image, reply.data, place.record); });
+            observer.OnPiece({DialOf(image, place.record), changed});
+            break;
+        }
+        case BlockHolds::Channel:
+            break; // not in the settings list
+        }
     }
     link.Wait(kPause);
     link.TxEnd();
@@ -107,42 +109,29 @@ Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer) 
 }
 
 Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer) {
-    const SettingsBlocks encoded = EncodeSettings(image);
+    const std::vector<BlockPlace> places = SettingsBlockList(kVfoRowsWritten);
+    const SettingsBlocks encoded = EncodeSettings(image, places);
     if (!link.EnsureOpen()) {
         return Finish(observer, Outcome::ComPortErrorBranch);
     }
     if (const auto failed = Identify(link)) {
         return Finish(observer, *failed);
     }
-    image.SettingsLine1 = encoded.line1;
-    image.SettingsLine2 = encoded.line2;
-    observer.OnSettingsLinesMade(image);
+    Deliver(image, observer, {SettingsLinesRecord{encoded.line1, encoded.line2}});
 
-    const auto& blocks = encoded.blocks;
     std::string reply;
-    size_t next = 0;
-    if (!WriteAndReport(link, blocks[next++], observer, reply)) {
-        return Finish(observer, FailureOf(reply));
-    }
-    link.Wait(kPause);
-    if (!WriteAndReport(link, blocks[next++], observer, reply)) {
-        return Finish(observer, FailureOf(reply));
-    }
-    for (int row = 0; row < kVfoRowsWritten; ++row) {
-        link.Wait(kPause);
-        // What encoding the first row did to the Repeater-access row.
-        image.VfoValue[RowRepeater][ColFreq] = 145.0;
-        if (!WriteAndReport(link, blocks[next++], observer, reply)) {
-            return Finish(observer, FailureOf(reply));
+    for (size_t i = 0; i < places.size(); ++i) {
+        const BlockPlace& place = places[i];
+        const bool vfo = place.holds == BlockHolds::VfoRow;
+        if (i > 0) {
+            link.Wait(vfo && place.line == 1 ? kLongPause : kPause);
         }
-        link.Wait(kLongPause);
-        if (!WriteAndReport(link, blocks[next++], observer, reply)) {
-            return Finish(observer, FailureOf(reply));
+        if (vfo && place.line == 0 &&
+            image.VfoValue[RowRepeater][ColFreq] != encoded.repeaterFrequency) {
+            // What encoding the first row did to the Repeater-access row.
+            Deliver(image, observer, {RepeaterFrequencyRecord{encoded.repeaterFrequency}});
         }
-    }
-    for (int memory = 0; memory < kDialCount; ++memory) {
-        link.Wait(kPause);
-        if (!WriteAndReport(link, blocks[next++], observer, reply)) {
+        if (!WriteAndReport(link, encoded.blocks[i], observer, reply)) {
             return Finish(observer, FailureOf(reply));
         }
     }

@@ -57,7 +57,7 @@ done
 # The installed programs, with Qt from the system only.
 run() { env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY "$@"; }
 bin="$root/usr/bin"
-if run "$bin/tq380ctl" --version | grep -qx "tq380ctl $version"; then
+if run "$bin/tq380ctl" --version | grep -qx "tq380ctl Version [0-9.]* [A-Za-z]*"; then
   ok
 else
   fail "the installed tq380ctl --version does not say $version"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice:
-# a normal build (build/) and one with AddressSanitizer and
-# UndefinedBehaviorSanitizer (build-asan/). Fails when either run fails.
+# Installs what is missing, then builds and runs the whole test suite three
+# times: a normal build with warnings as errors (build/), one with
+# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and one
+# without the virtual radio (build-noemu/), which must still build and pass
+# what is left. Fails when any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -9,12 +11,17 @@ scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_WERROR=ON
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTQ_SANITIZE=ON -DTQ_WERROR=ON
 cmake --build build-asan -j "$jobs"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j "$jobs")
+
+cmake -S . -B build-noemu -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_EMULATOR=OFF -DTQ_WERROR=ON
+cmake --build build-noemu -j "$jobs"
+(cd build-noemu && ctest --output-on-failure -j "$jobs")
+
 scripts/check-package.sh build

@@ -1,5 +1,6 @@
 #include "ui/Branding.h"
 
+#include "Version.h"
 #include "core/Tables.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@ QString TitleText() {
 }
 
 QString VersionText() {
-    return QStringLiteral("Version 0.43.00 Beta");
+    return QStringLiteral(TQ_VERSION_TEXT);
 }
 
 QString DescriptionText() {

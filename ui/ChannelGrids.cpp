@@ -14,15 +14,22 @@ namespace tq::ui {
 namespace {
 
 constexpr int kNameColumnTwips = 1050;
-constexpr int kMemoryGridColumns = 14; // Frequency .. Name
-constexpr int kVfoGridColumns = 13;    // Frequency .. BCLO
 constexpr int kVfoGridRows = 3;
-
-const char* const kHeaders =
-    "|Frequency|Step|Tone|TxTone|RxTone|DCS|Shift|ShiftFreq.|PWR|------|BSV|Clock|BCLO";
 
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The header part of a grid format: "|" before each of the first `columns`
+// headers.
+QString HeaderFormat(int columns) {
+    QString format;
+    for (int c = 0; c < columns; ++c) {
+        const std::string_view header = GridHeader[static_cast<size_t>(c)];
+        format += QLatin1Char('|') +
+                  QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size()));
+    }
+    return format;
 }
 
 } // namespace
@@ -45,6 +52,10 @@ ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTabl
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setHighlightSections(false);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The headings are fixed cells: clicking one leaves the current row
+    // alone, so that a double click on it edits the row that was current.
+    horizontalHeader()->setSectionsClickable(false);
+    verticalHeader()->setSectionsClickable(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The column widths were chosen for headers drawn with little padding.
     horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));
@@ -127,7 +138,7 @@ QSize VfoGridView::minimumSizeHint() const {
 }
 
 QString MemoryGridFormat() {
-    QString format = QLatin1String(kHeaders) + QLatin1String("|Name;");
+    QString format = HeaderFormat(kMemGridColumns) + QLatin1Char(';');
     for (int n = 0; n < kChannelCount; ++n) {
         format += QLatin1Char('|') + QString::number(n);
     }
@@ -135,7 +146,7 @@ QString MemoryGridFormat() {
 }
 
 QString VfoGridFormat() {
-    return QLatin1String(kHeaders) + QLatin1String(";|VFO|CALL|RPT");
+    return HeaderFormat(kVfoGridColumns) + QLatin1String(";|VFO|CALL|RPT");
 }
 
 void SetUpGrids(ChannelGridView& memoryGrid, ChannelGridView& vfoGrid) {
@@ -154,7 +165,7 @@ void RefreshMemoryRow(ChannelGridModel& grid, const Image& image, int channel) {
     }
     QStringList texts;
     if (image.MemFlag[channel]) {
-        for (int k = 0; k < kMemoryGridColumns; ++k) {
+        for (int k = 0; k < kMemGridColumns; ++k) {
             texts.append(FromStd(image.MemText[channel][k]));
         }
     }

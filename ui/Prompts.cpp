@@ -10,6 +10,9 @@ QMessageBox::StandardButton DialogPrompts::ShowMessage(QWidget* parent,
     if (request.defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(request.defaultButton);
     }
+    if (!request.informativeText.isEmpty()) {
+        box.setInformativeText(request.informativeText);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -37,8 +40,9 @@ QString DialogPrompts::ChooseSaveFile(QWidget* parent, const QString& filter) {
     return dialog.selectedFiles().constFirst();
 }
 
-MessageRequest ErrorMessage(const QString& text) {
-    return {QStringLiteral("ERROR"), text, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok};
+MessageRequest ErrorMessage(const QString& text, const QString& detail) {
+    return {QStringLiteral("ERROR"), text,  QMessageBox::Critical, QMessageBox::Ok,
+            QMessageBox::Ok,         detail};
 }
 
 } // namespace tq::ui

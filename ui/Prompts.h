@@ -15,6 +15,7 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString informativeText = {}; // a line under the text, when not empty
 };
 
 class Prompts {
@@ -37,7 +38,8 @@ public:
     QString ChooseSaveFile(QWidget* parent, const QString& filter) override;
 };
 
-// "Data Error", "File Open Error" and the radio failures all look alike.
-MessageRequest ErrorMessage(const QString& text);
+// "Data Error", "File Open Error" and the radio failures all look alike;
+// detail, when given, is the line under the text (what went wrong and where).
+MessageRequest ErrorMessage(const QString& text, const QString& detail = QString());
 
 } // namespace tq::ui

@@ -12,12 +12,7 @@ namespace tq::ui {
 
 namespace {
 
-// The list items keep their leading blanks: the radio's own display pads
-// the numbers to one width.
-const QStringList kTimeOutItems = {"OFF", " 30", " 60", " 90", "120", "150", "180", "210",
-                                   "240", "270", "300", "330", "360", "390", "420", "450"};
-const QStringList kPenaltyItems = {"  0", "  1", "  2", "  3", "  4", "  5", "  6", "  7",
-                                   "  8", "  9", " 10", " 11", " 12", " 13", " 14", " 15"};
+using S = SettingsControls;
 
 void ShowSlider(QSlider& slider, QLabel& label, int value) {
     const QSignalBlocker blocker(slider);
@@ -31,12 +26,8 @@ SettingsPage1::SettingsPage1(Image& image, QWidget* parent) : QWidget(parent), i
     auto* layout = new QGridLayout(this);
     layout->addWidget(BuildGeneral(), 0, 0, 2, 1);
     layout->addWidget(BuildTimeOut(), 0, 1, 1, 2);
-    layout->addWidget(
-        BuildSlider(QStringLiteral("Squelch"), 10, Slider2, lblSql, &SettingsControls::Slider2), 1,
-        1);
-    layout->addWidget(
-        BuildSlider(QStringLiteral("Volume"), 20, Slider1, lblVol, &SettingsControls::Slider1), 1,
-        2);
+    layout->addWidget(BuildSlider(SettingsControlFor(&S::Slider2), Slider2, lblSql), 1, 1);
+    layout->addWidget(BuildSlider(SettingsControlFor(&S::Slider1), Slider1, lblVol), 1, 2);
     layout->addWidget(BuildModel(), 0, 3, 2, 1);
 
     MSFlexGrid2 = new VfoGridView(this);
@@ -60,24 +51,19 @@ SettingsPage1::SettingsPage1(Image& image, QWidget* parent) : QWidget(parent), i
 QGroupBox* SettingsPage1::BuildGeneral() {
     auto* frame = new QGroupBox(this);
     auto* grid = new QGridLayout(frame);
-    cmbBat = MakeList({"Ni-MH", "Li-ion"}, frame);
-    cmbLamp = MakeList({"5 second", "Permanent on"}, frame);
-    cmbScan = MakeList({"Timer", "Busy"}, frame);
-    cmbTB = MakeList({"1750", "2100", "1000", "1450"}, frame);
-    grid->addWidget(new QLabel(QStringLiteral("Battery Type"), frame), 0, 0);
-    grid->addWidget(cmbBat, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Lamp"), frame), 1, 0);
-    grid->addWidget(cmbLamp, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Scan Type"), frame), 2, 0);
-    grid->addWidget(cmbScan, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Tone Burst"), frame), 3, 0);
-    grid->addWidget(cmbTB, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(Hz)"), frame), 3, 2);
+    cmbBat = MakeList(SettingsControlFor(&S::cmbBat), frame);
+    cmbLamp = MakeList(SettingsControlFor(&S::cmbLamp), frame);
+    cmbScan = MakeList(SettingsControlFor(&S::cmbScan), frame);
+    cmbTB = MakeList(SettingsControlFor(&S::cmbTB), frame);
+    AddListRow(*grid, 0, SettingsControlFor(&S::cmbBat), cmbBat);
+    AddListRow(*grid, 1, SettingsControlFor(&S::cmbLamp), cmbLamp);
+    AddListRow(*grid, 2, SettingsControlFor(&S::cmbScan), cmbScan);
+    AddListRow(*grid, 3, SettingsControlFor(&S::cmbTB), cmbTB);
 
-    chkLock = new QCheckBox(QStringLiteral("Keylock"), frame);
-    chkAPO = new QCheckBox(QStringLiteral("Auto Power Off"), frame);
-    chkBeep = new QCheckBox(QStringLiteral("Beep"), frame);
-    chkCharge = new QCheckBox(QStringLiteral("Repeater mode"), frame);
+    chkLock = MakeCheck(SettingsControlFor(&S::chkLock), frame);
+    chkAPO = MakeCheck(SettingsControlFor(&S::chkAPO), frame);
+    chkBeep = MakeCheck(SettingsControlFor(&S::chkBeep), frame);
+    chkCharge = MakeCheck(SettingsControlFor(&S::chkCharge), frame);
     grid->addWidget(chkLock, 4, 0, 1, 3);
     grid->addWidget(chkAPO, 5, 0, 1, 3);
     grid->addWidget(chkBeep, 6, 0, 1, 3);
@@ -97,28 +83,26 @@ QGroupBox* SettingsPage1::BuildGeneral() {
 }
 
 QGroupBox* SettingsPage1::BuildTimeOut() {
-    auto* frame = new QGroupBox(QStringLiteral("Time Out Timer"), this);
+    const SettingsControl& timeOut = SettingsControlFor(&S::cmbTOT);
+    const SettingsControl& penalty = SettingsControlFor(&S::cmbTOTP);
+    auto* frame = new QGroupBox(FromView(timeOut.frame), this);
     auto* grid = new QGridLayout(frame);
-    cmbTOT = MakeList(kTimeOutItems, frame);
-    cmbTOTP = MakeList(kPenaltyItems, frame);
-    grid->addWidget(new QLabel(QStringLiteral("TOT"), frame), 0, 0);
-    grid->addWidget(cmbTOT, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(sec)"), frame), 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Penalty Time"), frame), 1, 0);
-    grid->addWidget(cmbTOTP, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("(sec)"), frame), 1, 2);
+    cmbTOT = MakeList(timeOut, frame);
+    cmbTOTP = MakeList(penalty, frame);
+    AddListRow(*grid, 0, timeOut, cmbTOT);
+    AddListRow(*grid, 1, penalty, cmbTOTP);
     grid->setColumnStretch(1, 1);
     BindList(*cmbTOT, image_, &SettingsControls::cmbTOT);
     BindList(*cmbTOTP, image_, &SettingsControls::cmbTOTP);
     return frame;
 }
 
-QGroupBox* SettingsPage1::BuildSlider(const QString& title, int maximum, QSlider*& slider,
-                                      QLabel*& label, int SettingsControls::*field) {
-    auto* frame = new QGroupBox(title, this);
+QGroupBox* SettingsPage1::BuildSlider(const SettingsControl& control, QSlider*& slider,
+                                      QLabel*& label) {
+    auto* frame = new QGroupBox(FromView(control.caption), this);
     auto* row = new QHBoxLayout(frame);
     slider = new QSlider(Qt::Horizontal, frame);
-    slider->setRange(0, maximum);
+    slider->setRange(0, control.maximum);
     slider->setPageStep(1);
     slider->setTickPosition(QSlider::TicksBelow);
     slider->setTickInterval(1);
@@ -130,6 +114,7 @@ QGroupBox* SettingsPage1::BuildSlider(const QString& title, int maximum, QSlider
     // The number follows the thumb while it is dragged (tracking is on, so
     // every position raises valueChanged); every new value marks the image.
     QLabel* shown = label;
+    int SettingsControls::*field = control.member;
     connect(slider, &QSlider::valueChanged, this, [this, shown, field](int value) {
         shown->setText(QString::number(value));
         image_.settings.*field = value;
@@ -162,6 +147,14 @@ QGroupBox* SettingsPage1::BuildModel() {
         emit modelClicked(variant);
     });
     return frame;
+}
+
+void SettingsPage1::SetEditable(bool editable) {
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             cmbBat, cmbLamp, cmbScan, cmbTB, chkLock, chkAPO, chkBeep, chkCharge, cmbTOT, cmbTOTP,
+             Slider2, Slider1, opbModel[0], opbModel[1], opbModel[2], opbModel[3]}) {
+        control->setEnabled(editable);
+    }
 }
 
 void SettingsPage1::ShowSettings() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "core/SettingsTable.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,6 +29,9 @@ public:
     // Shows the settings record in the controls, without raising their
     // change handlers (a decode has already marked the image).
     void ShowSettings();
+    // Enables or disables every control that edits the settings or picks the
+    // model; the transfer buttons, Auto Select and the grid are not among them.
+    void SetEditable(bool editable);
 
     QComboBox* cmbBat;
     QComboBox* cmbLamp;
@@ -56,8 +60,7 @@ signals:
 private:
     QGroupBox* BuildGeneral();
     QGroupBox* BuildTimeOut();
-    QGroupBox* BuildSlider(const QString& title, int maximum, QSlider*& slider, QLabel*& label,
-                           int SettingsControls::*field);
+    QGroupBox* BuildSlider(const SettingsControl& control, QSlider*& slider, QLabel*& label);
     QGroupBox* BuildModel();
 
     Image& image_;

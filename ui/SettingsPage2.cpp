@@ -11,11 +11,17 @@
 
 namespace tq::ui {
 
+namespace {
+
+using S = SettingsControls;
+
+} // namespace
+
 SettingsPage2::SettingsPage2(Image& image, QWidget* parent) : QWidget(parent), image_(image) {
     auto* layout = new QGridLayout(this);
     auto* left = new QVBoxLayout;
     left->addWidget(BuildDtmf());
-    chkChannel = new QCheckBox(QStringLiteral("Channel Mode"), this);
+    chkChannel = MakeCheck(SettingsControlFor(&S::chkChannel), this);
     left->addWidget(chkChannel);
     left->addWidget(BuildAccess());
     left->addStretch(1);
@@ -43,18 +49,17 @@ SettingsPage2::SettingsPage2(Image& image, QWidget* parent) : QWidget(parent), i
 }
 
 QGroupBox* SettingsPage2::BuildDtmf() {
-    auto* frame = new QGroupBox(QStringLiteral("DTMF"), this);
+    const SettingsControl& wait = SettingsControlFor(&S::cmbDWait);
+    const SettingsControl& first = SettingsControlFor(&S::cmbDFirst);
+    const SettingsControl& interval = SettingsControlFor(&S::cmbDBurst);
+    auto* frame = new QGroupBox(FromView(wait.frame), this);
     auto* grid = new QGridLayout(frame);
-    cmbDWait = MakeList({" 100", " 400", " 700", "1000"}, frame);
-    cmbDFirst = MakeList({"  60", "  80", " 160", " 200"}, frame);
-    cmbDBurst = MakeList({"  60", "  80", " 160", " 200"}, frame);
-    const std::array<std::pair<const char*, QComboBox*>, 3> rows = {
-        {{"Wait Time", cmbDWait}, {"First Burst", cmbDFirst}, {"Interval", cmbDBurst}}};
-    for (int r = 0; r < 3; ++r) {
-        grid->addWidget(new QLabel(QString::fromLatin1(rows[r].first), frame), r, 0);
-        grid->addWidget(rows[r].second, r, 1);
-        grid->addWidget(new QLabel(QStringLiteral("(msec)"), frame), r, 2);
-    }
+    cmbDWait = MakeList(wait, frame);
+    cmbDFirst = MakeList(first, frame);
+    cmbDBurst = MakeList(interval, frame);
+    AddListRow(*grid, 0, wait, cmbDWait);
+    AddListRow(*grid, 1, first, cmbDFirst);
+    AddListRow(*grid, 2, interval, cmbDBurst);
     grid->setColumnStretch(1, 1);
     BindList(*cmbDWait, image_, &SettingsControls::cmbDWait);
     BindList(*cmbDFirst, image_, &SettingsControls::cmbDFirst);
@@ -83,15 +88,15 @@ QGroupBox* SettingsPage2::BuildDialer() {
 }
 
 QGroupBox* SettingsPage2::BuildAccess() {
-    fraAccess = new QGroupBox(QStringLiteral("Allow the access to :"), this);
+    fraAccess = new QGroupBox(FromView(SettingsControlFor(&S::chkScanEn).frame), this);
     auto* column = new QVBoxLayout(fraAccess);
-    chkScanEn = new QCheckBox(QStringLiteral("Scan Start"), fraAccess);
-    chkPowerEn = new QCheckBox(QStringLiteral("TX Power"), fraAccess);
-    chkLockEn = new QCheckBox(QStringLiteral("Key Lock"), fraAccess);
-    chkMoniEn = new QCheckBox(QStringLiteral("Monitor Function"), fraAccess);
-    chkToneEn = new QCheckBox(QStringLiteral("CTCSS / DCS"), fraAccess);
-    chkBurstEn = new QCheckBox(QStringLiteral("Tone Burst Output"), fraAccess);
-    chkNameEn = new QCheckBox(QStringLiteral("Name Opration"), fraAccess);
+    chkScanEn = MakeCheck(SettingsControlFor(&S::chkScanEn), fraAccess);
+    chkPowerEn = MakeCheck(SettingsControlFor(&S::chkPowerEn), fraAccess);
+    chkLockEn = MakeCheck(SettingsControlFor(&S::chkLockEn), fraAccess);
+    chkMoniEn = MakeCheck(SettingsControlFor(&S::chkMoniEn), fraAccess);
+    chkToneEn = MakeCheck(SettingsControlFor(&S::chkToneEn), fraAccess);
+    chkBurstEn = MakeCheck(SettingsControlFor(&S::chkBurstEn), fraAccess);
+    chkNameEn = MakeCheck(SettingsControlFor(&S::chkNameEn), fraAccess);
     for (QCheckBox* flag : AccessFlags()) {
         column->addWidget(flag);
     }
@@ -110,11 +115,23 @@ std::array<QCheckBox*, 7> SettingsPage2::AccessFlags() const {
 }
 
 void SettingsPage2::ApplyAccessEnabling() {
-    const bool enabled = chkChannel->isChecked();
+    const bool enabled = editable_ && chkChannel->isChecked();
     fraAccess->setEnabled(enabled);
     for (QCheckBox* flag : AccessFlags()) {
         flag->setEnabled(enabled);
     }
+}
+
+void SettingsPage2::SetEditable(bool editable) {
+    editable_ = editable;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{cmbDWait, cmbDFirst, cmbDBurst, chkChannel}) {
+        control->setEnabled(editable);
+    }
+    for (DialerBox* box : txtDial) {
+        box->setEnabled(editable);
+    }
+    ApplyAccessEnabling();
 }
 
 void SettingsPage2::ShowSettings() {

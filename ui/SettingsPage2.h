@@ -26,6 +26,9 @@ public:
     // chkChannel decides whether the access flags can be edited; their check
     // marks stay as they are.
     void ApplyAccessEnabling();
+    // Enables or disables every control that edits the settings or the
+    // dialer memories; the access flags still follow chkChannel when enabled.
+    void SetEditable(bool editable);
 
     QComboBox* cmbDWait;
     QComboBox* cmbDFirst;
@@ -50,6 +53,7 @@ private:
     std::array<QCheckBox*, 7> AccessFlags() const;
 
     Image& image_;
+    bool editable_ = true;
 };
 
 } // namespace tq::ui

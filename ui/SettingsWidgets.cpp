@@ -1,14 +1,34 @@
 #include "ui/SettingsWidgets.h"
 
+#include <QLabel>
 #include <QSignalBlocker>
 
 namespace tq::ui {
 
-QComboBox* MakeList(const QStringList& items, QWidget* parent) {
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QComboBox* MakeList(const SettingsControl& control, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(false);
-    list->addItems(items);
+    for (std::string_view item : control.items) {
+        list->addItem(FromView(item));
+    }
     return list;
+}
+
+QCheckBox* MakeCheck(const SettingsControl& control, QWidget* parent) {
+    return new QCheckBox(FromView(control.caption), parent);
+}
+
+void AddListRow(QGridLayout& grid, int row, const SettingsControl& control, QComboBox* list) {
+    QWidget* parent = grid.parentWidget();
+    grid.addWidget(new QLabel(FromView(control.caption), parent), row, 0);
+    grid.addWidget(list, row, 1);
+    if (!control.unit.empty()) {
+        grid.addWidget(new QLabel(FromView(control.unit), parent), row, 2);
+    }
 }
 
 void ShowValue(QComboBox& list, int value) {

@@ -1,17 +1,26 @@
 // Small builders shared by the two settings pages: selection-only lists and
-// the binding of a control to its field of the settings record.
+// check boxes made from their row of the settings table, and the binding of a
+// control to its field of the settings record.
 #pragma once
 
 #include "core/Image.h"
+#include "core/SettingsTable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QStringList>
+#include <QGridLayout>
+#include <QString>
 
 namespace tq::ui {
 
-// A drop-down list from which the user can only pick an item.
-QComboBox* MakeList(const QStringList& items, QWidget* parent);
+QString FromView(std::string_view text);
+
+// A drop-down list of the control's items, from which the user can only pick.
+QComboBox* MakeList(const SettingsControl& control, QWidget* parent);
+QCheckBox* MakeCheck(const SettingsControl& control, QWidget* parent);
+// The list's caption in column 0, the list in column 1 and its unit label,
+// if it has one, in column 2.
+void AddListRow(QGridLayout& grid, int row, const SettingsControl& control, QComboBox* list);
 
 // Sets the widget from its field without raising its change handler.
 void ShowValue(QComboBox& list, int value);

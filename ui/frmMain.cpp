@@ -15,6 +15,7 @@
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QTabWidget>
@@ -39,6 +40,9 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     BuildToolbar();
     BuildPages();
     sbStatusBar = new StatusPanels(this);
+    QSizePolicy keepRoom = sbStatusBar->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    sbStatusBar->setSizePolicy(keepRoom);
     setStatusBar(sbStatusBar);
     ConnectHooks();
     setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
@@ -49,8 +53,7 @@ frmMain::~frmMain() = default;
 void frmMain::BuildPages() {
     auto* central = new QWidget(this);
     centralLayout_ = new QVBoxLayout(central);
-    centralTopMargin_ = 6;
-    centralLayout_->setContentsMargins(8, centralTopMargin_, 8, 4);
+    centralLayout_->setContentsMargins(8, centralTopMargin_, 8, centralBottomMargin_);
     TabStrip1 = new QTabWidget(central);
     Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
     Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
@@ -103,28 +106,59 @@ void frmMain::TabStrip1_Click() {
     for (int t = 0; t < TabStrip1->count(); ++t) {
         TabStrip1->widget(t)->setEnabled(t == selected);
     }
-    mnuEditUndo->setEnabled(selected != kSettings2Tab);
+    mnuEditUndo->setEnabled(selected != kSettings2Tab && !editingLocked_);
+}
+
+void frmMain::LockEditing(bool locked) {
+    editingLocked_ = locked;
+    for (QAction* command : {mnuFileNew, mnuFileOpen, tbNew_, tbOpen_}) {
+        command->setEnabled(!locked);
+    }
+    mnuEditUndo->setEnabled(TabStrip1->currentIndex() != kSettings2Tab && !locked);
+    Frame1Memory->cmbClear->setEnabled(!locked);
+    Frame1Memory->cmbClAll->setEnabled(!locked);
+    Frame1Settings1->SetEditable(!locked);
+    Frame1Settings2->SetEditable(!locked);
 }
 
 void frmMain::mnuViewToolbar_Click() {
-    const bool shown = mnuViewToolbar->isChecked();
-    const int toolbarHeight = tbToolBar->height();
-    tbToolBar->setVisible(shown);
-    // The pages stay where they are: the toolbar's room is left empty.
-    centralLayout_->setContentsMargins(8, centralTopMargin_ + (shown ? 0 : toolbarHeight), 8, 4);
+    // The room changes hands in an order that never asks for more height than
+    // the window has, which would make the window grow.
+    if (mnuViewToolbar->isChecked()) {
+        hiddenToolbarHeight_ = 0;
+        KeepPagesInPlace();
+        tbToolBar->setVisible(true);
+    } else {
+        hiddenToolbarHeight_ = tbToolBar->height();
+        tbToolBar->setVisible(false);
+        KeepPagesInPlace();
+    }
 }
 
 void frmMain::mnuStatusBar_Click() {
+    // Its room stays reserved (the bar keeps its size when hidden), so the
+    // pages do not stretch into it.
     sbStatusBar->setVisible(mnuStatusBar->isChecked());
+}
+
+void frmMain::KeepPagesInPlace() {
+    // The pages stay where they are: the hidden toolbar's room is left empty
+    // rather than given to the tab strip.
+    centralLayout_->setContentsMargins(8, centralTopMargin_ + hiddenToolbarHeight_, 8,
+                                       centralBottomMargin_);
+    // The window's layout must know the new minimum at once, not when the
+    // posted layout request comes.
+    centralLayout_->activate();
+    layout()->activate();
 }
 
 void frmMain::mnuEditUndo_Click() {
     switch (TabStrip1->currentIndex()) {
     case 0:
-        emit vfoRowActivated(std::max(0, MSFlexGrid2().CurrentRow()));
+        ActivateVfoRow(std::max(0, MSFlexGrid2().CurrentRow()));
         break;
     case 2:
-        emit memoryRowActivated(std::max(0, MSFlexGrid1().CurrentRow()));
+        ActivateMemoryRow(std::max(0, MSFlexGrid1().CurrentRow()));
         break;
     default:
         break;

@@ -7,12 +7,18 @@
 #include "ui/StringTable.h"
 
 #include <QMainWindow>
+#include <initializer_list>
 
 class QAction;
 class QCloseEvent;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
+
+namespace tq {
+struct Piece;
+} // namespace tq
 
 namespace tq::ui {
 
@@ -28,6 +34,21 @@ class VfoGridView;
 
 // What a Tool > Read or Tool > Write item moves.
 enum class RadioScope { Settings, Memory, All };
+
+// The radio buttons of the pages, in the order the transfers' endings enable
+// them: cmbRxData1, cmbTxData1 (Settings 1), cmbTxData2, cmbRxData2
+// (Settings 2), cmbRxData, cmbTxData (Memory), cmdAuto (Settings 1).
+enum class TransferButton {
+    ReadSettings1,
+    WriteSettings1,
+    WriteSettings2,
+    ReadSettings2,
+    ReadMemory,
+    WriteMemory,
+    AutoSelect,
+};
+
+struct WindowWidgets;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -48,11 +69,20 @@ public:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
-    // Opens a clone file as the start-up does: its header selects the model
-    // option and the image kind. Reports failures itself.
+    // Opens a clone file, for File > Open and the command line alike: its
+    // header selects the model option and the image kind. Reports failures
+    // itself.
     bool LoadCloneFile(const QString& path);
-    // The save prompt; false when the user cancelled.
+    // The save prompt; false when the command that asked must stop: the user
+    // cancelled, or answered Yes and the save was cancelled or failed.
     bool QuerySaveChanges();
+
+    // While a read fills the image, nothing else may edit or replace it: New,
+    // Open, Modify and the grids' double click, Clear, Clear All and the
+    // settings pages' controls are disabled. Unlocking gives every control
+    // back the state its own rules give it.
+    void LockEditing(bool locked);
+    bool EditingLocked() const { return editingLocked_; }
 
     // Views of the image.
     void RefreshMemoryGrid();
@@ -67,6 +97,83 @@ public:
     Prompts& prompts() { return prompts_; }
     MemoryGridView& MSFlexGrid1();
     VfoGridView& MSFlexGrid2();
+
+    // What the radio commands do to the window (frmMainRadio.cpp).
+    // The buttons given, in the order given (the order moves the focus).
+    void EnableTransferButtons(std::initializer_list<TransferButton> buttons, bool enabled);
+    // Every radio button, in TransferButton's order.
+    void EnableTransferButtons(bool enabled);
+    // The Tool menu's Read, Write and COM port items.
+    void EnableRadioMenus(bool enabled);
+    // The progress bar appears with its maximum (first set back to 0 when
+    // fromZero); then follows the value; hidden; set back to 0.
+    void ShowProgress(int maximum, bool fromZero);
+    void SetProgress(int value);
+    void HideProgress();
+    void ResetProgress();
+    // Settings 1 comes to the front when the Memory page is there.
+    void ShowSettingsPage();
+    // The Memory page comes to the front.
+    void ShowMemoryPage();
+    void ShowStatusText(const QString& text);
+    // Takes a piece a transfer delivered into the image and shows it where
+    // the window shows that part of the image.
+    void ShowPiece(const Piece& piece);
+
+signals:
+    // Hooks for the radio commands: the buttons and Tool menu items only
+    // announce themselves; the radio code connects to these.
+    void readSettingsRequested();  // cmbRxData1, cmbRxData2
+    void writeSettingsRequested(); // cmbTxData1, cmbTxData2
+    void readMemoryRequested();    // cmbRxData
+    void writeMemoryRequested();   // cmbTxData
+    void autoSelectRequested();    // cmdAuto
+    void toolReadRequested(tq::ui::RadioScope scope);
+    void toolWriteRequested(tq::ui::RadioScope scope);
+    void comPortSetupRequested(); // mnuToolsOptions
+
+    // Hooks for channel editing: a double click on a grid row, or Edit >
+    // Modify on the row selected in the page's grid; the Memory page's
+    // Clear, Clear All, Up and Down buttons.
+    void memoryRowActivated(int channel);
+    void vfoRowActivated(int row);
+    void clearChannelRequested(); // cmbClear
+    void clearAllRequested();     // cmbClAll
+    void moveUpRequested();       // Command5
+    void moveDownRequested();     // Command4
+
+    // Form_Unload, after the port file is written: other windows close now.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Tests press and read the widgets by name through this view.
+    friend struct WindowWidgets;
+
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildPages();
+    void ConnectHooks();
+    // The edit hooks, refused while editing is locked.
+    void ActivateMemoryRow(int channel);
+    void ActivateVfoRow(int row);
+    void TabStrip1_Click();
+    void tbToolBar_ButtonClick(QAction* button);
+    void mnuViewToolbar_Click();
+    void mnuStatusBar_Click();
+    void KeepPagesInPlace();
+    void mnuEditUndo_Click();
+    void mnuHelpGuide_Click();
+    void mnuHelpAbout_Click();
+    void FormUnload();
+    // Save; false when it was cancelled or failed.
+    bool SaveToCurrentFile();
+    // Save and Save As share everything after the target is known.
+    bool WriteTo(const QString& path);
+    void ShowImage();
+    QPushButton* Button(TransferButton button) const;
 
     QTabWidget* TabStrip1 = nullptr;
     SettingsPage1* Frame1Settings1 = nullptr; // Frame1(0)
@@ -93,53 +200,18 @@ public:
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;
 
-signals:
-    // Hooks for the radio commands: the buttons and Tool menu items only
-    // announce themselves; the radio code connects to these.
-    void readSettingsRequested();  // cmbRxData1, cmbRxData2
-    void writeSettingsRequested(); // cmbTxData1, cmbTxData2
-    void readMemoryRequested();    // cmbRxData
-    void writeMemoryRequested();   // cmbTxData
-    void autoSelectRequested();    // cmdAuto
-    void toolReadRequested(tq::ui::RadioScope scope);
-    void toolWriteRequested(tq::ui::RadioScope scope);
-    void comPortSetupRequested(); // mnuToolsOptions
-
-    // Hooks for channel editing: a double click on a grid row, or Edit >
-    // Modify on the row selected in the page's grid.
-    void memoryRowActivated(int channel);
-    void vfoRowActivated(int row);
-
-    // Form_Unload, after the port file is written: other windows close now.
-    void unloading();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void BuildMenus();
-    void BuildToolbar();
-    void BuildPages();
-    void ConnectHooks();
-    void TabStrip1_Click();
-    void tbToolBar_ButtonClick(QAction* button);
-    void mnuViewToolbar_Click();
-    void mnuStatusBar_Click();
-    void mnuEditUndo_Click();
-    void mnuHelpGuide_Click();
-    void mnuHelpAbout_Click();
-    void FormUnload();
-    // Save and Save As share everything after the target is known.
-    bool WriteTo(const QString& path);
-    void ShowImage();
-
     AppState& state_;
     Prompts& prompts_;
     const StringTable& strings_;
     QVBoxLayout* centralLayout_ = nullptr;
-    int centralTopMargin_ = 0;
+    int centralTopMargin_ = 6;
+    int centralBottomMargin_ = 4;
+    int hiddenToolbarHeight_ = 0; // the room the hidden toolbar leaves empty
     frmAbout* about_ = nullptr;
     GuideWindow* guide_ = nullptr;
+    QAction* tbNew_ = nullptr; // the toolbar's New and Open buttons
+    QAction* tbOpen_ = nullptr;
+    bool editingLocked_ = false;
 };
 
 // The clone-file filter of the file dialogs.

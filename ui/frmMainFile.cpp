@@ -37,15 +37,15 @@ bool frmMain::QuerySaveChanges() {
                QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                QMessageBox::Yes});
     if (answer == QMessageBox::Yes) {
-        // The command goes on whatever the save did: the user chose to move on.
-        mnuFileSave_Click();
-        return true;
+        // The user asked to keep the changes: when they were not saved after
+        // all, going on would lose them.
+        return SaveToCurrentFile();
     }
     return answer == QMessageBox::No;
 }
 
 void frmMain::mnuFileNew_Click() {
-    if (!QuerySaveChanges()) {
+    if (editingLocked_ || !QuerySaveChanges()) {
         return;
     }
     NewImage(state_.image);
@@ -56,25 +56,20 @@ void frmMain::mnuFileNew_Click() {
 }
 
 void frmMain::mnuFileOpen_Click() {
-    if (!QuerySaveChanges()) {
+    if (editingLocked_ || !QuerySaveChanges()) {
         return;
     }
     const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter());
     if (path.isEmpty()) {
         return;
     }
-    const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::Open);
-    if (result != FileResult::Ok) {
-        prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
-        return;
-    }
-    ShowImage();
-    state_.CurrentFile = LocalPath(path);
-    UpdateTitle();
-    state_.image.DataChanged = false;
+    LoadCloneFile(path);
 }
 
 bool frmMain::LoadCloneFile(const QString& path) {
+    // The header decides the model option and the kind before anything is
+    // decoded, so the band and the header of the next save stay the file's.
+    // The decode goes to a scratch image: a failure leaves all as it was.
     const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::StartUp);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
@@ -88,14 +83,18 @@ bool frmMain::LoadCloneFile(const QString& path) {
 }
 
 void frmMain::mnuFileSave_Click() {
+    SaveToCurrentFile();
+}
+
+bool frmMain::SaveToCurrentFile() {
     QString path = QFile::decodeName(QByteArray::fromStdString(state_.CurrentFile));
     if (path.isEmpty()) {
         path = prompts_.ChooseSaveFile(this, CloneFileFilter());
         if (path.isEmpty()) {
-            return;
+            return false;
         }
     }
-    WriteTo(path);
+    return WriteTo(path);
 }
 
 void frmMain::mnuFileSaveAs_Click() {

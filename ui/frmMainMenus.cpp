@@ -9,10 +9,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -107,6 +109,11 @@ void frmMain::BuildToolbar() {
                                                QString::fromLatin1(button.image));
         action->setData(QString::fromUtf8(button.key));
         action->setToolTip(QString::fromLatin1(button.tipId));
+        if (button.key == kKeyNew) {
+            tbNew_ = action;
+        } else if (button.key == kKeyOpen) {
+            tbOpen_ = action;
+        }
     }
     connect(tbToolBar, &QToolBar::actionTriggered, this, &frmMain::tbToolBar_ButtonClick);
 }
@@ -124,6 +131,18 @@ void frmMain::tbToolBar_ButtonClick(QAction* button) {
     }
 }
 
+void frmMain::ActivateMemoryRow(int channel) {
+    if (!editingLocked_) {
+        emit memoryRowActivated(channel);
+    }
+}
+
+void frmMain::ActivateVfoRow(int row) {
+    if (!editingLocked_) {
+        emit vfoRowActivated(row);
+    }
+}
+
 void frmMain::ConnectHooks() {
     SettingsPage1& page1 = *Frame1Settings1;
     SettingsPage2& page2 = *Frame1Settings2;
@@ -135,6 +154,10 @@ void frmMain::ConnectHooks() {
     connect(memory.cmbRxData, &QPushButton::clicked, this, &frmMain::readMemoryRequested);
     connect(memory.cmbTxData, &QPushButton::clicked, this, &frmMain::writeMemoryRequested);
     connect(page1.cmdAuto, &QPushButton::clicked, this, &frmMain::autoSelectRequested);
+    connect(memory.cmbClear, &QPushButton::clicked, this, &frmMain::clearChannelRequested);
+    connect(memory.cmbClAll, &QPushButton::clicked, this, &frmMain::clearAllRequested);
+    connect(memory.Command5, &QPushButton::clicked, this, &frmMain::moveUpRequested);
+    connect(memory.Command4, &QPushButton::clicked, this, &frmMain::moveDownRequested);
 
     const struct {
         QAction* item;
@@ -158,10 +181,22 @@ void frmMain::ConnectHooks() {
     }
     connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::comPortSetupRequested);
 
+    // A double click on a cell edits its row; one on a heading (a column
+    // header or a row label) edits the current row.
     connect(&MSFlexGrid1(), &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& cell) { emit memoryRowActivated(cell.row()); });
+            [this](const QModelIndex& cell) { ActivateMemoryRow(cell.row()); });
     connect(&MSFlexGrid2(), &QAbstractItemView::doubleClicked, this,
-            [this](const QModelIndex& cell) { emit vfoRowActivated(cell.row()); });
+            [this](const QModelIndex& cell) { ActivateVfoRow(cell.row()); });
+    for (QHeaderView* heading :
+         {MSFlexGrid1().horizontalHeader(), MSFlexGrid1().verticalHeader()}) {
+        connect(heading, &QHeaderView::sectionDoubleClicked, this,
+                [this] { ActivateMemoryRow(std::max(0, MSFlexGrid1().CurrentRow())); });
+    }
+    for (QHeaderView* heading :
+         {MSFlexGrid2().horizontalHeader(), MSFlexGrid2().verticalHeader()}) {
+        connect(heading, &QHeaderView::sectionDoubleClicked, this,
+                [this] { ActivateVfoRow(std::max(0, MSFlexGrid2().CurrentRow())); });
+    }
     // opbModel_Click
     connect(&page1, &SettingsPage1::modelClicked, this, [this] { RefreshMemoryGrid(); });
 }

@@ -113,9 +113,10 @@ protected:
 TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersEdits) {
     AttachRadio(true);
     EditByHand(window->image());
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbRxData->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame1Memory->ProgressBar1->value() > 3; }));
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 3; }));
 
     // Cancel at the prompt that follows the cut-short read: the window stays,
     // with everything in it.
@@ -130,6 +131,15 @@ TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersE
     EXPECT_EQ(window->image().MemText[150][ColName], "MINE");
     EXPECT_EQ(window->image().MemText[2][ColName], "R2");
     EXPECT_FALSE(commands->Busy());
+
+    // Yes with the save dialog cancelled: nothing is saved, so the window stays.
+    prompts.shown.clear();
+    prompts.answers = {QMessageBox::Yes};
+    prompts.saveNames = {QString()};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("Save changes to settings?")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->image().DataChanged);
 
     // Yes saves before the window goes.
     const QString target = PathOf(QStringLiteral("closing.380"));
@@ -148,8 +158,8 @@ TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersE
 TEST_F(WindowSafety, ClosingDuringAWriteAsksToSaveOnceTheRadioHasEverything) {
     AttachRadio(false);
     EditByHand(window->image());
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbTxData->click();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbTxData->click();
     prompts.answers = {QMessageBox::Yes};
     const QString target = PathOf(QStringLiteral("written.380"));
     prompts.saveNames = {target};

@@ -168,6 +168,21 @@ TEST_F(DialogTest, HoldOpensAnEmptyChannelWithThePreviousEdit) {
     EXPECT_EQ(dialog->txtFreq2->text(), "0000");
 }
 
+// After a Repeater-access edit the frequency boxes hold "RPT" and nothing; a
+// Hold opening takes that over, and OK must still commit a whole frequency.
+TEST_F(DialogTest, HoldAfterARepeaterEditCommitsAWholeFrequency) {
+    OpenVfo(RowRepeater);
+    ClickOk();
+    dialog->chkHold->setChecked(true);
+    OpenMemory(10);
+    ASSERT_EQ(dialog->txtFreq2->text(), "");
+    ClickOk(); // the decimals box is never visited
+    EXPECT_EQ(image.MemText[10][ColFreq], "145.0000");
+    EXPECT_DOUBLE_EQ(image.MemValue[10][ColFreq], 145.0);
+    EXPECT_EQ(image.MemText[10][ColStep], "5KHz");
+    EXPECT_TRUE(image.MemFlag[10]);
+}
+
 TEST_F(DialogTest, RepeaterRowOffersOnlyTonesAndShift) {
     image.VfoValue[RowRepeater][ColTxTone] = 12;
     image.VfoText[RowRepeater][ColOffset] = "5.0000";

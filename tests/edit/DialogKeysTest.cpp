@@ -183,6 +183,17 @@ void PrintTo(const BandCase& c, std::ostream* os) {
         << (c.grid == 1 ? "channel '" : "VFO '") << c.stored << "' typed '" << c.typed << "'";
 }
 
+// As "E0ChannelAt145Typed146": model letter, image kind, the row (empty or
+// the MHz it holds) and what is typed.
+std::string BandCaseName(const ::testing::TestParamInfo<BandCase>& info) {
+    const BandCase& c = info.param;
+    const std::string stored = c.stored;
+    std::string name = std::string(1, "TEJA"[c.variant]) + (c.kindA ? "A" : "0") +
+                       (c.grid == 1 ? "Channel" : "Vfo");
+    name += stored.empty() ? "Empty" : "At" + stored.substr(0, stored.find('.'));
+    return name + "Typed" + (*c.typed == '\0' ? "Nothing" : c.typed);
+}
+
 class BandCheck : public DialogTest, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(BandCheck, LeavingTheMhzBoxKeepsItInTheBand) {
@@ -219,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{0, false, 0, "155.0000", "99", "155"},
         BandCase{1, false, 0, "145.0000", "146", "145"},
         BandCase{2, false, 0, "155.0000", "174", "155"},
-        BandCase{3, true, 0, "136.0000", "173", "173"}));
+        BandCase{3, true, 0, "136.0000", "173", "173"}),
+    BandCaseName);
 
 struct DecimalsCase {
     const char* typed;
@@ -250,7 +262,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalsCase{"0375", "0375", kStep12k5},
                       DecimalsCase{"0250", "0250", kStep5k}, DecimalsCase{"", "0000", kStep5k},
                       DecimalsCase{"9999", "9950", kStep5k}, DecimalsCase{"0874", "0850", kStep5k},
-                      DecimalsCase{"0876", "0875", kStep12k5}));
+                      DecimalsCase{"0876", "0875", kStep12k5}),
+    [](const auto& info) {
+        return std::string("Typed") + (*info.param.typed == '\0' ? "Nothing" : info.param.typed);
+    });
 
 struct OffsetCase {
     int step;
@@ -274,12 +289,15 @@ TEST_P(OffsetDecimalsBox, LeavingTheOffsetDecimalsAlignsThemToTheStepFamily) {
     EXPECT_EQ(CheckedStep(), c.step); // read, never changed
 }
 
-INSTANTIATE_TEST_SUITE_P(Raster, OffsetDecimalsBox,
-                         ::testing::Values(OffsetCase{1, "065", "0650"},
-                                           OffsetCase{kStep12k5, "065", "0625"},
-                                           OffsetCase{kStep25k, "065", "0625"},
-                                           OffsetCase{kStep5k, "0699", "0650"},
-                                           OffsetCase{6, "", "0000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Raster, OffsetDecimalsBox,
+    ::testing::Values(OffsetCase{1, "065", "0650"}, OffsetCase{kStep12k5, "065", "0625"},
+                      OffsetCase{kStep25k, "065", "0625"}, OffsetCase{kStep5k, "0699", "0650"},
+                      OffsetCase{6, "", "0000"}),
+    [](const auto& info) {
+        const OffsetCase& c = info.param;
+        return "Step" + std::to_string(c.step) + "Typed" + (*c.typed == '\0' ? "Nothing" : c.typed);
+    });
 
 TEST_F(DialogTest, BoxesNotVisitedAreNotCorrected) {
     StoreChannel(3, "145.0130");

@@ -1,6 +1,8 @@
 // Channel editing in the main window: grid double clicks and Edit > Modify
 // open the dialog, OK redraws the grid row, and the Memory page's Clear,
 // Clear All, Up and Down.
+#include "files/CloneFile.h"
+#include "tests/support/WindowWidgets.h"
 #include "ui/ChannelGrids.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -32,12 +35,13 @@ class AnsweringPrompts final : public ui::Prompts {
 public:
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     std::vector<ui::MessageRequest> shown;
+    QString openName; // what the open dialog returns
 
     QMessageBox::StandardButton ShowMessage(QWidget*, const ui::MessageRequest& request) override {
         shown.push_back(request);
         return answer;
     }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
+    QString ChooseOpenFile(QWidget*, const QString&) override { return openName; }
     QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
 };
 
@@ -65,10 +69,10 @@ protected:
     dlgModify& Dialog() { return editing->Dialog(); }
     ui::MemoryGridView& MemoryGrid() { return window->MSFlexGrid1(); }
     ui::VfoGridView& VfoGrid() { return window->MSFlexGrid2(); }
-    ui::MemoryPage& Page() { return *window->Frame1Memory; }
+    ui::MemoryPage& Page() { return *ui::WindowWidgets(*window).Frame1Memory; }
 
     void ShowPage(int tab) {
-        window->TabStrip1->setCurrentIndex(tab);
+        ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(tab);
         QCoreApplication::processEvents();
     }
     void DoubleClick(ui::ChannelGridView& grid, int row) {
@@ -87,6 +91,16 @@ protected:
         image.MemValue[row][ColSkip] = freqText.ends_with('*') ? 1 : 0;
         image.MemFlag[row] = true;
         window->RefreshMemoryGrid();
+    }
+    // Double-clicks a heading: a column header, or a row label.
+    static void DoubleClickHeading(QHeaderView& heading, int section) {
+        const int along =
+            heading.sectionViewportPosition(section) + heading.sectionSize(section) / 2;
+        const int across =
+            (heading.orientation() == Qt::Horizontal ? heading.height() : heading.width()) / 2;
+        const QPoint at =
+            heading.orientation() == Qt::Horizontal ? QPoint(along, across) : QPoint(across, along);
+        QTest::mouseDClick(heading.viewport(), Qt::LeftButton, {}, at);
     }
     int VisibleRows() {
         return MemoryGrid().viewport()->height() /
@@ -140,7 +154,7 @@ TEST_F(WindowFlows, ModifyOpensTheSelectedRowOfThePagesGrid) {
     VfoGrid().SelectRow(RowCall);
 
     ShowPage(2);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().lblCH->text(), "7CH");
     EXPECT_EQ(Dialog().txtFreq->text(), "150");
@@ -148,14 +162,65 @@ TEST_F(WindowFlows, ModifyOpensTheSelectedRowOfThePagesGrid) {
     Dialog().hide();
 
     ShowPage(0);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().lblMode->text(), "Call");
     Dialog().hide();
 
     ShowPage(1);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_FALSE(Dialog().isVisible());
+}
+
+// A heading is a fixed cell: clicking it leaves the current row alone, and a
+// double click on it edits that row, as Modify does.
+TEST_F(WindowFlows, DoubleClickOnAHeadingEditsTheCurrentRowAndKeepsIt) {
+    StoreChannel(7, "150.0125*");
+    ShowPage(2);
+    MemoryGrid().SelectRow(7);
+    QHeaderView& rowLabels = *MemoryGrid().verticalHeader();
+    QHeaderView& columnHeaders = *MemoryGrid().horizontalHeader();
+
+    QTest::mouseClick(rowLabels.viewport(), Qt::LeftButton, {},
+                      QPoint(rowLabels.width() / 2, rowLabels.sectionViewportPosition(2) + 2));
+    EXPECT_EQ(MemoryGrid().CurrentRow(), 7);
+
+    for (QHeaderView* heading : {&columnHeaders, &rowLabels}) {
+        DoubleClickHeading(*heading, 3);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+        EXPECT_EQ(Dialog().lblCH->text(), "7CH");
+        EXPECT_EQ(Dialog().txtFreq->text(), "150");
+        QTest::mouseClick(Dialog().CancelButton, Qt::LeftButton);
+        EXPECT_EQ(MemoryGrid().CurrentRow(), 7);
+        EXPECT_TRUE(MemoryGrid().selectionModel()->isRowSelected(7, {}));
+        EXPECT_FALSE(MemoryGrid().selectionModel()->isRowSelected(3, {}));
+    }
+
+    ShowPage(0);
+    VfoGrid().SelectRow(RowCall);
+    DoubleClickHeading(*VfoGrid().verticalHeader(), RowVfo);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
+    EXPECT_EQ(Dialog().lblMode->text(), "Call");
+    QTest::mouseClick(Dialog().CancelButton, Qt::LeftButton);
+    EXPECT_EQ(VfoGrid().CurrentRow(), RowCall);
+}
+
+// File > Open takes the file's model, so the dialog checks the file's band.
+TEST_F(WindowFlows, OpenedFileSetsTheBandTheDialogChecks) {
+    Image file = StartUpImage(1, false);
+    const std::string path = QFile::encodeName(folder.filePath("e.380")).toStdString();
+    ASSERT_EQ(WriteCloneFile(file, path), FileResult::Ok);
+    prompts.openName = folder.filePath("e.380");
+    ui::WindowWidgets(*window).mnuFileOpen->trigger();
+    ASSERT_EQ(state.CurrentFile, path);
+
+    ShowPage(2);
+    DoubleClick(MemoryGrid(), 0);
+    EXPECT_EQ(Dialog().lblMHz->text(), "(144.000-145.995MHz)");
+    Dialog().txtFreq->setText("150"); // out of the E band: back to 145 on leaving the box
+    QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(Dialog().txtFreq, &left);
+    EXPECT_EQ(Dialog().txtFreq->text(), "145");
 }
 
 TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
@@ -212,7 +277,7 @@ TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     }
     // The cleared channel opens with the template, not its former skip mark.
     MemoryGrid().SelectRow(0);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_FALSE(Dialog().chkSkip->isChecked());
     EXPECT_EQ(Dialog().txtFreq2->text(), "0000");
 }

@@ -4,7 +4,7 @@
 // and the next transfer over the same link succeeding once the radio behaves.
 // The same failure through tq380ctl, side by side on a second radio, must
 // leave every file as it was.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "link/Protocol.h"
@@ -447,9 +447,12 @@ TEST_P(FaultCampaign, FailsCleanlyAndTheNextTransferSucceeds) {
     ASSERT_TRUE(tool.Finish());
     const std::string err = tool.Err();
     EXPECT_EQ(tool.Status(), ExitStatusOf(expected)) << err;
-    EXPECT_EQ(err, expected == Outcome::Success
-                       ? ""
-                       : std::string(link::OutcomeMessage(expected)) + "\n");
+    std::string message =
+        expected == Outcome::Success ? "" : std::string(link::OutcomeMessage(expected)) + "\n";
+    if (ExitStatusOf(expected) == 2) {
+        message += dir.filePath("tool-radio").toStdString() + ": the line hung up\n";
+    }
+    EXPECT_EQ(err, message);
     ExpectStoppedAt(toolRadio.Commands(), n, t.endCommand);
     EXPECT_EQ(ReadBytes(folder + "/image.380"), fileBytes);
     EXPECT_EQ(Listing(folder), files);

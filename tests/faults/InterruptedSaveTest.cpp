@@ -2,11 +2,12 @@
 // complete new file, never anything in between: the real save path (a helper
 // saving by turns, and tq380ctl convert) is killed with SIGKILL at random
 // moments, over and over.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "tests/support/ToolRun.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,22 @@ TEST_P(InterruptedSave, LeavesTheOldOrTheNewFileWhole) {
     // Kills came both before and after a save completed.
     EXPECT_GT(oldSeen, 0);
     EXPECT_GT(newSeen, 0);
+
+    // A save killed before its rename leaves its temporary behind: hidden,
+    // never taken for a clone file, and no obstacle to the next save.
+    const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name != "old.380" && name != "new.380" && name != "target.380") {
+            EXPECT_TRUE(name.startsWith('.') && !name.endsWith(".380")) << name.toStdString();
+        }
+    }
+    WriteBytes(target, oldBytes);
+    const pid_t last = Spawn({TQ380CTL, "convert", newPath, "-o", target});
+    ASSERT_GT(last, 0);
+    int lastStatus = 0;
+    ASSERT_EQ(::waitpid(last, &lastStatus, 0), last);
+    EXPECT_TRUE(WIFEXITED(lastStatus) && WEXITSTATUS(lastStatus) == 0);
+    EXPECT_EQ(ReadBytes(target), newBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, InterruptedSave,

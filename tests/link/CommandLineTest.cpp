@@ -1,6 +1,6 @@
 // The radio commands of tq380ctl against `tq380ctl emulate`: output, files,
 // messages on stderr and exit statuses.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "tests/support/ToolRun.h"
@@ -139,7 +139,9 @@ TEST_F(RadioCommand, ReadWritesNothingWhenAnyPartFailed) {
     const Case cases[] = {
         {"short=5", 1, "Communication Error\n"},  // settings fail, memory runs and succeeds
         {"short=21", 1, "Communication Error\n"}, // settings succeed, memory fails
-        {"hangup=6", 2, "COM Port Error\nCOM Port Error\n"},
+        // The settings fail on the port; the radio answers again on the next
+        // open, so memory runs and succeeds.
+        {"hangup=6", 2, "COM Port Error\n" + link_ + ": the line hung up\n"},
     };
     for (const Case& c : cases) {
         Emulator radio(link_, {"--fault", c.fault});
@@ -150,6 +152,19 @@ TEST_F(RadioCommand, ReadWritesNothingWhenAnyPartFailed) {
         EXPECT_EQ(read.err, c.err) << c.fault;
         EXPECT_FALSE(Exists(out)) << c.fault;
     }
+}
+
+TEST_F(RadioCommand, EmulatorKeepsRunningAfterAHangUp) {
+    Emulator radio(link_, {"--fault", "hangup=1", "--fault", "hangup=5"});
+    ASSERT_TRUE(radio.Ready());
+    // Each hang-up fails its transfer; the link answers again after it.
+    for (const int status : {2, 0, 2, 0}) {
+        const ToolRun run = RunTool({"identify", "--port", link_});
+        EXPECT_EQ(run.status, status) << run.err;
+        EXPECT_TRUE(Exists(link_));
+    }
+    EXPECT_EQ(radio.Stop(), 0);
+    EXPECT_FALSE(Exists(link_));
 }
 
 TEST_F(RadioCommand, WriteReportsEachFailureAndExitsWithTheFirst) {
@@ -192,7 +207,7 @@ TEST_F(RadioCommand, MissingDeviceAndWrongCommandLines) {
         int status;
         std::string err; // checked when not empty
     };
-    const std::string portError = "COM Port Error\n";
+    const std::string portError = "COM Port Error\n" + missing + " is not present\n";
     const Case cases[] = {
         {{"identify", "--port", missing}, 2, portError},
         // Identification fails first and nothing else is tried.

@@ -1,6 +1,6 @@
 // The model check before a write: the comparison, and the identification it
 // runs without touching the image to be written.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "link/ModelCheck.h"
 

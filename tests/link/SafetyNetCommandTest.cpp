@@ -1,7 +1,7 @@
 // The safety net of tq380ctl against `tq380ctl emulate`: the backup after
 // every read and before every write, the model check before a write, and
 // diff against the radio.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
 #include "tests/support/ToolRun.h"

@@ -1,7 +1,7 @@
 // How each transfer ends when the radio, the line or the port fails, and
 // what it leaves in the image: the first failed exchange stops it, with no
 // further command and no end command.
-#include "TestImage.h"
+#include "tests/support/TestImage.h"
 
 #include "codec/MemCodec.h"
 #include "codec/SettingsCodec.h"
@@ -40,6 +40,9 @@ struct FailureCase {
     Outcome outcome;
     int commandsReceived; // the failing command is the last one the radio sees
 };
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedExchange : public testing::TestWithParam<FailureCase> {};
 
@@ -186,10 +189,13 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
 }
 
 TEST(FailedTransfer, PortFailureClosesThePort) {
-    RadioDialogue d(emulator::RadioMemory{}, Faults({"hangup=1"}));
+    RadioDialogue d(emulator::NewRadioMemory(0, false), Faults({"hangup=1"}));
     Image image = MakeNewImage();
     EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::ComPortError);
     EXPECT_FALSE(d.port.IsOpen());
+    // The radio answers again behind the same link, as a cable plugged in again.
+    EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::Success);
+    EXPECT_TRUE(d.radio.Radio().HungUp());
 }
 
 } // namespace

@@ -60,6 +60,9 @@ struct ReplyCase {
     bool failAfter;
     std::string expected;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TxCommandRule : public testing::TestWithParam<ReplyCase> {};
 
@@ -131,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   false,
                   "TQ380\rOK\r\n"},
+        // Past the echo and the longest answer the reply can only be wrong:
+        // collecting stops there, and what follows is never read.
+        ReplyCase{"ReplyLongerThanAnyAnswerStopsTheCollection",
+                  "TQ380\r",
+                  "",
+                  {"TQ380\r" + kData + "OK\r", "\n"},
+                  false,
+                  false,
+                  "TQ380\r" + kData + "OK\r"},
         ReplyCase{"WriteFails", "TQ380\r", "", {}, true, false, "False00"},
         ReplyCase{
             "PortFailsWhileCollecting", "AL~F0200R\r", "", {"AL~F02"}, false, true, "False00"}),
@@ -142,6 +154,9 @@ struct CheckCase {
     std::string reply;
     bool accepted;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExchangeCheck : public testing::TestWithParam<CheckCase> {};
 

@@ -8,7 +8,10 @@
 #include "ui/SettingsPage2.h"
 #include "ui/StartUp.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
+
+#include <sys/stat.h>
 
 namespace tq::ui::test {
 namespace {
@@ -21,7 +24,7 @@ class FileCommandsTest : public WindowFixture {};
 
 // Marks the image as edited the way a user would, through a control.
 void EditSomething(frmMain& window) {
-    window.Frame1Settings1->chkBeep->click();
+    WindowWidgets(window).Frame1Settings1->chkBeep->click();
 }
 
 TEST_F(FileCommandsTest, TitleFollowsTheCurrentFile) {
@@ -60,14 +63,15 @@ TEST_F(FileCommandsTest, SavingTwiceWritesTheSameBytes) {
 }
 
 enum class Command { New, Open, Close };
+// What becomes of the Save that a Yes runs.
+enum class Save { Done, DialogCancelled, Fails };
 
 struct PromptCase {
     const char* name;
     Command command;
     Button answer;
-    bool saveDialogCancelled; // for Yes: the user cancels the save dialog
+    Save save; // for Yes
     bool commandGoesOn;
-    bool fileSaved;
 };
 void PrintTo(const PromptCase& c, std::ostream* os) {
     *os << c.name;
@@ -75,7 +79,7 @@ void PrintTo(const PromptCase& c, std::ostream* os) {
 
 class SavePromptTest : public FileCommandsTest, public ::testing::WithParamInterface<PromptCase> {};
 
-TEST_P(SavePromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
+TEST_P(SavePromptTest, AnswerAndSaveDecideWhetherTheCommandGoesOn) {
     const PromptCase& c = GetParam();
     frmMain& window = Load();
     const QString opened = WriteSampleFile("opened.380");
@@ -85,7 +89,17 @@ TEST_P(SavePromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
 
     prompts.answers = {c.answer};
     if (c.answer == QMessageBox::Yes) {
-        prompts.saveNames = {c.saveDialogCancelled ? QString() : PathOf("saved.380")};
+        switch (c.save) {
+        case Save::Done:
+            prompts.saveNames = {PathOf("saved.380")};
+            break;
+        case Save::DialogCancelled:
+            prompts.saveNames = {QString()};
+            break;
+        case Save::Fails:
+            prompts.saveNames = {PathOf("no-such-folder/saved.380")};
+            break;
+        }
     }
     prompts.openNames = {opened};
     switch (c.command) {
@@ -107,11 +121,22 @@ TEST_P(SavePromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
     EXPECT_EQ(asked.icon, QMessageBox::Information);
     EXPECT_EQ(asked.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 
-    EXPECT_EQ(QFile::exists(PathOf("saved.380")), c.fileSaved);
+    const bool saved = c.answer == QMessageBox::Yes && c.save == Save::Done;
+    EXPECT_EQ(QFile::exists(PathOf("saved.380")), saved);
+    QStringList messages = {"Save changes to settings?"};
+    if (c.answer == QMessageBox::Yes && c.save == Save::Fails) {
+        messages.append("File Open Error");
+    }
+    EXPECT_EQ(prompts.Texts(), messages);
+    // Stopped, the changes are still there and still unsaved.
+    if (!c.commandGoesOn) {
+        EXPECT_TRUE(window.image().DataChanged);
+        EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->chkBeep->isChecked());
+    }
     switch (c.command) {
     case Command::New:
         EXPECT_EQ(window.image().DataChanged, !c.commandGoesOn);
-        EXPECT_EQ(window.Frame1Settings1->chkBeep->isChecked(), !c.commandGoesOn);
+        EXPECT_EQ(WindowWidgets(window).Frame1Settings1->chkBeep->isChecked(), !c.commandGoesOn);
         break;
     case Command::Open:
         EXPECT_EQ(prompts.openDialogs, c.commandGoesOn ? 1 : 0);
@@ -126,29 +151,40 @@ TEST_P(SavePromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
 INSTANTIATE_TEST_SUITE_P(
     FileCommands, SavePromptTest,
     ::testing::Values(
-        PromptCase{"NewYes", Command::New, Button::Yes, false, true, true},
-        PromptCase{"NewYesSaveCancelled", Command::New, Button::Yes, true, true, false},
-        PromptCase{"NewNo", Command::New, Button::No, false, true, false},
-        PromptCase{"NewCancel", Command::New, Button::Cancel, false, false, false},
-        PromptCase{"OpenYes", Command::Open, Button::Yes, false, true, true},
-        PromptCase{"OpenNo", Command::Open, Button::No, false, true, false},
-        PromptCase{"OpenCancel", Command::Open, Button::Cancel, false, false, false},
-        PromptCase{"CloseYes", Command::Close, Button::Yes, false, true, true},
-        PromptCase{"CloseNo", Command::Close, Button::No, false, true, false},
-        PromptCase{"CloseCancel", Command::Close, Button::Cancel, false, false, false}),
+        PromptCase{"NewYes", Command::New, Button::Yes, Save::Done, true},
+        PromptCase{"NewYesSaveCancelled", Command::New, Button::Yes, Save::DialogCancelled, false},
+        PromptCase{"NewYesSaveFails", Command::New, Button::Yes, Save::Fails, false},
+        PromptCase{"NewNo", Command::New, Button::No, Save::Done, true},
+        PromptCase{"NewCancel", Command::New, Button::Cancel, Save::Done, false},
+        PromptCase{"OpenYes", Command::Open, Button::Yes, Save::Done, true},
+        PromptCase{"OpenYesSaveCancelled", Command::Open, Button::Yes, Save::DialogCancelled,
+                   false},
+        PromptCase{"OpenYesSaveFails", Command::Open, Button::Yes, Save::Fails, false},
+        PromptCase{"OpenNo", Command::Open, Button::No, Save::Done, true},
+        PromptCase{"OpenCancel", Command::Open, Button::Cancel, Save::Done, false},
+        PromptCase{"CloseYes", Command::Close, Button::Yes, Save::Done, true},
+        PromptCase{"CloseYesSaveCancelled", Command::Close, Button::Yes, Save::DialogCancelled,
+                   false},
+        PromptCase{"CloseYesSaveFails", Command::Close, Button::Yes, Save::Fails, false},
+        PromptCase{"CloseNo", Command::Close, Button::No, Save::Done, true},
+        PromptCase{"CloseCancel", Command::Close, Button::Cancel, Save::Done, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FileCommandsTest, FailedSaveFromThePromptStillLetsNewGoOn) {
+TEST_F(FileCommandsTest, SaveFailingOverTheCurrentFileFromThePromptStopsNew) {
+    // The Save of the prompt goes to the current file, without a dialog.
     frmMain& window = Load();
+    prompts.openNames = {WriteSampleFile("current.380")};
+    window.mnuFileOpen_Click();
     EditSomething(window);
+    ASSERT_TRUE(QFile::remove(PathOf("current.380")));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("current.380")); // a folder cannot be saved over
     prompts.answers = {QMessageBox::Yes};
-    prompts.saveNames = {PathOf("no-such-folder/x.380")};
     window.mnuFileNew_Click();
+    EXPECT_EQ(prompts.saveDialogs, 0);
     EXPECT_EQ(prompts.Texts(), QStringList({"Save changes to settings?", "File Open Error"}));
-    EXPECT_EQ(prompts.shown.back().title, "ERROR");
-    EXPECT_EQ(prompts.shown.back().icon, QMessageBox::Critical);
-    EXPECT_FALSE(window.image().DataChanged);
-    EXPECT_FALSE(window.Frame1Settings1->chkBeep->isChecked());
+    EXPECT_EQ(window.windowTitle(), kTitle + " - current.380");
+    EXPECT_EQ(window.MSFlexGrid1().Model().Text(5, 0), "145.5000");
+    EXPECT_TRUE(window.image().DataChanged);
 }
 
 TEST_F(FileCommandsTest, FailedSaveKeepsTitleFileAndChanges) {
@@ -221,6 +257,26 @@ TEST_F(FileCommandsTest, MissingFileIsAFileOpenError) {
     EXPECT_EQ(window.windowTitle(), kTitle);
 }
 
+// A FIFO would hold the open until some writer came, leaving the window
+// frozen; it is refused like any file that cannot be opened, and a save onto
+// it is refused rather than replacing it.
+TEST_F(FileCommandsTest, FifoIsAFileOpenErrorForOpenAndSave) {
+    frmMain& window = Load();
+    ASSERT_EQ(::mkfifo(LocalPathOf("fifo.380").c_str(), 0644), 0);
+    prompts.openNames = {PathOf("fifo.380")};
+    window.mnuFileOpen_Click();
+    EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error"}));
+    EXPECT_EQ(window.windowTitle(), kTitle);
+
+    EditSomething(window);
+    prompts.saveNames = {PathOf("fifo.380")};
+    window.mnuFileSaveAs_Click();
+    EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error", "File Open Error"}));
+    EXPECT_TRUE(window.image().DataChanged);
+    EXPECT_TRUE(QFileInfo::exists(PathOf("fifo.380")));
+    EXPECT_FALSE(QFileInfo(PathOf("fifo.380")).isFile()); // still the FIFO
+}
+
 TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
     frmMain& window = Load();
     window.image().MemFlag[7] = true; // in use before the open, empty in the file
@@ -241,36 +297,94 @@ TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
             EXPECT_EQ(window.MSFlexGrid2().Model().Text(r, k).toStdString(), image.VfoText[r][k]);
         }
     }
-    EXPECT_EQ(window.Frame1Settings1->Slider1->value(), 7);
-    EXPECT_EQ(window.Frame1Settings1->lblVol->text(), "7");
-    EXPECT_EQ(window.Frame1Settings1->cmbTOT->currentText(), " 90");
-    EXPECT_EQ(window.Frame1Settings2->txtDial[1]->text(), "12A*");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->Slider1->value(), 7);
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->lblVol->text(), "7");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->cmbTOT->currentText(), " 90");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings2->txtDial[1]->text(), "12A*");
     EXPECT_FALSE(image.DataChanged);
 }
 
-TEST_F(FileCommandsTest, OpenKeepsModelAndKind) {
+struct ModelCase {
+    const char* name;
+    int variant;
+    bool kindA;
+    const char* header;
+};
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OpenModelTest : public FileCommandsTest, public ::testing::WithParamInterface<ModelCase> {};
+
+// Opened over a window set to another model, the file stays its own model:
+// the model option, the kind and the header of the next save.
+TEST_P(OpenModelTest, OpenTakesTheModelAndKindOfTheFile) {
+    const ModelCase& c = GetParam();
     frmMain& window = Load();
-    prompts.openNames = {WriteSampleFile("e.380", 1, true)};
+    WindowWidgets(window).Frame1Settings1->opbModel[c.variant == 0 ? 1 : 0]->click();
+    window.image().CloneKindA = !c.kindA;
+    prompts.answers = {QMessageBox::No};
+    prompts.openNames = {WriteSampleFile("model.380", c.variant, c.kindA)};
     window.mnuFileOpen_Click();
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[0]->isChecked());
-    EXPECT_FALSE(window.image().CloneKindA);
+
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[c.variant]->isChecked());
+    EXPECT_EQ(window.image().Variant(), c.variant);
+    EXPECT_EQ(window.image().CloneKindA, c.kindA);
+    EXPECT_FALSE(window.image().DataChanged);
     prompts.saveNames = {PathOf("resaved.380")};
     window.mnuFileSaveAs_Click();
-    EXPECT_EQ(ReadLines(PathOf("resaved.380")).front(), "Korvax TQ-380T Clone 0 FileStart");
+    EXPECT_EQ(ReadLines(PathOf("resaved.380")).front(), c.header);
+    EXPECT_EQ(ReadLines(PathOf("resaved.380")), ReadLines(PathOf("model.380")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileCommands, OpenModelTest,
+    ::testing::Values(ModelCase{"EKindA", 1, true, "Korvax TQ-380E Clone A FileStart"},
+                      ModelCase{"EKind0", 1, false, "Korvax TQ-380E Clone 0 FileStart"},
+                      ModelCase{"JKindA", 2, true, "Korvax TQ-380J Clone A FileStart"},
+                      ModelCase{"TKind0", 0, false, "Korvax TQ-380T Clone 0 FileStart"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, AnOpenedImageBecomesAnotherModelOnlyByChoosingIt) {
+    frmMain& window = Load();
+    prompts.openNames = {WriteSampleFile("e.380", 1, false)};
+    window.mnuFileOpen_Click();
+    WindowWidgets(window).Frame1Settings1->opbModel[0]->click();
+    EXPECT_TRUE(window.image().DataChanged);
+    prompts.saveNames = {PathOf("t.380")};
+    window.mnuFileSaveAs_Click();
+    EXPECT_EQ(ReadLines(PathOf("t.380")).front(), "Korvax TQ-380T Clone 0 FileStart");
+}
+
+TEST_F(FileCommandsTest, FailedOpenKeepsTheModelOptionAndKind) {
+    frmMain& window = Load();
+    WindowWidgets(window).Frame1Settings1->opbModel[2]->click();
+    std::vector<std::string> lines = ReadLines(WriteSampleFile("bad.380", 1, true));
+    lines[418] = "Korvax  TQ-380  Clone  File  END"; // only the trailer is wrong
+    WriteLines(PathOf("bad.380"), lines);
+    prompts.answers = {QMessageBox::No};
+    prompts.openNames = {PathOf("bad.380")};
+    window.mnuFileOpen_Click();
+    EXPECT_EQ(prompts.Texts().last(), "Data Error");
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[2]->isChecked());
+    EXPECT_EQ(window.image().Variant(), 2);
+    EXPECT_FALSE(window.image().CloneKindA);
+    EXPECT_TRUE(window.image().DataChanged);
+    EXPECT_EQ(window.windowTitle(), kTitle);
 }
 
 TEST_F(FileCommandsTest, NewEmptiesChannelsAndKeepsModel) {
     frmMain& window = Load();
     prompts.openNames = {WriteSampleFile("sample.380")};
     window.mnuFileOpen_Click();
-    window.Frame1Settings1->opbModel[1]->click();
+    WindowWidgets(window).Frame1Settings1->opbModel[1]->click();
     prompts.answers = {QMessageBox::No};
     window.mnuFileNew_Click();
     EXPECT_TRUE(window.MSFlexGrid1().Model().Text(5, 0).isEmpty());
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[1]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[1]->isChecked());
     EXPECT_EQ(window.MSFlexGrid2().Model().Text(0, 1), "12.5KHz"); // VFO default of variant 1
-    EXPECT_EQ(window.Frame1Settings1->lblVol->text(), "0");
-    EXPECT_TRUE(window.Frame1Settings2->txtDial[1]->text().isEmpty());
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->lblVol->text(), "0");
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings2->txtDial[1]->text().isEmpty());
     EXPECT_FALSE(window.image().DataChanged);
 }
 
@@ -294,7 +408,7 @@ TEST_F(StartUpTest, CommandLineFileOpensWithItsModelAndKind) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), kTitle + " - start.380");
     EXPECT_EQ(window.MSFlexGrid1().Model().Text(5, 0), "145.5000");
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[1]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[1]->isChecked());
     EXPECT_TRUE(window.image().CloneKindA);
     EXPECT_FALSE(window.image().DataChanged);
 
@@ -306,12 +420,20 @@ TEST_F(StartUpTest, CommandLineFileOpensWithItsModelAndKind) {
 TEST_F(StartUpTest, VariantThreeFileSelectsNoVisibleOption) {
     frmMain& window = Start(WriteSampleFile("a.380", 3, false));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(window.Frame1Settings1->opbModel[i]->isChecked()) << i;
+        EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->opbModel[i]->isChecked()) << i;
     }
-    EXPECT_FALSE(window.Frame1Settings1->opbModel[3]->isVisible());
+    EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->opbModel[3]->isVisible());
     prompts.saveNames = {PathOf("again.380")};
     window.mnuFileSaveAs_Click();
     EXPECT_EQ(ReadLines(PathOf("again.380")).front(), "Korvax TQ-380A Clone 0 FileStart");
+}
+
+TEST_F(StartUpTest, CommandLineFifoIsAFileOpenErrorAndTheWindowComesUp) {
+    ASSERT_EQ(::mkfifo(LocalPathOf("fifo.380").c_str(), 0644), 0);
+    frmMain& window = Start(PathOf("fifo.380"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error"}));
+    EXPECT_EQ(window.windowTitle(), kTitle);
 }
 
 TEST_F(StartUpTest, WithoutCommandLineFileNothingIsOpened) {

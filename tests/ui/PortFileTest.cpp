@@ -19,6 +19,7 @@ void WriteAll(const std::filesystem::path& path, const std::string& text) {
 }
 
 struct PortCase {
+    const char* name;
     const char* content;
     int port;
 };
@@ -32,12 +33,15 @@ TEST_P(PortNumberTest, ValidNumbersOnly) {
     EXPECT_EQ(ParsePortNumber(GetParam().content), GetParam().port);
 }
 
-INSTANTIATE_TEST_SUITE_P(PortFile, PortNumberTest,
-                         ::testing::Values(PortCase{"14\r\n", 14}, PortCase{"15\r\n", 1},
-                                           PortCase{"0\r\n", 1}, PortCase{"garbage", 1},
-                                           PortCase{"", 1}, PortCase{" 7", 7},
-                                           PortCase{"3 trailing", 3}, PortCase{"-3", 1},
-                                           PortCase{"100000000014", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    PortFile, PortNumberTest,
+    ::testing::Values(PortCase{"Highest", "14\r\n", 14}, PortCase{"AboveTheHighest", "15\r\n", 1},
+                      PortCase{"Zero", "0\r\n", 1}, PortCase{"NoNumber", "garbage", 1},
+                      PortCase{"Empty", "", 1}, PortCase{"LeadingSpace", " 7", 7},
+                      PortCase{"TextAfterTheNumber", "3 trailing", 3},
+                      PortCase{"Negative", "-3", 1},
+                      PortCase{"TooLongForAnInt", "100000000014", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class PortFileTest : public WindowFixture {};
 

@@ -9,6 +9,7 @@ namespace tq::ui {
 namespace {
 
 struct OptionsCase {
+    const char* name;
     QStringList arguments;
     QString file;
     bool demo;
@@ -38,15 +39,29 @@ TEST_P(ProgramOptionsTest, Parses) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, ProgramOptionsTest,
     ::testing::Values(
-        OptionsCase{{}, "", false, "", "", false},
-        OptionsCase{{"my radio.380"}, "my radio.380", false, "", "", false},
-        OptionsCase{{"--demo", "a.380"}, "a.380", true, "", "", false},
-        OptionsCase{{"a.380", "--demo"}, "a.380", true, "", "", false},
-        OptionsCase{{"--port", "/dev/ttyUSB0", "b.380"}, "b.380", false, "/dev/ttyUSB0", "", false},
-        OptionsCase{{"--port=COM3", "--lang", "ja"}, "", false, "COM3", "ja", false},
-        OptionsCase{{"--", "--demo"}, "--demo", false, "", "", false},
-        OptionsCase{{"--port"}, "", false, "", "", true},
-        OptionsCase{{"--colour"}, "", false, "", "", true}));
+        OptionsCase{"NoArguments", {}, "", false, "", "", false},
+        OptionsCase{"FileWithASpace", {"my radio.380"}, "my radio.380", false, "", "", false},
+        OptionsCase{"DemoBeforeTheFile", {"--demo", "a.380"}, "a.380", true, "", "", false},
+        OptionsCase{"DemoAfterTheFile", {"a.380", "--demo"}, "a.380", true, "", "", false},
+        OptionsCase{"PortAndFile",
+                    {"--port", "/dev/ttyUSB0", "b.380"},
+                    "b.380",
+                    false,
+                    "/dev/ttyUSB0",
+                    "",
+                    false},
+        OptionsCase{"InlinePortAndLanguage",
+                    {"--port=COM3", "--lang", "ja"},
+                    "",
+                    false,
+                    "COM3",
+                    "ja",
+                    false},
+        OptionsCase{
+            "DemoAfterDoubleDashIsTheFile", {"--", "--demo"}, "--demo", false, "", "", false},
+        OptionsCase{"PortWithoutDevice", {"--port"}, "", false, "", "", true},
+        OptionsCase{"UnknownOption", {"--colour"}, "", false, "", "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandFileTest, QuotedPathLosesItsQuotesOnly) {
     const ProgramOptions options = ParseProgramOptions({"tq380", "\"c:/radio/x.380\""});

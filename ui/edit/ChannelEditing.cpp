@@ -47,11 +47,10 @@ ChannelEditing::ChannelEditing(ui::frmMain& window)
     connect(dialog_, &dlgModify::MemoryRowWritten, this, &ChannelEditing::Grid1Data);
     connect(dialog_, &dlgModify::VfoRowWritten, this, &ChannelEditing::Grid2Data);
 
-    const ui::MemoryPage& page = *window.Frame1Memory;
-    connect(page.cmbClear, &QPushButton::clicked, this, &ChannelEditing::cmbClear_Click);
-    connect(page.cmbClAll, &QPushButton::clicked, this, &ChannelEditing::cmbClAll_Click);
-    connect(page.Command5, &QPushButton::clicked, this, &ChannelEditing::Command5_Click);
-    connect(page.Command4, &QPushButton::clicked, this, &ChannelEditing::Command4_Click);
+    connect(&window, &ui::frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
+    connect(&window, &ui::frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
+    connect(&window, &ui::frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
+    connect(&window, &ui::frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
 }
 
 // The row the dialog wrote is shown as written, whatever its in-use flag.
@@ -82,7 +81,8 @@ bool ChannelEditing::ConfirmClear(const char* question) {
 void ChannelEditing::cmbClear_Click() {
     ui::MemoryGridView& grid = window_.MSFlexGrid1();
     const int channel = grid.CurrentRow();
-    if (channel < 0 || !ConfirmClear("Are you sure that you want to do the clear?")) {
+    if (window_.EditingLocked() || channel < 0 ||
+        !ConfirmClear("Are you sure that you want to do the clear?")) {
         return;
     }
     ClearMemoryChannel(window_.image(), channel);
@@ -90,7 +90,8 @@ void ChannelEditing::cmbClear_Click() {
 }
 
 void ChannelEditing::cmbClAll_Click() {
-    if (!ConfirmClear("Are you sure that you want to clear all memory?")) {
+    if (window_.EditingLocked() ||
+        !ConfirmClear("Are you sure that you want to clear all memory?")) {
         return;
     }
     ClearAllChannels(window_.image());

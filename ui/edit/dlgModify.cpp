@@ -20,6 +20,7 @@ namespace tq {
 namespace {
 
 constexpr int kNoAdvance = -1;
+constexpr int kFreqDecimals = 4;
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -95,7 +96,7 @@ void dlgModify::BuildFields() {
     lblMode = new QLabel;
     lblCH = new QLabel;
     txtFreq = new FilteredLineEdit(FilterDigitKey, 3, 2, this);
-    txtFreq2 = new FilteredLineEdit(FilterDigitKey, 4, kNoAdvance, this);
+    txtFreq2 = new FilteredLineEdit(FilterDigitKey, kFreqDecimals, kNoAdvance, this);
     txtShift = new FilteredLineEdit(FilterDigitKey, 2, 1, this);
     txtShift2 = new FilteredLineEdit(FilterDigitKey, 4, kNoAdvance, this);
     txtName = new FilteredLineEdit(FilterNameKey, 6, kNoAdvance, this);
@@ -228,6 +229,13 @@ void dlgModify::LeaveBoxesFor(QPushButton* button) {
 
 void dlgModify::OKButton_Click() {
     LeaveBoxesFor(OKButton);
+    // A box never visited keeps what the flow put there; after a Repeater
+    // edit that is an empty decimals box, which a Hold opening takes over.
+    // OK completes it as leaving the box would, so the committed frequency
+    // is always whole.
+    if (!context_.IsRepeater() && txtFreq2->text().size() < kFreqDecimals) {
+        txtFreq2_LostFocus();
+    }
     CommitEdit(image_, context_, Fields());
     if (context_.IsMemory()) {
         Grid1Data(context_.EditRow);

@@ -2,6 +2,7 @@
 
 #include "core/ChannelCommit.h"
 #include "emulator/RadioMemory.h"
+#include "emulator/VirtualRadio.h"
 #include "files/CloneFile.h"
 
 #include <QFile>
@@ -44,6 +45,10 @@ Image DemoImage() {
     image.settings.txtDial[1] = "*0#";
     image.DataChanged = false;
     return image;
+}
+
+bool DemoRadio::Available() {
+    return true;
 }
 
 std::unique_ptr<DemoRadio> DemoRadio::Start(QString& error) {

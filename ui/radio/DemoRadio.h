@@ -5,11 +5,14 @@
 #pragma once
 
 #include "core/Image.h"
-#include "emulator/VirtualRadio.h"
 
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+
+namespace tq::emulator {
+class VirtualRadio;
+}
 
 namespace tq::ui {
 
@@ -17,6 +20,8 @@ class DemoRadio {
 public:
     // The radio running, or nothing with error saying why.
     static std::unique_ptr<DemoRadio> Start(QString& error);
+    // False in a build without the virtual radio, where Start always fails.
+    static bool Available();
     ~DemoRadio();
     DemoRadio(const DemoRadio&) = delete;
     DemoRadio& operator=(const DemoRadio&) = delete;

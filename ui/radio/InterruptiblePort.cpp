@@ -67,4 +67,11 @@ std::string InterruptiblePort::ErrorText() const {
     return target_ != nullptr ? target_->ErrorText() : std::string("no port");
 }
 
+link::PortFailure InterruptiblePort::Failure() const {
+    if (Interrupted() || target_ == nullptr) {
+        return Port::Failure();
+    }
+    return target_->Failure();
+}
+
 } // namespace tq::ui

@@ -25,6 +25,7 @@ public:
     void Pause(std::chrono::milliseconds duration) override;
     std::string DeviceName() const override;
     std::string ErrorText() const override;
+    link::PortFailure Failure() const override;
 
 private:
     bool Interrupted() const { return interrupted_.load(std::memory_order_relaxed); }

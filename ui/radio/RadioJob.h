@@ -1,12 +1,13 @@
 // What the window hands the radio worker (a transfer and the image it starts
-// from) and the pieces of the image the worker hands back as they arrive.
+// from), how it ended, and the pieces the worker hands back as Qt values.
 #pragma once
 
 #include "core/Image.h"
+#include "core/Piece.h"
 #include "link/RadioLink.h"
 
 #include <QMetaType>
-#include <array>
+#include <QString>
 #include <string>
 
 namespace tq::ui {
@@ -21,30 +22,17 @@ struct RadioJob {
     std::string device; // the port to use; the open one when it is the same
 };
 
-// One row of the memory store.
-struct ChannelRecord {
-    std::array<std::string, kMemCols> text;
-    std::array<double, kMemCols> value{};
-    bool inUse = false;
-};
-
-// One row of the VFO / Call / Repeater store.
-struct VfoRecord {
-    std::array<std::string, kVfoCols> text;
-    std::array<double, kVfoCols> value{};
-};
-
 // How a job ended, as the window must treat it.
 struct RadioJobEnd {
     RadioJobKind kind = RadioJobKind::ReadMemory;
     link::Outcome outcome = link::Outcome::Success;
     // Ended early because the program is closing: no message is due.
     bool cancelled = false;
+    // A COM Port Error: the device and the cause, for the line under it.
+    QString portDetail;
 };
 
 } // namespace tq::ui
 
-Q_DECLARE_METATYPE(tq::ui::ChannelRecord)
-Q_DECLARE_METATYPE(tq::ui::VfoRecord)
+Q_DECLARE_METATYPE(tq::Piece)
 Q_DECLARE_METATYPE(tq::ui::RadioJobEnd)
-Q_DECLARE_METATYPE(tq::SettingsControls)

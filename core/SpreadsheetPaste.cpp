@@ -1,0 +1,186 @@
+#include "core/SpreadsheetPaste.h"
+
+#include "core/ChannelMoves.h"
+
+#include <algorithm>
+
+namespace tq {
+
+namespace {
+
+constexpr std::string_view kLocation = "Location";
+constexpr std::string_view kFrequency = "Frequency";
+constexpr const char* kNoRows = "The clipboard holds no channel rows.";
+constexpr const char* kTooManyColumns =
+    "A pasted row without a header row has more cells than the export's columns.";
+
+bool IsLineEnd(std::string_view text, std::size_t pos) {
+    return pos >= text.size() || text[pos] == '\n' ||
+           (text[pos] == '\r' && (pos + 1 >= text.size() || text[pos + 1] == '\n'));
+}
+
+bool EndsField(std::string_view text, std::size_t pos) {
+    return IsLineEnd(text, pos) || text[pos] == '\t';
+}
+
+// A quoted field from the quote at pos; returns false, leaving pos, when it
+// never closes before a TAB or a line end.
+bool ReadQuoted(std::string_view text, std::size_t& pos, std::string& field) {
+    std::string value;
+    for (std::size_t i = pos + 1; i < text.size(); ++i) {
+        if (text[i] != '"') {
+            value += text[i];
+        } else if (i + 1 < text.size() && text[i + 1] == '"') {
+            value += '"';
+            ++i;
+        } else if (EndsField(text, i + 1)) {
+            field = std::move(value);
+            pos = i + 1;
+            return true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::string_view Trim(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsBlank(const TextRow& row) {
+    return std::all_of(row.begin(), row.end(),
+                       [](const std::string& cell) { return Trim(cell).empty(); });
+}
+
+std::string CsvLine(const TextRow& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        const std::string& field = fields[i];
+        if (field.find_first_of(",\"\r\n") == std::string::npos) {
+            line += field;
+            continue;
+        }
+        line += '"';
+        for (const char c : field) {
+            if (c == '"') {
+                line += '"';
+            }
+            line += c;
+        }
+        line += '"';
+    }
+    return line + "\r\n";
+}
+
+bool IsHeader(const TextRow& row) {
+    return std::any_of(row.begin(), row.end(),
+                       [](const std::string& cell) { return Trim(cell) == kFrequency; });
+}
+
+} // namespace
+
+bool IsTabSeparated(std::string_view text) {
+    return text.substr(0, text.find('\n')).find('\t') != std::string_view::npos;
+}
+
+std::vector<TextRow> SplitTsv(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    std::vector<TextRow> rows;
+    TextRow row;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::string field;
+        if (text[pos] != '"' || !ReadQuoted(text, pos, field)) {
+            while (!EndsField(text, pos)) {
+                field += text[pos++];
+            }
+        }
+        row.push_back(std::move(field));
+        if (pos < text.size() && text[pos] == '\t') {
+            if (++pos < text.size()) {
+                continue;
+            }
+            row.emplace_back(); // a TAB at the very end: an empty last field
+        } else {
+            pos += pos < text.size() && text[pos] == '\r' ? 2 : 1; // CR LF, LF, a CR at the end
+        }
+        if (!(row.size() == 1 && row.front().empty())) {
+            rows.push_back(std::move(row));
+        }
+        row.clear();
+    }
+    return rows;
+}
+
+std::string TsvToCsv(std::string_view text) {
+    std::string csv;
+    for (const TextRow& row : SplitTsv(text)) {
+        csv += CsvLine(row);
+    }
+    return csv;
+}
+
+ChannelPaste ChannelPasteCsv(const std::vector<TextRow>& rows, int startRow,
+                             const std::vector<std::string>& exportColumns) {
+    ChannelPaste paste;
+    std::vector<TextRow> data(rows.begin(), rows.end());
+    const bool headed = !data.empty() && IsHeader(data.front());
+    TextRow header = headed ? data.front() : exportColumns;
+    if (headed) {
+        for (std::string& name : header) {
+            name = std::string(Trim(name));
+        }
+        data.erase(data.begin());
+    }
+    data.erase(std::remove_if(data.begin(), data.end(), IsBlank), data.end());
+    if (data.empty()) {
+        paste.refusal = kNoRows;
+        return paste;
+    }
+    const int count = static_cast<int>(data.size());
+    if (startRow < 0 || startRow >= kChannelCount || count > kChannelCount - startRow) {
+        paste.refusal = kPastePastEnd;
+        return paste;
+    }
+    const std::size_t width = header.size();
+    // With a header row, a row longer than it is the importer's to refuse.
+    if (!headed && std::any_of(data.begin(), data.end(),
+                               [&](const TextRow& row) { return row.size() > width; })) {
+        paste.refusal = kTooManyColumns;
+        return paste;
+    }
+    const std::size_t location =
+        std::find(header.begin(), header.end(), kLocation) - header.begin();
+    const bool hasLocation = location < width;
+    if (!hasLocation) {
+        header.emplace_back(kLocation);
+    }
+    paste.csv = CsvLine(header);
+    for (int i = 0; i < count; ++i) {
+        TextRow row = data[i];
+        // A spreadsheet may leave out the empty cells at the end of a row.
+        row.resize(std::max(row.size(), width));
+        const std::string channel = std::to_string(startRow + i);
+        if (hasLocation) {
+            row[location] = channel;
+        } else {
+            row.insert(row.begin() + static_cast<std::ptrdiff_t>(width), channel);
+        }
+        paste.csv += CsvLine(row);
+        paste.rows.push_back(startRow + i);
+    }
+    return paste;
+}
+
+} // namespace tq

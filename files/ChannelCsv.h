@@ -1,0 +1,23 @@
+// The memory channels as CSV in the column layout that multi-radio
+// programming tools and spreadsheets exchange.
+#pragma once
+
+#include "core/Image.h"
+
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// The header row's columns, in the order export writes them.
+extern const char* const kCsvColumns[20];
+
+// The header row and one row per channel in use, CR LF line ends.
+std::string ExportChannelsCsv(const Image& image);
+
+// Replaces the channels the CSV names, each as the channel edit dialog would
+// set it up. On a refused row returns false with error naming its line and
+// column, and image is left as it was.
+bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error);
+
+} // namespace tq
