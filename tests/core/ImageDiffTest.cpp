@@ -2,6 +2,8 @@
 // and nothing reported for equal images.
 #include "core/ImageDiff.h"
 
+#include "core/SettingsTable.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +22,10 @@ Image BaseImage() {
     image.VfoValue[RowVfo][ColFreq] = 145.0;
     image.settings.txtDial[2] = "123";
     return image;
+}
+
+int TableIndex(int SettingsControls::*member) {
+    return static_cast<int>(&SettingsControlFor(member) - SettingsTable.data());
 }
 
 TEST(ImageDiff, EqualImagesHaveNoDifferences) {
@@ -43,6 +49,15 @@ TEST(ImageDiff, FindsEachKindOfFieldAlone) {
         {"check box",
          [](Image& i) { i.settings.chkBeep = 1; },
          {DiffKind::Setting, 11, -1, "Beep", "[ ]", "[x]"}},
+        // Captioned as show's settings lines: a list with its unit, a framed
+        // check box with its frame's question; list items without padding.
+        {"list with a unit",
+         [](Image& i) { i.settings.cmbTOT = 1; },
+         {DiffKind::Setting, TableIndex(&SettingsControls::cmbTOT), -1, "TOT (sec)", "OFF", "30"}},
+        {"framed check box",
+         [](Image& i) { i.settings.chkLockEn = 1; },
+         {DiffKind::Setting, TableIndex(&SettingsControls::chkLockEn), -1,
+          "Allow the access to : Key Lock", "[ ]", "[x]"}},
         {"model option",
          [](Image& i) { i.settings.opbModel = 2; },
          {DiffKind::Model, 0, -1, "Model", "TQ-380 E", "TQ-380 TFH"}},
