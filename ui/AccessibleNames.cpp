@@ -27,10 +27,6 @@ namespace tq::ui {
 
 namespace {
 
-QString Translate(const char* text) {
-    return QCoreApplication::translate("AccessibleNames", text);
-}
-
 // The controls whose name Qt cannot take from a caption of their own. Scroll
 // bars and headers are parts of their view, which carries the name.
 bool NeedsCaptionName(const QWidget& widget) {
@@ -143,10 +139,10 @@ std::optional<QString> FrameTitle(const QWidget& widget) {
 
 std::optional<QString> CaptionName(QWidget& widget) {
     if (dynamic_cast<const MemoryGridView*>(&widget)) {
-        return Translate("Memory channels");
+        return QCoreApplication::translate("AccessibleNames", "Memory channels");
     }
     if (dynamic_cast<const VfoGridView*>(&widget)) {
-        return Translate("VFO / Call / Repeater");
+        return QCoreApplication::translate("AccessibleNames", "VFO / Call / Repeater");
     }
     if (auto buddy = BuddyCaption(widget)) {
         return buddy;
@@ -160,9 +156,11 @@ std::optional<QString> CaptionName(QWidget& widget) {
         }
         QString label = StripMnemonic(neighbour->label->text()).simplified();
         if (neighbour->afterPoint) {
-            label = Translate("%1, decimals").arg(label);
+            label = QCoreApplication::translate("AccessibleNames", "%1, decimals").arg(label);
         }
-        return frame && *frame != label ? Translate("%1, %2").arg(*frame, label) : label;
+        return frame && *frame != label
+                   ? QCoreApplication::translate("AccessibleNames", "%1, %2").arg(*frame, label)
+                   : label;
     }
     if (frame) {
         return frame;
