@@ -78,6 +78,9 @@ public:
     // Imports the channel list at path through the import report; a drop of
     // a .csv file comes here too.
     void ImportCsvFile(const QString& path);
+    // File > Backups: the backups folder listed; the chosen backup opens as
+    // Open does, save prompt first (frmMainBackups.cpp).
+    void mnuFileBackups_Click();
     // File > Recent Files: opens path as Open does, save prompt first; a file
     // that is no longer there is taken off the list (frmMainRecent.cpp).
     void OpenRecentFile(const QString& path);
@@ -115,7 +118,9 @@ public:
     void EnableTransferButtons(std::initializer_list<TransferButton> buttons, bool enabled);
     // Every radio button, in TransferButton's order.
     void EnableTransferButtons(bool enabled);
-    // The Tool menu's Read, Write and COM port items.
+    // Tool > Verify after Write, kept in the user's settings.
+    bool VerifyAfterWrite() const;
+    // The Tool menu's Read, Write, Compare and COM port items.
     void EnableRadioMenus(bool enabled);
     // The progress bar appears with its maximum (first set back to 0 when
     // fromZero); then follows the value; hidden; set back to 0.
@@ -143,6 +148,7 @@ signals:
     void toolReadRequested(tq::ui::RadioScope scope);
     void toolWriteRequested(tq::ui::RadioScope scope);
     void comPortSetupRequested(); // mnuToolsOptions
+    void compareRequested();      // mnuToolsCompare
 
     // Hooks for channel editing: a double click on a grid row, or Edit >
     // Modify on the row selected in the page's grid; the Memory page's
@@ -211,6 +217,7 @@ private:
     QAction* mnuFileImportCsv = nullptr;
     QAction* mnuFileExportCsv = nullptr;
     QMenu* mnuFileRecent = nullptr; // one item per recent file, "&1 path" and on
+    QAction* mnuFileBackups = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditUndo = nullptr; // "Modify"
     QAction* mnuViewToolbar = nullptr;
@@ -221,6 +228,8 @@ private:
     QAction* mnuWrSet = nullptr;
     QAction* mnuWrMem = nullptr;
     QAction* mnuWrAll = nullptr;
+    QAction* mnuToolsVerify = nullptr; // "Verify after Write", checkable
+    QAction* mnuToolsCompare = nullptr;
     QAction* mnuToolsOptions = nullptr;
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;

@@ -57,10 +57,14 @@ void frmMain::EnableTransferButtons(bool enabled) {
 }
 
 void frmMain::EnableRadioMenus(bool enabled) {
-    for (QAction* item :
-         {mnuReSet, mnuReMem, mnuReAll, mnuWrSet, mnuWrMem, mnuWrAll, mnuToolsOptions}) {
+    for (QAction* item : {mnuReSet, mnuReMem, mnuReAll, mnuWrSet, mnuWrMem, mnuWrAll,
+                          mnuToolsCompare, mnuToolsOptions}) {
         item->setEnabled(enabled);
     }
+}
+
+bool frmMain::VerifyAfterWrite() const {
+    return mnuToolsVerify->isChecked();
 }
 
 void frmMain::ShowProgress(int maximum, bool fromZero) {

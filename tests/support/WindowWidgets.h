@@ -15,11 +15,13 @@ struct WindowWidgets {
           mnuFileNew(window.mnuFileNew), mnuFileOpen(window.mnuFileOpen),
           mnuFileSave(window.mnuFileSave), mnuFileSaveAs(window.mnuFileSaveAs),
           mnuFileImportCsv(window.mnuFileImportCsv), mnuFileExportCsv(window.mnuFileExportCsv),
-          mnuFileRecent(window.mnuFileRecent), mnuFileExit(window.mnuFileExit),
+          mnuFileRecent(window.mnuFileRecent), mnuFileBackups(window.mnuFileBackups),
+          mnuFileExit(window.mnuFileExit),
           mnuEditUndo(window.mnuEditUndo), mnuViewToolbar(window.mnuViewToolbar),
           mnuStatusBar(window.mnuStatusBar), mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem),
           mnuReAll(window.mnuReAll), mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem),
-          mnuWrAll(window.mnuWrAll), mnuToolsOptions(window.mnuToolsOptions),
+          mnuWrAll(window.mnuWrAll), mnuToolsVerify(window.mnuToolsVerify),
+          mnuToolsCompare(window.mnuToolsCompare), mnuToolsOptions(window.mnuToolsOptions),
           mnuHelpGuide(window.mnuHelpGuide), mnuHelpAbout(window.mnuHelpAbout) {}
 
     QTabWidget* TabStrip1;
@@ -35,6 +37,7 @@ struct WindowWidgets {
     QAction* mnuFileImportCsv;
     QAction* mnuFileExportCsv;
     QMenu* mnuFileRecent;
+    QAction* mnuFileBackups;
     QAction* mnuFileExit;
     QAction* mnuEditUndo;
     QAction* mnuViewToolbar;
@@ -45,6 +48,8 @@ struct WindowWidgets {
     QAction* mnuWrSet;
     QAction* mnuWrMem;
     QAction* mnuWrAll;
+    QAction* mnuToolsVerify;
+    QAction* mnuToolsCompare;
     QAction* mnuToolsOptions;
     QAction* mnuHelpGuide;
     QAction* mnuHelpAbout;

@@ -68,8 +68,9 @@ std::string RadioCommands::Device() const {
     return link::DeviceForPortNumber(window_.state().CommPort);
 }
 
-void RadioCommands::Start(RadioJobKind kind) {
+void RadioCommands::Start(RadioJobKind kind, JobSteps steps) {
     running_ = kind;
+    steps_ = steps;
     progressShown_ = false;
     EnableOtherCommands(false);
     // What a read brings would land on top of edits made meanwhile, or in an
@@ -77,7 +78,13 @@ void RadioCommands::Start(RadioJobKind kind) {
     if (IsRead(kind)) {
         window_.LockEditing(true);
     }
-    RadioJob job{kind, window_.image(), Device()};
+    RadioJob job;
+    job.kind = kind;
+    job.image = window_.image();
+    job.device = Device();
+    job.identifyFirst = steps.identifyFirst;
+    job.backup = steps.backup;
+    job.verify = steps.verify;
     QMetaObject::invokeMethod(
         worker_,
         [worker = worker_, job = std::move(job)]() mutable { worker->Run(std::move(job)); },
@@ -113,7 +120,7 @@ void RadioCommands::cmbTxData_Click() {
     }
     window_.EnableTransferButtons({TransferButton::ReadMemory, TransferButton::WriteMemory}, false);
     // The hourglass and the progress bar come once the port is open.
-    Start(RadioJobKind::WriteMemory);
+    Start(RadioJobKind::WriteMemory, WriteSteps(BackupWhat::WrittenMemory));
 }
 
 void RadioCommands::cmbRxData1_Click() {
@@ -135,7 +142,8 @@ void RadioCommands::cmbTxData1_Click() {
     using enum TransferButton;
     window_.EnableTransferButtons({WriteSettings1, ReadSettings1, WriteSettings2, ReadSettings2},
                                   false);
-    Start(RadioJobKind::WriteSettings);
+    Start(RadioJobKind::WriteSettings,
+          WriteSteps(allHalf_ == 1 ? BackupWhat::WrittenAll : BackupWhat::WrittenSettings));
 }
 
 void RadioCommands::cmbRxData2_Click() {
@@ -198,11 +206,16 @@ void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
     case RadioJobKind::Identify:
         window_.EnableTransferButtons({AutoSelect}, true);
         break;
+    case RadioJobKind::Compare:
+        break; // every button comes back with the other commands
     }
     RestorePointer();
 }
 
 void RadioCommands::OnJobEnded(RadioJobEnd end) {
+    if (!end.cancelled && end.modelMismatch && WriteDespiteMismatch(end)) {
+        return; // the write runs now
+    }
     if (end.cancelled) {
         ComEnd(nullptr); // the program is closing: nothing to tell
     } else {
@@ -212,6 +225,10 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
                 window_.HideProgress();
             }
             ComEnd(nullptr);
+            if (end.verifyFailed) {
+                window_.prompts().ShowMessage(&window_,
+                                              ErrorMessage(tr("Verify Error"), end.verifyDetail));
+            }
             if (end.kind == RadioJobKind::ReadMemory) {
                 window_.EnableTransferButtons(
                     {TransferButton::ReadMemory, TransferButton::WriteMemory}, true);
@@ -225,17 +242,31 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             ComEnd(link::OutcomeMessage(end.outcome), end.portDetail);
             break;
         case link::Outcome::ComPortErrorBranch:
-            PortErrorBranch(end.kind, end.portDetail);
+            // A failed model check ends as a failed Auto Select does.
+            PortErrorBranch(end.identifyFailed ? RadioJobKind::Identify : end.kind,
+                            end.portDetail);
             break;
         }
+    }
+    if (end.modelMismatch || end.identifyFailed || end.verifyFailed) {
+        then_ = nullptr; // nothing more of a Write ALL is sent
+    }
+    BackUpRead(end);
+    if (!end.backupError.isEmpty()) {
+        ReportBackupFailure(end.backupError);
     }
     running_.reset();
     EnableOtherCommands(true);
     window_.LockEditing(false);
+    if (end.kind == RadioJobKind::Compare && end.outcome == link::Outcome::Success &&
+        !end.cancelled && !closeRequested_) {
+        ShowComparison(end.image);
+    }
     emit transferEnded(end);
 
     if (closeRequested_) {
         then_ = nullptr;
+        allHalf_ = 0;
         closeRequested_ = false;
         // The close that waited for the transfer goes ahead now, from the
         // event loop; the save prompt sees everything the transfer brought.
@@ -248,6 +279,8 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
         std::function<void()> next = std::move(then_);
         then_ = nullptr;
         next();
+    } else {
+        allHalf_ = 0;
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/radio/DemoRadio.h"
+#include "files/Backups.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>
@@ -31,6 +32,18 @@ struct RadioConnection {
     std::unique_ptr<DemoRadio> demo;
 };
 
+// The steps a job takes around its transfer (see RadioJob).
+struct JobSteps {
+    bool identifyFirst = false;
+    std::optional<BackupWhat> backup;
+    bool verify = false;
+};
+
+// The question before writing to a radio of another model or kind; No is
+// the default.
+struct MessageRequest;
+MessageRequest ModelMismatchQuestion(const Image& image, int radioVariant, bool radioKindA);
+
 class RadioCommands final : public QObject {
     Q_OBJECT
 public:
@@ -53,6 +66,9 @@ public:
     void mnuWrMem_Click();
     void mnuWrAll_Click();
     void mnuToolsOptions_Click();
+    // Tool > Compare with Radio: both read dialogues into a scratch image,
+    // then the differences from the window's image (RadioSafety.cpp).
+    void mnuToolsCompare_Click();
 
     bool Busy() const { return running_.has_value(); }
     // The device the next transfer opens.
@@ -73,7 +89,7 @@ private:
     void ConnectWindow();
     // False, doing nothing, while a transfer runs.
     bool CanStart() const;
-    void Start(RadioJobKind kind);
+    void Start(RadioJobKind kind, JobSteps steps = {});
     void ShowHourglass();
     void RestorePointer();
     // The other radio commands while a transfer runs (one at a time).
@@ -88,6 +104,19 @@ private:
 
     void OnPortChosen(int number);
 
+    // The safety net around the transfers (RadioSafety.cpp).
+    // A write's steps: the model check and the backup unless this is the
+    // second half of Write ALL, the read-back when Verify after Write is on.
+    JobSteps WriteSteps(BackupWhat what) const;
+    // A write that found a radio of another model: true when the user chose
+    // to write anyway and the write has started again without the check.
+    bool WriteDespiteMismatch(const RadioJobEnd& end);
+    // The read's backup from the window's image, once the command's reads
+    // have ended; reports a failure in the status bar.
+    void BackUpRead(const RadioJobEnd& end);
+    void ReportBackupFailure(const QString& error);
+    void ShowComparison(const Image& radio);
+
     frmMain& window_;
     RadioConnection connection_;
     QThread thread_;
@@ -97,6 +126,11 @@ private:
     bool hourglass_ = false;
     // The memory half of an ALL command, run once the settings half ended.
     std::function<void()> then_;
+    // Which half of a Read ALL or Write ALL runs: 0 none, 1 settings, 2 memory.
+    int allHalf_ = 0;
+    // Read ALL: the settings half succeeded, so its part goes in the backup.
+    bool allSettingsRead_ = false;
+    JobSteps steps_; // of the job running
     bool closeRequested_ = false;
     dlgCOM* comDialog_ = nullptr;
 };

@@ -46,6 +46,7 @@ void RadioCommands::ConnectWindow() {
         }
     });
     connect(&window_, &frmMain::comPortSetupRequested, this, &RadioCommands::mnuToolsOptions_Click);
+    connect(&window_, &frmMain::compareRequested, this, &RadioCommands::mnuToolsCompare_Click);
     window_.installEventFilter(this);
 }
 
@@ -77,8 +78,13 @@ void RadioCommands::mnuReAll_Click() {
     if (!CanStart()) {
         return;
     }
+    allHalf_ = 1;
+    allSettingsRead_ = false;
     mnuReSet_Click();
-    then_ = [this] { mnuReMem_Click(); };
+    then_ = [this] {
+        allHalf_ = 2;
+        mnuReMem_Click();
+    };
 }
 
 void RadioCommands::mnuWrSet_Click() {
@@ -101,8 +107,12 @@ void RadioCommands::mnuWrAll_Click() {
     if (!CanStart()) {
         return;
     }
+    allHalf_ = 1;
     mnuWrSet_Click();
-    then_ = [this] { mnuWrMem_Click(); };
+    then_ = [this] {
+        allHalf_ = 2;
+        mnuWrMem_Click();
+    };
 }
 
 dlgCOM& RadioCommands::ComDialog() {
