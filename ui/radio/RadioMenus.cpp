@@ -189,7 +189,7 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
         worker_->Interrupt();
     } else {
         window_.sbStatusBar->textPanel->setText(
-            QStringLiteral("The window closes when the transfer has ended."));
+            tr("The window closes when the transfer has ended."));
     }
     return true;
 }
