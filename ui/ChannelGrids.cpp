@@ -4,13 +4,13 @@
 #include "ui/TableTexts.h"
 #include "ui/Twips.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace tq::ui {
 
@@ -38,13 +38,16 @@ QString HeaderFormat(int columns) {
 // hold: they are shown in the language of the run.
 struct WordColumn {
     int column;
-    std::initializer_list<std::span<const std::string_view>> words;
+    std::vector<std::span<const std::string_view>> words;
 };
 
 const WordColumn kWordColumns[] = {
-    {ColToneMode, {ToneModeText}}, {ColShiftDir, {ShiftText}},
-    {ColPower, {PowerText}},       {ColBatterySave, {BatterySaveText, OnOffText}},
-    {ColClock, {OnOffText}},       {ColLockout, {OnOffText}},
+    {ColToneMode, {ToneModeText}},
+    {ColShiftDir, {ShiftText}},
+    {ColPower, {PowerText, ExtraChannelTexts()}},
+    {ColBatterySave, {BatterySaveText, OnOffText, ExtraChannelTexts()}},
+    {ColClock, {OnOffText}},
+    {ColLockout, {OnOffText}},
 };
 
 // The width a column needs for its translated words; words shown as they
@@ -189,9 +192,8 @@ QString MemoryGridFormat() {
 }
 
 QString VfoGridFormat() {
-    return HeaderFormat(kVfoGridColumns) + QLatin1String(";|VFO|") +
-           QCoreApplication::translate("Channel", "CALL") + QLatin1Char('|') +
-           QCoreApplication::translate("Channel", "RPT");
+    // The rows are named as the radio names them, in every language.
+    return HeaderFormat(kVfoGridColumns) + QLatin1String(";|VFO|CALL|RPT");
 }
 
 void SetUpGrids(ChannelGridView& memoryGrid, ChannelGridView& vfoGrid) {

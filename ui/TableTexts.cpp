@@ -55,19 +55,38 @@ constexpr std::array kSettingsTexts = {
 // core/Tables.cpp: the grid headings and the texts of the channel fields
 // that are words (steps, tones and DCS codes are the radio's values).
 constexpr std::array kChannelTexts = {
-    QT_TRANSLATE_NOOP("Channel", "Frequency"), QT_TRANSLATE_NOOP("Channel", "Step"),
-    QT_TRANSLATE_NOOP("Channel", "Tone"),      QT_TRANSLATE_NOOP("Channel", "TxTone"),
-    QT_TRANSLATE_NOOP("Channel", "RxTone"),    QT_TRANSLATE_NOOP("Channel", "DCS"),
-    QT_TRANSLATE_NOOP("Channel", "Shift"),     QT_TRANSLATE_NOOP("Channel", "ShiftFreq."),
-    QT_TRANSLATE_NOOP("Channel", "PWR"),       QT_TRANSLATE_NOOP("Channel", "BSV"),
-    QT_TRANSLATE_NOOP("Channel", "Clock"),     QT_TRANSLATE_NOOP("Channel", "BCLO"),
-    QT_TRANSLATE_NOOP("Channel", "Name"),      QT_TRANSLATE_NOOP("Channel", "None"),
-    QT_TRANSLATE_NOOP("Channel", "TSQ"),       QT_TRANSLATE_NOOP("Channel", "-Shift"),
-    QT_TRANSLATE_NOOP("Channel", "+Shift"),    QT_TRANSLATE_NOOP("Channel", "Low"),
-    QT_TRANSLATE_NOOP("Channel", "Mid"),       QT_TRANSLATE_NOOP("Channel", "High"),
-    QT_TRANSLATE_NOOP("Channel", "Off"),       QT_TRANSLATE_NOOP("Channel", "On1"),
-    QT_TRANSLATE_NOOP("Channel", "On2"),       QT_TRANSLATE_NOOP("Channel", "On"),
+    QT_TRANSLATE_NOOP("Channel", "Frequency"),
+    QT_TRANSLATE_NOOP("Channel", "Step"),
+    QT_TRANSLATE_NOOP("Channel", "Tone"),
+    QT_TRANSLATE_NOOP("Channel", "TxTone"),
+    QT_TRANSLATE_NOOP("Channel", "RxTone"),
+    QT_TRANSLATE_NOOP("Channel", "DCS"),
+    QT_TRANSLATE_NOOP("Channel", "Shift"),
+    QT_TRANSLATE_NOOP("Channel", "ShiftFreq."),
+    QT_TRANSLATE_NOOP("Channel", "PWR"),
+    QT_TRANSLATE_NOOP("Channel", "BSV"),
+    QT_TRANSLATE_NOOP("Channel", "Clock"),
+    QT_TRANSLATE_NOOP("Channel", "BCLO"),
+    QT_TRANSLATE_NOOP("Channel", "Name"),
+    QT_TRANSLATE_NOOP("Channel", "None"),
+    QT_TRANSLATE_NOOP("Channel", "TSQ"),
+    QT_TRANSLATE_NOOP("Channel", "-Shift"),
+    QT_TRANSLATE_NOOP("Channel", "+Shift"),
+    QT_TRANSLATE_NOOP("Channel", "Low"),
+    QT_TRANSLATE_NOOP("Channel", "Mid"),
+    QT_TRANSLATE_NOOP("Channel", "High"),
+    QT_TRANSLATE_NOOP("Channel", "Off"),
+    QT_TRANSLATE_NOOP("Channel", "On1"),
+    QT_TRANSLATE_NOOP("Channel", "On2"),
+    QT_TRANSLATE_NOOP("Channel", "On"),
+    // The memory codec writes the battery save of a decoded channel so, and
+    // the default rows hold "Lo" for the power.
+    QT_TRANSLATE_NOOP("Channel", "on1"),
+    QT_TRANSLATE_NOOP("Channel", "on2"),
+    QT_TRANSLATE_NOOP("Channel", "Lo"),
 };
+
+constexpr std::array<std::string_view, 3> kExtraChannelTexts = {"on1", "on2", "Lo"};
 
 QString Translate(const char* context, std::string_view text) {
     const std::string source(text); // translate() wants the text NUL-terminated
@@ -90,6 +109,10 @@ std::span<const char* const> SettingsTexts() {
 
 std::span<const char* const> ChannelTexts() {
     return kChannelTexts;
+}
+
+std::span<const std::string_view> ExtraChannelTexts() {
+    return kExtraChannelTexts;
 }
 
 } // namespace tq::ui

@@ -20,4 +20,8 @@ QString ChannelText(std::string_view text);
 std::span<const char* const> SettingsTexts();
 std::span<const char* const> ChannelTexts();
 
+// The field texts written outside core's tables: the battery save of a
+// decoded channel ("on1", "on2") and the power of the default rows ("Lo").
+std::span<const std::string_view> ExtraChannelTexts();
+
 } // namespace tq::ui

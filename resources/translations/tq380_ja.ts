@@ -23,14 +23,6 @@
 <context>
     <name>Channel</name>
     <message>
-        <source>CALL</source>
-        <translation>コール</translation>
-    </message>
-    <message>
-        <source>RPT</source>
-        <translation>レピーター</translation>
-    </message>
-    <message>
         <source>Frequency</source>
         <translation>周波数</translation>
     </message>
@@ -76,7 +68,7 @@
     </message>
     <message>
         <source>BCLO</source>
-        <translation>ビジーロック</translation>
+        <translation>BCLO</translation>
     </message>
     <message>
         <source>Name</source>
@@ -125,6 +117,18 @@
     <message>
         <source>On</source>
         <translation>オン</translation>
+    </message>
+    <message>
+        <source>on1</source>
+        <translation>オン1</translation>
+    </message>
+    <message>
+        <source>on2</source>
+        <translation>オン2</translation>
+    </message>
+    <message>
+        <source>Lo</source>
+        <translation>低</translation>
     </message>
 </context>
 <context>
