@@ -28,19 +28,19 @@
     </message>
     <message>
         <source>Step</source>
-        <translation>ステップ</translation>
+        <translation>ｽﾃｯﾌﾟ</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation>トーン</translation>
+        <translation>ﾄｰﾝ</translation>
     </message>
     <message>
         <source>TxTone</source>
-        <translation>送信トーン</translation>
+        <translation>送信ﾄｰﾝ</translation>
     </message>
     <message>
         <source>RxTone</source>
-        <translation>受信トーン</translation>
+        <translation>受信ﾄｰﾝ</translation>
     </message>
     <message>
         <source>DCS</source>
@@ -48,11 +48,11 @@
     </message>
     <message>
         <source>Shift</source>
-        <translation>シフト</translation>
+        <translation>ｼﾌﾄ</translation>
     </message>
     <message>
         <source>ShiftFreq.</source>
-        <translation>シフト幅</translation>
+        <translation>ｼﾌﾄ幅</translation>
     </message>
     <message>
         <source>PWR</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Clock</source>
-        <translation>クロック</translation>
+        <translation>ｸﾛｯｸ</translation>
     </message>
     <message>
         <source>BCLO</source>
@@ -84,11 +84,11 @@
     </message>
     <message>
         <source>-Shift</source>
-        <translation>-シフト</translation>
+        <translation>-ｼﾌﾄ</translation>
     </message>
     <message>
         <source>+Shift</source>
-        <translation>+シフト</translation>
+        <translation>+ｼﾌﾄ</translation>
     </message>
     <message>
         <source>Low</source>
@@ -104,27 +104,27 @@
     </message>
     <message>
         <source>Off</source>
-        <translation>オフ</translation>
+        <translation>ｵﾌ</translation>
     </message>
     <message>
         <source>On1</source>
-        <translation>オン1</translation>
+        <translation>ｵﾝ1</translation>
     </message>
     <message>
         <source>On2</source>
-        <translation>オン2</translation>
+        <translation>ｵﾝ2</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>オン</translation>
+        <translation>ｵﾝ</translation>
     </message>
     <message>
         <source>on1</source>
-        <translation>オン1</translation>
+        <translation>ｵﾝ1</translation>
     </message>
     <message>
         <source>on2</source>
-        <translation>オン2</translation>
+        <translation>ｵﾝ2</translation>
     </message>
     <message>
         <source>Lo</source>
