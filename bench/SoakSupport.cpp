@@ -141,7 +141,11 @@ struct Soak::Recorder : link::TransferObserver {
     int finished = 0;
     Outcome outcome = Outcome::Success;
 
-    void OnChannelDecoded(const Image&, int channel) override { channels.push_back(channel); }
+    void OnPiece(const Piece& piece) override {
+        if (const auto* channel = std::get_if<ChannelRecord>(&piece.record)) {
+            channels.push_back(channel->channel);
+        }
+    }
     void OnBlockWritten(const link::Block& block) override { written.push_back(block); }
     void OnFinished(Outcome result) override {
         ++finished;

@@ -103,10 +103,22 @@ struct Recorder : tq::link::TransferObserver {
     int finished = 0;
     tq::link::Outcome outcome = tq::link::Outcome::Success;
 
-    void OnChannelDecoded(const tq::Image&, int channel) override { channels.push_back(channel); }
-    void OnSettingsLineStored(const tq::Image&, int line) override { lines.push_back(line); }
-    void OnVfoRowDecoded(const tq::Image&, int row) override { vfoRows.push_back(row); }
-    void OnDialDecoded(const tq::Image&, int memory) override { dials.push_back(memory); }
+    // What the window does with each piece: its mirror must end as the image.
+    explicit Recorder(tq::Image& mirrorImage) : mirror(mirrorImage) {}
+    tq::Image& mirror;
+
+    void OnPiece(const tq::Piece& piece) override {
+        tq::ApplyPiece(mirror, piece);
+        if (const auto* channel = std::get_if<tq::ChannelRecord>(&piece.record)) {
+            channels.push_back(channel->channel);
+        } else if (const auto* line = std::get_if<tq::SettingsLineRecord>(&piece.record)) {
+            lines.push_back(line->line);
+        } else if (const auto* row = std::get_if<tq::VfoRecord>(&piece.record)) {
+            vfoRows.push_back(row->row);
+        } else if (const auto* dial = std::get_if<tq::DialRecord>(&piece.record)) {
+            dials.push_back(dial->memory);
+        }
+    }
     void OnBlockWritten(const tq::link::Block& block) override { written.push_back(block); }
     void OnFinished(tq::link::Outcome result) override {
         ++finished;
@@ -164,11 +176,13 @@ constexpr int kStartImages = 8; // four model variants, each of both kinds
 struct StartImages {
     std::array<tq::Image, kStartImages> start;
     std::array<tq::Image, kStartImages> working;
+    std::array<tq::Image, kStartImages> mirror; // working's, through the pieces
 
     StartImages() {
         for (int i = 0; i < kStartImages; ++i) {
             start[i] = tq::StartUpImage(i % 4, i / 4 == 1);
             working[i] = start[i];
+            mirror[i] = start[i];
         }
     }
 };
@@ -200,7 +214,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tq::Image& image = Images().working[which];
     ReplyStreamPort port(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     tq::link::RadioLink link(port);
-    Recorder recorder;
+    tq::Image& mirror = Images().mirror[which];
+    Recorder recorder(mirror);
     using tq::link::Outcome;
     Outcome outcome = Outcome::Success;
     switch (transfer) {
@@ -285,6 +300,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(image.settings.opbModel >= 0 && image.settings.opbModel <= 3);
 
+    // The pieces reported bring a copy of the start to where the image is.
+    Check(mirror.MemText == image.MemText && mirror.MemValue == image.MemValue &&
+          mirror.MemFlag == image.MemFlag && mirror.VfoText == image.VfoText &&
+          mirror.VfoValue == image.VfoValue && mirror.SettingsLine1 == image.SettingsLine1 &&
+          mirror.SettingsLine2 == image.SettingsLine2 && mirror.settings == image.settings &&
+          mirror.CloneKindA == image.CloneKindA && mirror.DataChanged == image.DataChanged);
+
     // Whatever came in, the image saves and opens again to the same bytes.
     if (ChecksSaves()) {
         const std::string saved = tq::EncodeCloneFileBytes(image);
@@ -297,7 +319,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // (checked above to be the start's where it matters).
     for (int i = 0; i < read; ++i) {
         CopyRow(image, start, i);
+        CopyRow(mirror, start, i);
     }
     CopyAllButChannels(image, start);
+    CopyAllButChannels(mirror, start);
     return 0;
 }

@@ -158,7 +158,7 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     }
     EXPECT_TRUE(english.empty()) << Listing(english);
     // The pages and the dialogs did take their Japanese texts.
-    EXPECT_EQ(main.TabStrip1->tabText(0), QString::fromUtf8("設定 1"));
+    EXPECT_EQ(WindowWidgets(main).TabStrip1->tabText(0), QString::fromUtf8("設定 1"));
     EXPECT_EQ(edit.windowTitle(), QString::fromUtf8("メモリーチャンネルの設定変更"));
     EXPECT_EQ(com.windowTitle(), QString::fromUtf8("COM ポートセットアップ"));
 }
