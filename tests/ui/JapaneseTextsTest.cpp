@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -239,6 +240,49 @@ TEST(TableTexts, MarkedTextsAreTheWordsOfTheTables) {
     };
     EXPECT_EQ(marked(SettingsTexts()), settings);
     EXPECT_EQ(marked(ChannelTexts()), channel);
+}
+
+// A text is cut when its widget is narrower than the text needs; wrapped
+// labels take the room they get.
+std::vector<Found> CutTexts(QWidget& top) {
+    std::vector<Found> cut;
+    for (QWidget* w : top.findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        const bool hasText = (label && !label->text().isEmpty() && !label->wordWrap()) ||
+                             (button && !button->text().isEmpty());
+        if (hasText && w->isVisibleTo(&top) && w->width() < w->sizeHint().width()) {
+            cut.push_back(
+                {QString::fromLatin1(w->metaObject()->className()) +
+                     QStringLiteral(" %1 < %2").arg(w->width()).arg(w->sizeHint().width()),
+                 label ? label->text() : button->text()});
+        }
+    }
+    return cut;
+}
+
+TEST_F(JapaneseTextsTest, TheJapaneseTextsFitAtTheStandardSize) {
+    frmMain& main = Load(Language::Japanese);
+    main.show();
+    dlgModify edit(main.image(), &main);
+    ASSERT_TRUE(edit.PrepareMemoryChannel(5));
+    edit.show();
+    dlgCOM com(&main);
+    com.ShowPorts({{1, "/dev/ttyS0", true}, {2, "/dev/ttyUSB0", false}});
+    com.ShowRunDevice(QStringLiteral("/dev/ttyUSB1"));
+    com.show();
+    frmAbout about(prompts, &main);
+    about.show();
+    frmSplash splash;
+    splash.show();
+    QApplication::processEvents();
+    std::vector<Found> cut;
+    for (QWidget* window : std::initializer_list<QWidget*>{&main, &edit, &com, &about, &splash}) {
+        for (const Found& f : CutTexts(*window)) {
+            cut.push_back(f);
+        }
+    }
+    EXPECT_TRUE(cut.empty()) << Listing(cut);
 }
 
 } // namespace
