@@ -1,5 +1,7 @@
 #include "ui/GuideWindow.h"
 
+#include "ui/AccessibleNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -50,6 +52,7 @@ GuideWindow::GuideWindow(const QString& programDir, Language language, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtGuide);
     resize(kWidth, kHeight);
+    NameControls(*this);
 
     if (guidePath_.isEmpty()) {
         txtGuide->setPlainText(QCoreApplication::translate(

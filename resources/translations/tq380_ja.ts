@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Memory channels</source>
+        <translation>メモリーチャンネル</translation>
+    </message>
+    <message>
+        <source>VFO / Call / Repeater</source>
+        <translation>VFO / コール / レピーター</translation>
+    </message>
+    <message>
+        <source>%1, decimals</source>
+        <translation>%1 (小数部)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>Branding</name>
     <message>
         <source>Korvax TQ-380 Clone Utility</source>
@@ -155,6 +174,24 @@
     <message>
         <source>Korvax TQ-380 Clone Files (*.380);;All Files (*)</source>
         <translation>Korvax TQ-380 クローンファイル (*.380);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFileFilter</name>
+    <message>
+        <source>CSV Files (*.csv);;All Files (*)</source>
+        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>left out: </source>
+        <translation>取り込まない: </translation>
+    </message>
+    <message>
+        <source>adapted: </source>
+        <translation>変換して取り込む: </translation>
     </message>
 </context>
 <context>
@@ -563,6 +600,37 @@
     </message>
 </context>
 <context>
+    <name>tq::ui::dlgImportReport</name>
+    <message>
+        <source>Import CSV - %1</source>
+        <translation>CSV インポート - %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>処理内容</translation>
+    </message>
+    <message>
+        <source>Fill from channel</source>
+        <translation>詰めて入れる開始チャンネル</translation>
+    </message>
+    <message>
+        <source>First channel to fill</source>
+        <translation>詰めて入れる先頭チャンネル</translation>
+    </message>
+</context>
+<context>
     <name>tq::ui::frmMain</name>
     <message>
         <source>Settings 1</source>
@@ -591,6 +659,10 @@
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>%1: the file is no longer there; it is taken off the list of recent files</source>
+        <translation>%1: ファイルがなくなっています。最近使ったファイルの一覧から外します</translation>
     </message>
 </context>
 </TS>

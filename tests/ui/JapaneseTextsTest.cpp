@@ -37,6 +37,7 @@ const QRegularExpression kRadioWords(
                    R"(|\d*(?:\.\d+)?(?:KHz|kHz|MHz|Hz))"              // steps, tones, band edges
                    R"(|\b(?:DCS|TSQ|CTCSS|DTMF|BCLO|VFO|CALL|RPT)\b)" // the radio's own names
                    R"(|\bM[1-9]\b)"                                   // dialer memories
+                   R"(|\bCSV\b)"                                      // the file format
                    R"(|\bCOM\b|/dev/\S+)"                             // ports and their devices
                    R"(|\bOK\b|\bBeta\b)"         // a button; the version's stage
                    R"(|\(&[A-Z]\)|\([A-Z]\))")); // access keys of the menus
@@ -87,6 +88,7 @@ std::vector<Found> EnglishTexts(QWidget& top) {
             Check(english, where + QStringLiteral(" title"), w->windowTitle());
         }
         Check(english, where + QStringLiteral(" tip"), w->toolTip());
+        Check(english, where + QStringLiteral(" accessible name"), w->accessibleName());
         if (auto* label = qobject_cast<QLabel*>(w)) {
             Check(english, where, label->text());
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
