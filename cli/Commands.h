@@ -14,6 +14,7 @@ enum ExitStatus : int {
     ExitDataError = 3,          // "Data Error"
     ExitFileOpenError = 4,      // "File Open Error"
     ExitVerifyError = 5,        // "Verify Error"
+    ExitModelMismatch = 6,      // "Model Mismatch"
     ExitUsage = 64,
 };
 

@@ -1,5 +1,6 @@
 // ports, identify, read, write: the commands that talk to the radio.
 #include "cli/Args.h"
+#include "cli/ChangesSince.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
@@ -202,8 +203,8 @@ int CmdRead(const Argv& argv) {
 
 int CmdWrite(const Argv& argv) {
     int status = ExitOk;
-    const auto args =
-        ParseRadioCommand("write", argv, 1, {"port", "what", "trace"}, {"verify"}, status);
+    const auto args = ParseRadioCommand(
+        "write", argv, 1, {"port", "what", "trace", "changes-since"}, {"verify"}, status);
     if (!args) {
         return status;
     }
@@ -216,12 +217,25 @@ int CmdWrite(const Argv& argv) {
     if (opened != FileResult::Ok) {
         return ReportFile(opened);
     }
+    const auto changesSince = args->Value("changes-since");
+    Image base;
+    if (changesSince) {
+        if (const int refused = OpenChangesBase(*changesSince, image, base); refused != ExitOk) {
+            return refused;
+        }
+    }
     auto session = RadioSession::Start(*args, "write", status);
     if (!session) {
         return status;
     }
     auto& dialogue = session->Link();
     ProgressPrinter progress("Write Settings");
+    if (changesSince) {
+        const auto scope = !parts->memory     ? link::WriteScope::Settings
+                           : !parts->settings ? link::WriteScope::Memory
+                                              : link::WriteScope::All;
+        return WriteChangesSince(dialogue, image, base, scope, progress);
+    }
 
     int first = ExitOk;
     if (parts->settings) {
