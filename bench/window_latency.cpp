@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -151,7 +150,7 @@ int main(int argc, char* argv[]) {
     window.LoadBeforeHold();
     window.LoadAfterHold();
     window.show();
-    window.TabStrip1->setCurrentIndex(2);
+    window.ShowMemoryPage();
     auto* commands = new tq::ui::RadioCommands(
         window, tq::ui::RadioConnection{QString::fromStdString(device), {}, nullptr});
 
@@ -175,7 +174,8 @@ int main(int argc, char* argv[]) {
         cpuStart = CpuSeconds();
         due = steady_clock::now() + milliseconds(10);
         tick.start(10);
-        window.Frame1Memory->cmbRxData->click();
+        // The page's own button, as a user clicks it.
+        window.findChild<tq::ui::MemoryPage*>()->cmbRxData->click();
     });
     app.exec();
     const double cpu = CpuSeconds() - cpuStart;

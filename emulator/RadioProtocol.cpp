@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kOk = "OK\r\n";
 constexpr std::string_view kNg = "NG\r\n";
 constexpr const char* kFaultForms =
-    ": expected silent-after=N, short=N, no-ok=N, hangup=N or drop-write=N";
+    ": expected silent-after=N, short=N, no-ok=N, hangup=N, drop-write=N or flood=N";
 // A line this long is no command; the radio forgets it rather than grow.
 constexpr size_t kLongestLine = 128;
 
@@ -53,6 +53,8 @@ bool ParseFault(std::string_view faultText, FaultPlan& plan, std::string& error)
         plan.hangUps.insert(n);
     } else if (name == "drop-write") {
         plan.dropWrites.insert(n);
+    } else if (name == "flood") {
+        plan.floods.insert(n);
     } else {
         error = "--fault " + std::string(faultText) + kFaultForms;
         return false;
@@ -80,7 +82,10 @@ std::optional<Reaction> RadioProtocol::Receive(char c) {
         return reaction;
     }
     Reaction reaction = Answer(line);
-    if (faults_.silentAfter >= 0 && count_ > faults_.silentAfter) {
+    if (faults_.floods.count(count_)) {
+        reaction.answer.clear();
+        reaction.flood = true;
+    } else if (faults_.silentAfter >= 0 && count_ > faults_.silentAfter) {
         reaction.answer.clear();
     } else if (faults_.shortReplies.count(count_) && !reaction.answer.empty()) {
         reaction.answer.erase(0, 1);

@@ -19,18 +19,21 @@ struct FaultPlan {
     std::set<int> noOk;         // a write or identify is answered "NG" CR LF
     std::set<int> hangUps;      // the line is closed at this command
     std::set<int> dropWrites;   // a write is answered "OK" but not stored
+    std::set<int> floods;       // no answer, but characters without end instead
 
     bool operator==(const FaultPlan&) const = default;
 };
 
 // Adds one `--fault` value (silent-after=N, short=N, no-ok=N, hangup=N,
-// drop-write=N).
+// drop-write=N, flood=N).
 bool ParseFault(std::string_view faultText, FaultPlan& plan, std::string& error);
 
 struct Reaction {
     std::string answer;  // what the radio sends back, possibly nothing
     bool hangUp = false; // close the line instead of answering
     bool ended = false;  // an end command was answered
+    // Send characters without end, until the computer sends again.
+    bool flood = false;
 };
 
 class RadioProtocol {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,6 +16,12 @@ namespace {
 
 // 10 bits a character at 9600 bit/s.
 constexpr auto kCharacterTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
+// A flood is queued this much at a time: as much as the terminal takes at
+// once, or 10 ms of the line when it is paced.
+constexpr size_t kFloodChunk = 4096;
+constexpr size_t kPacedFloodChunk = 96;
+// Digits, and never the LF that would end a reply.
+constexpr std::string_view kFloodText = "0123456789ABCDEF";
 
 std::string SystemError(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -144,10 +151,37 @@ void VirtualRadio::CloseLine() {
     }
 }
 
+void VirtualRadio::QueueFlood() {
+    auto at = Clock::now();
+    const size_t count = options_.lineRate ? kPacedFloodChunk : kFloodChunk;
+    for (size_t i = 0; i < count; ++i) {
+        if (options_.lineRate) {
+            wireFree_ = std::max(at, wireFree_) + kCharacterTime;
+            at = wireFree_;
+        }
+        queue_.push_back({at, kFloodText[i % kFloodText.size()], false});
+    }
+    floodQueued_ = true;
+}
+
+// Whatever the computer sends ends a flood; flood characters not yet sent
+// are never sent.
+void VirtualRadio::StopFlood() {
+    flooding_ = false;
+    if (floodQueued_) {
+        queue_.resize(queueHead_);
+        wireFree_ = std::min(wireFree_, Clock::now());
+        floodQueued_ = false;
+    }
+}
+
 void VirtualRadio::Receive(const char* data, size_t size) {
     std::lock_guard lock(mutex_);
     const auto now = Clock::now();
     for (size_t i = 0; i < size && !closing_; ++i) {
+        if (flooding_) {
+            StopFlood();
+        }
         Clock::time_point arrival = now;
         if (options_.lineRate) {
             arrival = std::max(now, wireFree_) + kCharacterTime;
@@ -175,6 +209,7 @@ void VirtualRadio::Receive(const char* data, size_t size) {
         if (reaction->ended) {
             WriteDump();
         }
+        flooding_ = reaction->flood;
     }
 }
 
@@ -207,6 +242,7 @@ void VirtualRadio::Run(int stopFd) {
         if (queueHead_ == queue_.size()) {
             queue_.clear();
             queueHead_ = 0;
+            floodQueued_ = false;
         }
         if (!due.empty()) {
             [[maybe_unused]] const ssize_t written = ::write(master_, due.data(), due.size());
@@ -220,6 +256,13 @@ void VirtualRadio::Run(int stopFd) {
             continue;
         }
 
+        // A flood goes on as fast as the terminal takes it, or as the paced
+        // line carries it.
+        const bool floodNext = flooding_ && queueHead_ == queue_.size();
+        if (floodNext && options_.lineRate) {
+            QueueFlood();
+        }
+
         timespec timeout{};
         timespec* wait = nullptr;
         if (queueHead_ < queue_.size()) {
@@ -230,9 +273,9 @@ void VirtualRadio::Run(int stopFd) {
             timeout.tv_nsec = static_cast<long>(ns % 1'000'000'000);
             wait = &timeout;
         }
-        pollfd fds[3] = {{master_, closing_ ? short(0) : short(POLLIN), 0},
-                         {stopRead_, POLLIN, 0},
-                         {stopFd, POLLIN, 0}};
+        const short lineEvents = static_cast<short>(
+            (closing_ ? 0 : POLLIN) | (floodNext && !options_.lineRate ? POLLOUT : 0));
+        pollfd fds[3] = {{master_, lineEvents, 0}, {stopRead_, POLLIN, 0}, {stopFd, POLLIN, 0}};
         const int ready = ::ppoll(fds, stopFd >= 0 ? 3 : 2, wait, nullptr);
         if (ready < 0) {
             if (errno == EINTR) {
@@ -248,6 +291,8 @@ void VirtualRadio::Run(int stopFd) {
             if (n > 0) {
                 Receive(buffer, static_cast<size_t>(n));
             }
+        } else if (fds[0].revents & POLLOUT) {
+            QueueFlood();
         } else if (fds[0].revents & (POLLHUP | POLLERR)) {
             break; // the terminal is gone; nothing more will come
         }

@@ -73,6 +73,8 @@ private:
     };
 
     void Receive(const char* data, size_t size);
+    void QueueFlood();
+    void StopFlood();
     void WriteDump();
     void CloseLine();
     bool OpenLine(std::string& error);
@@ -91,6 +93,8 @@ private:
     size_t queueHead_ = 0;
     Clock::time_point wireFree_{};
     bool closing_ = false;
+    bool flooding_ = false;    // a flood fault: characters without end
+    bool floodQueued_ = false; // what is left in the queue is flood
 
     int master_ = -1;
     int holder_ = -1; // keeps the terminal alive between clients

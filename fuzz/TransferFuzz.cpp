@@ -1,8 +1,15 @@
 // Any reply stream from the radio side, fed to every transfer through a port
 // whose time-outs come at once: never a crash; only well-formed commands go
 // out; a failure sends nothing after it (no end command); the image changes
-// only as far as the transfer got; and whatever the radio sent, the image
-// still saves to a clone file that opens again.
+// only as far as the transfer got. Replaying a corpus (the replay programs,
+// or TQ_FUZZ_CHECK_SAVE set in the environment) also checks that whatever
+// the radio sent, the image still saves to a clone file that opens again;
+// that costs a whole encode and decode, which would slow fuzzing tenfold, and
+// the clone-file target fuzzes those paths directly.
+//
+// The start images are built once; each input works on one of them and
+// puts back afterwards just what a transfer may change, so an input costs no
+// copy of a whole image.
 //
 // Input: byte 0 picks the transfer, the model variant and the image kind.
 // Then one record per exchange: a control byte (bits 0-5 the answer's length,
@@ -13,8 +20,10 @@
 #include "link/Transfers.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -94,10 +103,22 @@ struct Recorder : tq::link::TransferObserver {
     int finished = 0;
     tq::link::Outcome outcome = tq::link::Outcome::Success;
 
-    void OnChannelDecoded(const tq::Image&, int channel) override { channels.push_back(channel); }
-    void OnSettingsLineStored(const tq::Image&, int line) override { lines.push_back(line); }
-    void OnVfoRowDecoded(const tq::Image&, int row) override { vfoRows.push_back(row); }
-    void OnDialDecoded(const tq::Image&, int memory) override { dials.push_back(memory); }
+    // What the window does with each piece: its mirror must end as the image.
+    explicit Recorder(tq::Image& mirrorImage) : mirror(mirrorImage) {}
+    tq::Image& mirror;
+
+    void OnPiece(const tq::Piece& piece) override {
+        tq::ApplyPiece(mirror, piece);
+        if (const auto* channel = std::get_if<tq::ChannelRecord>(&piece.record)) {
+            channels.push_back(channel->channel);
+        } else if (const auto* line = std::get_if<tq::SettingsLineRecord>(&piece.record)) {
+            lines.push_back(line->line);
+        } else if (const auto* row = std::get_if<tq::VfoRecord>(&piece.record)) {
+            vfoRows.push_back(row->row);
+        } else if (const auto* dial = std::get_if<tq::DialRecord>(&piece.record)) {
+            dials.push_back(dial->memory);
+        }
+    }
     void OnBlockWritten(const tq::link::Block& block) override { written.push_back(block); }
     void OnFinished(tq::link::Outcome result) override {
         ++finished;
@@ -133,6 +154,53 @@ bool SameRow(const tq::Image& a, const tq::Image& b, int channel) {
            a.MemFlag[channel] == b.MemFlag[channel];
 }
 
+void CopyRow(tq::Image& to, const tq::Image& from, int channel) {
+    to.MemText[channel] = from.MemText[channel];
+    to.MemValue[channel] = from.MemValue[channel];
+    to.MemFlag[channel] = from.MemFlag[channel];
+}
+
+// Everything but the channel store: small enough to put back every time.
+void CopyAllButChannels(tq::Image& to, const tq::Image& from) {
+    to.VfoText = from.VfoText;
+    to.VfoValue = from.VfoValue;
+    to.SettingsLine1 = from.SettingsLine1;
+    to.SettingsLine2 = from.SettingsLine2;
+    to.settings = from.settings;
+    to.CloneKindA = from.CloneKindA;
+    to.DataChanged = from.DataChanged;
+}
+
+constexpr int kStartImages = 8; // four model variants, each of both kinds
+
+struct StartImages {
+    std::array<tq::Image, kStartImages> start;
+    std::array<tq::Image, kStartImages> working;
+    std::array<tq::Image, kStartImages> mirror; // working's, through the pieces
+
+    StartImages() {
+        for (int i = 0; i < kStartImages; ++i) {
+            start[i] = tq::StartUpImage(i % 4, i / 4 == 1);
+            working[i] = start[i];
+            mirror[i] = start[i];
+        }
+    }
+};
+
+StartImages& Images() {
+    static StartImages images;
+    return images;
+}
+
+bool ChecksSaves() {
+#ifdef TQ_FUZZ_REPLAY
+    return true;
+#else
+    static const bool checks = std::getenv("TQ_FUZZ_CHECK_SAVE") != nullptr;
+    return checks;
+#endif
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -141,11 +209,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const int selector = data[0];
     const int transfer = selector % 6;
-    const tq::Image start = tq::StartUpImage((selector / 6) % 4, (selector / 24) % 2 == 1);
+    const int which = (selector / 6) % 4 + 4 * ((selector / 24) % 2);
+    const tq::Image& start = Images().start[which];
+    tq::Image& image = Images().working[which];
     ReplyStreamPort port(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     tq::link::RadioLink link(port);
-    tq::Image image = start;
-    Recorder recorder;
+    tq::Image& mirror = Images().mirror[which];
+    Recorder recorder(mirror);
     using tq::link::Outcome;
     Outcome outcome = Outcome::Success;
     switch (transfer) {
@@ -212,7 +282,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 0; i < read; ++i) {
         Check(recorder.channels[static_cast<size_t>(i)] == i);
     }
-    for (int i = read; i < tq::kChannelCount; ++i) {
+    for (int i = read; i < tq::kMemRows; ++i) {
         Check(SameRow(image, start, i));
     }
     if (transfer != 4 && recorder.lines.size() < 2) {
@@ -230,10 +300,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Check(image.settings.opbModel >= 0 && image.settings.opbModel <= 3);
 
+    // The pieces reported bring a copy of the start to where the image is.
+    Check(mirror.MemText == image.MemText && mirror.MemValue == image.MemValue &&
+          mirror.MemFlag == image.MemFlag && mirror.VfoText == image.VfoText &&
+          mirror.VfoValue == image.VfoValue && mirror.SettingsLine1 == image.SettingsLine1 &&
+          mirror.SettingsLine2 == image.SettingsLine2 && mirror.settings == image.settings &&
+          mirror.CloneKindA == image.CloneKindA && mirror.DataChanged == image.DataChanged);
+
     // Whatever came in, the image saves and opens again to the same bytes.
-    const std::string saved = tq::EncodeCloneFileBytes(image);
-    tq::Image reopened = tq::StartUpImage();
-    Check(tq::DecodeCloneFile(reopened, saved, tq::OpenMode::StartUp) == tq::FileResult::Ok);
-    Check(tq::EncodeCloneFileBytes(reopened) == saved);
+    if (ChecksSaves()) {
+        const std::string saved = tq::EncodeCloneFileBytes(image);
+        tq::Image reopened = tq::StartUpImage();
+        Check(tq::DecodeCloneFile(reopened, saved, tq::OpenMode::StartUp) == tq::FileResult::Ok);
+        Check(tq::EncodeCloneFileBytes(reopened) == saved);
+    }
+
+    // Back to the start image for the next input: the rows read, and the rest
+    // (checked above to be the start's where it matters).
+    for (int i = 0; i < read; ++i) {
+        CopyRow(image, start, i);
+        CopyRow(mirror, start, i);
+    }
+    CopyAllButChannels(image, start);
+    CopyAllButChannels(mirror, start);
     return 0;
 }

@@ -41,12 +41,8 @@ Outcome IdentifyModel(RadioLink& link, Image& image, TransferObserver& observer)
     }
     // Selecting another model option is a change the user would make by a
     // click, which marks the image as changed.
-    if (image.settings.opbModel != variant) {
-        image.settings.opbModel = variant;
-        image.DataChanged = true;
-    }
-    image.CloneKindA = data.substr(4, 2) == "AA";
-    observer.OnModelIdentified(image);
+    const bool changed = image.settings.opbModel != variant;
+    Deliver(image, observer, {ModelRecord{variant, data.substr(4, 2) == "AA"}, changed});
     link.Wait(kPause);
     const BlockReply ended = link.SendExpectingOk(kEndCommand);
     return Finish(observer, ended.accepted ? Outcome::Success : Outcome::CommunicationError);

@@ -49,11 +49,14 @@ Outcome ReadMemory(RadioLink& link, Image& image, TransferObserver& observer) {
             first = reply.data;
             continue;
         }
-        if (!DecodeChannel(image, first + reply.data, channel)) {
+        bool decoded = false;
+        const bool changed =
+            Marks(image, [&] { decoded = DecodeChannel(image, first + reply.data, channel); });
+        if (!decoded) {
             link.Note("channel " + std::to_string(channel) + " rejected by the decoder");
             return Finish(observer, Outcome::ComPortErrorBranch);
         }
-        observer.OnChannelDecoded(image, channel);
+        observer.OnPiece({ChannelOf(image, channel), changed});
     }
     link.Wait(kPause);
     link.TxEnd();

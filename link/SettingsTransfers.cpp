@@ -31,6 +31,7 @@ bool DecodeVfoRow(Image& image, std::string_view record, int row) {
 struct SettingsBlocks {
     std::string line1;
     std::string line2;
+    double repeaterFrequency = 0;
     std::vector<Block> blocks; // in the order of the list
 };
 
@@ -38,7 +39,11 @@ struct SettingsBlocks {
 SettingsBlocks EncodeSettings(const Image& image, const std::vector<BlockPlace>& places) {
     Image work = image;
     MakeSettingsData(work);
-    SettingsBlocks result{work.SettingsLine1, work.SettingsLine2, {}};
+    // Encoding a VFO record sets the Repeater-access row's frequency number;
+    // the image gets it when the first row goes out.
+    MakeVFOData1(work, RowVfo);
+    SettingsBlocks result{
+        work.SettingsLine1, work.SettingsLine2, work.VfoValue[RowRepeater][ColFreq], {}};
     result.blocks = EncodeBlocks(std::move(work), places);
     return result;
 }
@@ -62,34 +67,38 @@ Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer) 
         }
         switch (place.holds) {
         case BlockHolds::SettingsLine1:
-            image.SettingsLine1 = reply.data;
-            observer.OnSettingsLineStored(image, 1);
+            Deliver(image, observer, {SettingsLineRecord{1, reply.data}});
             break;
-        case BlockHolds::SettingsLine2:
-            image.SettingsLine2 = reply.data;
-            observer.OnSettingsLineStored(image, 2);
-            DecodeSettingsData(image);
-            observer.OnSettingsDecoded(image);
+        case BlockHolds::SettingsLine2: {
+            Deliver(image, observer, {SettingsLineRecord{2, reply.data}});
+            const bool changed = Marks(image, [&] { DecodeSettingsData(image); });
+            observer.OnPiece({SettingsOf(image), changed});
             break;
-        case BlockHolds::VfoRow:
+        }
+        case BlockHolds::VfoRow: {
             if (place.line == 0) {
                 first = reply.data;
                 break;
             }
-            if (!DecodeVfoRow(image, first + reply.data, place.record)) {
+            bool decoded = false;
+            const bool changed = Marks(
+                image, [&] { decoded = DecodeVfoRow(image, first + reply.data, place.record); });
+            if (!decoded) {
                 link.Note("VFO row " + std::to_string(place.record) + " rejected by the decoder");
                 return Finish(observer, Outcome::ComPortErrorBranch);
             }
-            observer.OnVfoRowDecoded(image, place.record);
+            observer.OnPiece({VfoRowOf(image, place.record), changed});
             if (place.record == kVfoRowsRead - 1) {
-                ClearRepeaterHiddenTexts(image);
-                observer.OnVfoRowsRead(image);
+                observer.OnPiece({VfoRowsRead{}});
             }
             break;
-        case BlockHolds::DialMemory:
-            UpDateDialData(image, reply.data, place.record);
-            observer.OnDialDecoded(image, place.record);
+        }
+        case BlockHolds::DialMemory: {
+            const bool changed =
+                Marks(image, [&] { UpDateDialData(image, reply.data, place.record); });
+            observer.OnPiece({DialOf(image, place.record), changed});
             break;
+        }
         case BlockHolds::Channel:
             break; // not in the settings list
         }
@@ -108,9 +117,7 @@ Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer)
     if (const auto failed = Identify(link)) {
         return Finish(observer, *failed);
     }
-    image.SettingsLine1 = encoded.line1;
-    image.SettingsLine2 = encoded.line2;
-    observer.OnSettingsLinesMade(image);
+    Deliver(image, observer, {SettingsLinesRecord{encoded.line1, encoded.line2}});
 
     std::string reply;
     for (size_t i = 0; i < places.size(); ++i) {
@@ -119,9 +126,10 @@ Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer)
         if (i > 0) {
             link.Wait(vfo && place.line == 1 ? kLongPause : kPause);
         }
-        if (vfo && place.line == 0) {
+        if (vfo && place.line == 0 &&
+            image.VfoValue[RowRepeater][ColFreq] != encoded.repeaterFrequency) {
             // What encoding the first row did to the Repeater-access row.
-            image.VfoValue[RowRepeater][ColFreq] = 145.0;
+            Deliver(image, observer, {RepeaterFrequencyRecord{encoded.repeaterFrequency}});
         }
         if (!WriteAndReport(link, encoded.blocks[i], observer, reply)) {
             return Finish(observer, FailureOf(reply));

@@ -27,6 +27,24 @@ inline std::optional<Outcome> Identify(RadioLink& link) {
     return std::nullopt;
 }
 
+// Runs a decode into image and tells whether it marked the image changed;
+// the image keeps the mark it had, or gets it from the decode.
+template <typename Decode> bool Marks(Image& image, Decode&& decode) {
+    const bool before = image.DataChanged;
+    image.DataChanged = false;
+    decode();
+    const bool changed = image.DataChanged;
+    image.DataChanged = before || changed;
+    return changed;
+}
+
+// A piece the transfer makes itself (rather than decodes into the image):
+// applied to the image, then reported.
+inline void Deliver(Image& image, TransferObserver& observer, Piece piece) {
+    ApplyPiece(image, piece);
+    observer.OnPiece(piece);
+}
+
 // Writes one block; on success tells the observer.
 inline bool WriteAndReport(RadioLink& link, const Block& block, TransferObserver& observer,
                            std::string& reply) {

@@ -1,12 +1,13 @@
 // The radio transfers: Read Memory, Write Memory, Read Settings, Write
 // Settings and model identification, plus reading written blocks back. Each
 // is one blocking procedure over a RadioLink that changes the image as the
-// transfer goes and tells an observer what it did, so the command-line tool
-// calls it directly and the desktop program runs the very same code on its
-// worker thread (forwarding the observer's calls to the window's thread).
+// transfer goes and hands an observer each piece it changed, so the
+// command-line tool calls it directly and the desktop program runs the very
+// same code on its worker thread, applying the pieces to the window's image.
 #pragma once
 
 #include "core/Image.h"
+#include "core/Piece.h"
 #include "link/RadioLink.h"
 
 #include <string>
@@ -21,9 +22,8 @@ struct Block {
     bool operator==(const Block&) const = default;
 };
 
-// Everything a transfer reports besides its result. The image passed is the
-// one the transfer works on, in the state right after the change named.
-// Called on the thread that runs the transfer; the default does nothing.
+// Everything a transfer reports besides its result. Called on the thread
+// that runs the transfer; the default does nothing.
 class TransferObserver {
 public:
     virtual ~TransferObserver() = default;
@@ -31,25 +31,9 @@ public:
     // Memory transfers: the progress bar's value (the channel index) and
     // maximum (199).
     virtual void OnProgress(int /*value*/, int /*maximum*/) {}
-    // Read Memory: row `channel` of MemText, MemValue and MemFlag holds the
-    // radio's channel.
-    virtual void OnChannelDecoded(const Image& /*image*/, int /*channel*/) {}
-    // Read Settings: SettingsLine1 (line 1) or SettingsLine2 (line 2) replaced.
-    virtual void OnSettingsLineStored(const Image& /*image*/, int /*line*/) {}
-    // Read Settings: both lines in and decoded into image.settings.
-    virtual void OnSettingsDecoded(const Image& /*image*/) {}
-    // Read Settings: VFO row 0 or 1 decoded (the decoder also empties texts of
-    // the Repeater-access row).
-    virtual void OnVfoRowDecoded(const Image& /*image*/, int /*row*/) {}
-    // Read Settings: the Repeater-access row's unused texts cleared; the VFO /
-    // Call / Repeater grid is to be refreshed.
-    virtual void OnVfoRowsRead(const Image& /*image*/) {}
-    // Read Settings: txtDial(memory) replaced.
-    virtual void OnDialDecoded(const Image& /*image*/, int /*memory*/) {}
-    // Write Settings: SettingsLine1 and SettingsLine2 rebuilt from the controls.
-    virtual void OnSettingsLinesMade(const Image& /*image*/) {}
-    // Identification: image.settings.opbModel and image.CloneKindA set.
-    virtual void OnModelIdentified(const Image& /*image*/) {}
+    // A piece of the image as the transfer's image now holds it, with
+    // whether taking it in changed anything (see core/Piece.h).
+    virtual void OnPiece(const Piece& /*piece*/) {}
     // Write transfers: a block the radio accepted.
     virtual void OnBlockWritten(const Block& /*block*/) {}
     virtual void OnFinished(Outcome /*outcome*/) {}
@@ -74,7 +58,8 @@ Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer);
 // the nine dialer memories, encoded from the image as it stands when the call
 // starts. In the image it changes only what the encoders refresh, when they
 // would run: the settings lines (once the identification is answered) and the
-// Repeater-access row's frequency number (set to 145.0 with the first row).
+// Repeater-access row's frequency number (as the VFO encoder sets it, with the
+// first row).
 Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer);
 
 // Model identification (Auto Select): identify, read 0x0000, end. Selects

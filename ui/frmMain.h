@@ -7,12 +7,18 @@
 #include "ui/StringTable.h"
 
 #include <QMainWindow>
+#include <initializer_list>
 
 class QAction;
 class QCloseEvent;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
+
+namespace tq {
+struct Piece;
+} // namespace tq
 
 namespace tq::ui {
 
@@ -28,6 +34,21 @@ class VfoGridView;
 
 // What a Tool > Read or Tool > Write item moves.
 enum class RadioScope { Settings, Memory, All };
+
+// The radio buttons of the pages, in the order the transfers' endings enable
+// them: cmbRxData1, cmbTxData1 (Settings 1), cmbTxData2, cmbRxData2
+// (Settings 2), cmbRxData, cmbTxData (Memory), cmdAuto (Settings 1).
+enum class TransferButton {
+    ReadSettings1,
+    WriteSettings1,
+    WriteSettings2,
+    ReadSettings2,
+    ReadMemory,
+    WriteMemory,
+    AutoSelect,
+};
+
+struct WindowWidgets;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -77,6 +98,83 @@ public:
     MemoryGridView& MSFlexGrid1();
     VfoGridView& MSFlexGrid2();
 
+    // What the radio commands do to the window (frmMainRadio.cpp).
+    // The buttons given, in the order given (the order moves the focus).
+    void EnableTransferButtons(std::initializer_list<TransferButton> buttons, bool enabled);
+    // Every radio button, in TransferButton's order.
+    void EnableTransferButtons(bool enabled);
+    // The Tool menu's Read, Write and COM port items.
+    void EnableRadioMenus(bool enabled);
+    // The progress bar appears with its maximum (first set back to 0 when
+    // fromZero); then follows the value; hidden; set back to 0.
+    void ShowProgress(int maximum, bool fromZero);
+    void SetProgress(int value);
+    void HideProgress();
+    void ResetProgress();
+    // Settings 1 comes to the front when the Memory page is there.
+    void ShowSettingsPage();
+    // The Memory page comes to the front.
+    void ShowMemoryPage();
+    void ShowStatusText(const QString& text);
+    // Takes a piece a transfer delivered into the image and shows it where
+    // the window shows that part of the image.
+    void ShowPiece(const Piece& piece);
+
+signals:
+    // Hooks for the radio commands: the buttons and Tool menu items only
+    // announce themselves; the radio code connects to these.
+    void readSettingsRequested();  // cmbRxData1, cmbRxData2
+    void writeSettingsRequested(); // cmbTxData1, cmbTxData2
+    void readMemoryRequested();    // cmbRxData
+    void writeMemoryRequested();   // cmbTxData
+    void autoSelectRequested();    // cmdAuto
+    void toolReadRequested(tq::ui::RadioScope scope);
+    void toolWriteRequested(tq::ui::RadioScope scope);
+    void comPortSetupRequested(); // mnuToolsOptions
+
+    // Hooks for channel editing: a double click on a grid row, or Edit >
+    // Modify on the row selected in the page's grid; the Memory page's
+    // Clear, Clear All, Up and Down buttons.
+    void memoryRowActivated(int channel);
+    void vfoRowActivated(int row);
+    void clearChannelRequested(); // cmbClear
+    void clearAllRequested();     // cmbClAll
+    void moveUpRequested();       // Command5
+    void moveDownRequested();     // Command4
+
+    // Form_Unload, after the port file is written: other windows close now.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Tests press and read the widgets by name through this view.
+    friend struct WindowWidgets;
+
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildPages();
+    void ConnectHooks();
+    // The edit hooks, refused while editing is locked.
+    void ActivateMemoryRow(int channel);
+    void ActivateVfoRow(int row);
+    void TabStrip1_Click();
+    void tbToolBar_ButtonClick(QAction* button);
+    void mnuViewToolbar_Click();
+    void mnuStatusBar_Click();
+    void KeepPagesInPlace();
+    void mnuEditUndo_Click();
+    void mnuHelpGuide_Click();
+    void mnuHelpAbout_Click();
+    void FormUnload();
+    // Save; false when it was cancelled or failed.
+    bool SaveToCurrentFile();
+    // Save and Save As share everything after the target is known.
+    bool WriteTo(const QString& path);
+    void ShowImage();
+    QPushButton* Button(TransferButton button) const;
+
     QTabWidget* TabStrip1 = nullptr;
     SettingsPage1* Frame1Settings1 = nullptr; // Frame1(0)
     SettingsPage2* Frame1Settings2 = nullptr; // Frame1(1)
@@ -101,52 +199,6 @@ public:
     QAction* mnuToolsOptions = nullptr;
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;
-
-signals:
-    // Hooks for the radio commands: the buttons and Tool menu items only
-    // announce themselves; the radio code connects to these.
-    void readSettingsRequested();  // cmbRxData1, cmbRxData2
-    void writeSettingsRequested(); // cmbTxData1, cmbTxData2
-    void readMemoryRequested();    // cmbRxData
-    void writeMemoryRequested();   // cmbTxData
-    void autoSelectRequested();    // cmdAuto
-    void toolReadRequested(tq::ui::RadioScope scope);
-    void toolWriteRequested(tq::ui::RadioScope scope);
-    void comPortSetupRequested(); // mnuToolsOptions
-
-    // Hooks for channel editing: a double click on a grid row, or Edit >
-    // Modify on the row selected in the page's grid.
-    void memoryRowActivated(int channel);
-    void vfoRowActivated(int row);
-
-    // Form_Unload, after the port file is written: other windows close now.
-    void unloading();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void BuildMenus();
-    void BuildToolbar();
-    void BuildPages();
-    void ConnectHooks();
-    // The edit hooks, refused while editing is locked.
-    void ActivateMemoryRow(int channel);
-    void ActivateVfoRow(int row);
-    void TabStrip1_Click();
-    void tbToolBar_ButtonClick(QAction* button);
-    void mnuViewToolbar_Click();
-    void mnuStatusBar_Click();
-    void KeepPagesInPlace();
-    void mnuEditUndo_Click();
-    void mnuHelpGuide_Click();
-    void mnuHelpAbout_Click();
-    void FormUnload();
-    // Save; false when it was cancelled or failed.
-    bool SaveToCurrentFile();
-    // Save and Save As share everything after the target is known.
-    bool WriteTo(const QString& path);
-    void ShowImage();
 
     AppState& state_;
     Prompts& prompts_;

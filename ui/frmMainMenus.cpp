@@ -154,6 +154,10 @@ void frmMain::ConnectHooks() {
     connect(memory.cmbRxData, &QPushButton::clicked, this, &frmMain::readMemoryRequested);
     connect(memory.cmbTxData, &QPushButton::clicked, this, &frmMain::writeMemoryRequested);
     connect(page1.cmdAuto, &QPushButton::clicked, this, &frmMain::autoSelectRequested);
+    connect(memory.cmbClear, &QPushButton::clicked, this, &frmMain::clearChannelRequested);
+    connect(memory.cmbClAll, &QPushButton::clicked, this, &frmMain::clearAllRequested);
+    connect(memory.Command5, &QPushButton::clicked, this, &frmMain::moveUpRequested);
+    connect(memory.Command4, &QPushButton::clicked, this, &frmMain::moveDownRequested);
 
     const struct {
         QAction* item;

@@ -113,9 +113,10 @@ protected:
 TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersEdits) {
     AttachRadio(true);
     EditByHand(window->image());
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbRxData->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame1Memory->ProgressBar1->value() > 3; }));
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 3; }));
 
     // Cancel at the prompt that follows the cut-short read: the window stays,
     // with everything in it.
@@ -157,8 +158,8 @@ TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersE
 TEST_F(WindowSafety, ClosingDuringAWriteAsksToSaveOnceTheRadioHasEverything) {
     AttachRadio(false);
     EditByHand(window->image());
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbTxData->click();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbTxData->click();
     prompts.answers = {QMessageBox::Yes};
     const QString target = PathOf(QStringLiteral("written.380"));
     prompts.saveNames = {target};

@@ -103,7 +103,9 @@ def main():
         camera.start_display()
         com_port_dialog(camera)
         demo_session(camera)
-        error_box(camera, "com-port-error", os.path.join(folder, "no-such-device"))
+        # COM1's device, absent on a machine with no USB cable plugged in.
+        error_box(camera, "com-port-error", "COM1" if not os.path.exists("/dev/ttyUSB0")
+                  else os.path.join(folder, "no-such-device"))
         error_box(camera, "communication-error", os.ttyname(line))
     finally:
         camera.stop()

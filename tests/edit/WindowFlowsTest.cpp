@@ -2,6 +2,7 @@
 // open the dialog, OK redraws the grid row, and the Memory page's Clear,
 // Clear All, Up and Down.
 #include "files/CloneFile.h"
+#include "tests/support/WindowWidgets.h"
 #include "ui/ChannelGrids.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
@@ -68,10 +69,10 @@ protected:
     dlgModify& Dialog() { return editing->Dialog(); }
     ui::MemoryGridView& MemoryGrid() { return window->MSFlexGrid1(); }
     ui::VfoGridView& VfoGrid() { return window->MSFlexGrid2(); }
-    ui::MemoryPage& Page() { return *window->Frame1Memory; }
+    ui::MemoryPage& Page() { return *ui::WindowWidgets(*window).Frame1Memory; }
 
     void ShowPage(int tab) {
-        window->TabStrip1->setCurrentIndex(tab);
+        ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(tab);
         QCoreApplication::processEvents();
     }
     void DoubleClick(ui::ChannelGridView& grid, int row) {
@@ -153,7 +154,7 @@ TEST_F(WindowFlows, ModifyOpensTheSelectedRowOfThePagesGrid) {
     VfoGrid().SelectRow(RowCall);
 
     ShowPage(2);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().lblCH->text(), "7CH");
     EXPECT_EQ(Dialog().txtFreq->text(), "150");
@@ -161,13 +162,13 @@ TEST_F(WindowFlows, ModifyOpensTheSelectedRowOfThePagesGrid) {
     Dialog().hide();
 
     ShowPage(0);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_TRUE(Dialog().isVisible());
     EXPECT_EQ(Dialog().lblMode->text(), "Call");
     Dialog().hide();
 
     ShowPage(1);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_FALSE(Dialog().isVisible());
 }
 
@@ -210,7 +211,7 @@ TEST_F(WindowFlows, OpenedFileSetsTheBandTheDialogChecks) {
     const std::string path = QFile::encodeName(folder.filePath("e.380")).toStdString();
     ASSERT_EQ(WriteCloneFile(file, path), FileResult::Ok);
     prompts.openName = folder.filePath("e.380");
-    window->mnuFileOpen->trigger();
+    ui::WindowWidgets(*window).mnuFileOpen->trigger();
     ASSERT_EQ(state.CurrentFile, path);
 
     ShowPage(2);
@@ -276,7 +277,7 @@ TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     }
     // The cleared channel opens with the template, not its former skip mark.
     MemoryGrid().SelectRow(0);
-    window->mnuEditUndo->trigger();
+    ui::WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_FALSE(Dialog().chkSkip->isChecked());
     EXPECT_EQ(Dialog().txtFreq2->text(), "0000");
 }

@@ -229,6 +229,51 @@ INSTANTIATE_TEST_SUITE_P(
                                  false}),
     [](const testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
 
+// The window keeps its own image and takes the pieces the worker's transfer
+// delivers: applied in order to a copy of the start, they must leave it as
+// the transfer left its image, the unsaved-changes mark included.
+TEST_F(Transfer, PiecesBringACopyOfTheStartToTheTransfersImage) {
+    using Call = Outcome (*)(link::RadioLink&, Image&, link::TransferObserver&);
+    const struct {
+        const char* name;
+        Call call;
+    } cases[] = {
+        {"Read Settings", &link::ReadSettings},
+        {"Read Memory", &link::ReadMemory},
+        {"Write Settings", &link::WriteSettings},
+        {"Identification", &link::IdentifyModel},
+    };
+    struct Mirror : Recorder {
+        explicit Mirror(const Image& start) : image(start) {}
+        void OnPiece(const Piece& piece) override {
+            Recorder::OnPiece(piece);
+            ApplyPiece(image, piece);
+        }
+        Image image;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioDialogue d(emulator::MemoryFromImage(source));
+        Image image = MakeNewImage(0);
+        image.VfoValue[RowRepeater][ColFreq] = 146.0; // the write encodes it as 145
+        Mirror mirror(image);
+
+        ASSERT_EQ(c.call(d.link, image, mirror), Outcome::Success);
+
+        const Image& copy = mirror.image;
+        EXPECT_EQ(copy.MemText, image.MemText);
+        EXPECT_EQ(copy.MemValue, image.MemValue);
+        EXPECT_EQ(copy.MemFlag, image.MemFlag);
+        EXPECT_EQ(copy.VfoText, image.VfoText);
+        EXPECT_EQ(copy.VfoValue, image.VfoValue);
+        EXPECT_EQ(copy.SettingsLine1, image.SettingsLine1);
+        EXPECT_EQ(copy.SettingsLine2, image.SettingsLine2);
+        EXPECT_EQ(copy.settings, image.settings);
+        EXPECT_EQ(copy.CloneKindA, image.CloneKindA);
+        EXPECT_EQ(copy.DataChanged, image.DataChanged);
+    }
+}
+
 TEST(ModelCode, IsMatchedExactly) {
     EXPECT_EQ(link::VariantForModelCode("AA"), 0);
     EXPECT_EQ(link::VariantForModelCode("55"), 1);

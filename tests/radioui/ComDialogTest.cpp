@@ -56,7 +56,7 @@ TEST_F(ComDialog, OkClosesThePortAndSetsTheNumberOtherClosesApplyNothing) {
     StartRadio(StartUpImage());
     Attach();
     window->state().CommPort = 3;
-    window->Frame1Settings1->cmdAuto->click();
+    WindowWidgets(*window).Frame1Settings1->cmdAuto->click();
     ASSERT_TRUE(WaitForEnd());
     ASSERT_TRUE(commands->PortOpen());
 
@@ -68,7 +68,7 @@ TEST_F(ComDialog, OkClosesThePortAndSetsTheNumberOtherClosesApplyNothing) {
     EXPECT_EQ(window->state().CommPort, 3);
 
     // The next radio command opens it again.
-    window->Frame1Settings1->cmdAuto->click();
+    WindowWidgets(*window).Frame1Settings1->cmdAuto->click();
     ASSERT_TRUE(WaitForEnd());
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_TRUE(commands->PortOpen());
@@ -104,14 +104,14 @@ TEST_F(ComDialog, TheDemonstrationRadioAnswersTheWindow) {
     ASSERT_TRUE(demo) << error.toStdString();
     Load();
     commands = new RadioCommands(*window, RadioConnection{demo->Device(), {}, nullptr});
-    window->Frame1Settings1->cmdAuto->click();
+    WindowWidgets(*window).Frame1Settings1->cmdAuto->click();
     ASSERT_TRUE(WaitForEnd());
-    window->Frame1Settings1->cmbRxData1->click();
+    WindowWidgets(*window).Frame1Settings1->cmbRxData1->click();
     ASSERT_TRUE(WaitForEnd());
 
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(image().settings.txtDial[0], "123");
-    EXPECT_TRUE(window->Frame1Settings1->opbModel[0]->isChecked());
+    EXPECT_TRUE(WindowWidgets(*window).Frame1Settings1->opbModel[0]->isChecked());
     window.reset();
 }
 

@@ -19,7 +19,7 @@ protected:
     // The toolbar's New and Open buttons.
     std::vector<QAction*> ToolbarFileButtons() const {
         std::vector<QAction*> buttons;
-        for (QAction* button : window->tbToolBar->actions()) {
+        for (QAction* button : WindowWidgets(*window).tbToolBar->actions()) {
             const QString key = button->data().toString();
             if (key == QString::fromUtf8("新規作成") || key == QString::fromUtf8("開く")) {
                 buttons.push_back(button);
@@ -31,8 +31,8 @@ protected:
     // Every control that edits or replaces the image; the access flags, which
     // have a rule of their own, apart.
     std::vector<QWidget*> EditingWidgets() const {
-        SettingsPage1& p1 = *window->Frame1Settings1;
-        SettingsPage2& p2 = *window->Frame1Settings2;
+        SettingsPage1& p1 = *WindowWidgets(*window).Frame1Settings1;
+        SettingsPage2& p2 = *WindowWidgets(*window).Frame1Settings2;
         std::vector<QWidget*> widgets = {p1.cmbBat,
                                          p1.cmbLamp,
                                          p1.cmbScan,
@@ -49,20 +49,21 @@ protected:
                                          p2.cmbDFirst,
                                          p2.cmbDBurst,
                                          p2.chkChannel,
-                                         window->Frame1Memory->cmbClear,
-                                         window->Frame1Memory->cmbClAll};
+                                         WindowWidgets(*window).Frame1Memory->cmbClear,
+                                         WindowWidgets(*window).Frame1Memory->cmbClAll};
         widgets.insert(widgets.end(), p1.opbModel.begin(), p1.opbModel.end());
         widgets.insert(widgets.end(), p2.txtDial.begin(), p2.txtDial.end());
         return widgets;
     }
     std::vector<QCheckBox*> AccessFlags() const {
-        SettingsPage2& p2 = *window->Frame1Settings2;
+        SettingsPage2& p2 = *WindowWidgets(*window).Frame1Settings2;
         return {p2.chkScanEn, p2.chkPowerEn, p2.chkLockEn, p2.chkMoniEn,
                 p2.chkToneEn, p2.chkBurstEn, p2.chkNameEn};
     }
 
     void ExpectEditing(bool free) const {
-        for (QAction* item : {window->mnuFileNew, window->mnuFileOpen}) {
+        for (QAction* item :
+             {WindowWidgets(*window).mnuFileNew, WindowWidgets(*window).mnuFileOpen}) {
             EXPECT_EQ(item->isEnabled(), free) << item->text().toStdString();
         }
         const std::vector<QAction*> buttons = ToolbarFileButtons();
@@ -70,22 +71,24 @@ protected:
         for (QAction* button : buttons) {
             EXPECT_EQ(button->isEnabled(), free) << button->text().toStdString();
         }
-        EXPECT_EQ(window->mnuEditUndo->isEnabled(),
-                  free && window->TabStrip1->currentIndex() != kSettings2Tab);
+        EXPECT_EQ(WindowWidgets(*window).mnuEditUndo->isEnabled(),
+                  free && WindowWidgets(*window).TabStrip1->currentIndex() != kSettings2Tab);
         for (QWidget* widget : EditingWidgets()) {
             EXPECT_EQ(OwnEnabled(widget), free)
                 << widget->metaObject()->className() << " " << widget->objectName().toStdString();
         }
-        const bool flagsFree = free && window->Frame1Settings2->chkChannel->isChecked();
+        const bool flagsFree =
+            free && WindowWidgets(*window).Frame1Settings2->chkChannel->isChecked();
         for (QCheckBox* flag : AccessFlags()) {
             EXPECT_EQ(OwnEnabled(flag), flagsFree) << flag->text().toStdString();
         }
         // Looking around and saving stay possible.
-        for (QAction* item : {window->mnuFileSave, window->mnuFileSaveAs}) {
+        for (QAction* item :
+             {WindowWidgets(*window).mnuFileSave, WindowWidgets(*window).mnuFileSaveAs}) {
             EXPECT_TRUE(item->isEnabled());
         }
-        EXPECT_TRUE(OwnEnabled(window->Frame1Memory->Command4));
-        EXPECT_TRUE(OwnEnabled(window->Frame1Memory->Command5));
+        EXPECT_TRUE(OwnEnabled(WindowWidgets(*window).Frame1Memory->Command4));
+        EXPECT_TRUE(OwnEnabled(WindowWidgets(*window).Frame1Memory->Command5));
     }
 
     // What a user could still try past the disabled controls during a read:
@@ -98,7 +101,7 @@ protected:
         prompts.openNames = {WriteSampleFile(QStringLiteral("other.380"))};
         window->mnuFileOpen_Click();
         window->mnuFileNew_Click();
-        window->mnuEditUndo->trigger();
+        WindowWidgets(*window).mnuEditUndo->trigger();
         emit window->MSFlexGrid1().doubleClicked(window->MSFlexGrid1().Model().index(3, 0));
         emit window->MSFlexGrid1().horizontalHeader()->sectionDoubleClicked(2);
         emit window->MSFlexGrid2().doubleClicked(window->MSFlexGrid2().Model().index(0, 0));
@@ -131,24 +134,24 @@ TEST_F(EditingLock, EveryReadLocksEditingUntilItEndsWhateverTheOutcome) {
         faults.silentAfter = c.silentAfter;
         StartRadio(FullImage(), faults);
         Attach();
-        window->Frame1Settings2->chkChannel->setChecked(c.channelMode);
+        WindowWidgets(*window).Frame1Settings2->chkChannel->setChecked(c.channelMode);
         ExpectEditing(true);
 
         QSignalSpy ended(commands, &RadioCommands::transferEnded);
         switch (c.start) {
         case Start::ReadMemory:
-            window->TabStrip1->setCurrentIndex(kMemoryTab);
-            window->Frame1Memory->cmbRxData->click();
+            WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+            WindowWidgets(*window).Frame1Memory->cmbRxData->click();
             break;
         case Start::ReadSettings:
-            window->TabStrip1->setCurrentIndex(kSettings2Tab);
-            window->Frame1Settings2->cmbRxData2->click();
+            WindowWidgets(*window).TabStrip1->setCurrentIndex(kSettings2Tab);
+            WindowWidgets(*window).Frame1Settings2->cmbRxData2->click();
             break;
         case Start::ReadAll:
-            window->mnuReAll->trigger();
+            WindowWidgets(*window).mnuReAll->trigger();
             break;
         case Start::AutoSelect:
-            window->Frame1Settings1->cmdAuto->click();
+            WindowWidgets(*window).Frame1Settings1->cmdAuto->click();
             break;
         }
         ASSERT_TRUE(commands->Busy());
@@ -176,11 +179,12 @@ TEST_F(EditingLock, EveryReadLocksEditingUntilItEndsWhateverTheOutcome) {
 TEST_F(EditingLock, OpenDuringReadMemoryIsRefusedAndTheRowsLandInTheImage) {
     StartRadio(FullImage());
     Attach();
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbRxData->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame1Memory->ProgressBar1->value() > 0; }));
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 0; }));
     prompts.openNames = {WriteSampleFile(QStringLiteral("other.380"))};
-    window->mnuFileOpen->trigger();
+    WindowWidgets(*window).mnuFileOpen->trigger();
     for (QAction* button : ToolbarFileButtons()) {
         button->trigger();
     }
@@ -197,17 +201,17 @@ TEST_F(EditingLock, AWriteLeavesEditingFree) {
     faults.silentAfter = 20; // keeps the write running for the reply limit
     StartRadio(StartUpImage(), faults);
     Attach();
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbTxData->click();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbTxData->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return radio->Commands().size() >= 20; }));
     ASSERT_TRUE(commands->Busy());
     ExpectEditing(true);
 
     QSignalSpy memoryRows(window.get(), &frmMain::memoryRowActivated);
-    window->mnuEditUndo->trigger();
+    WindowWidgets(*window).mnuEditUndo->trigger();
     EXPECT_EQ(memoryRows.size(), 1);
-    window->TabStrip1->setCurrentIndex(0);
-    window->Frame1Settings1->chkBeep->click();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(0);
+    WindowWidgets(*window).Frame1Settings1->chkBeep->click();
     EXPECT_EQ(image().settings.chkBeep, 1);
     EXPECT_TRUE(image().DataChanged);
     ASSERT_TRUE(WaitForEnd());

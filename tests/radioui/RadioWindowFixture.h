@@ -124,14 +124,19 @@ protected:
 
     // The six transfer buttons and Auto Select.
     std::vector<QPushButton*> TransferButtons() const {
-        return {window->Frame1Settings1->cmbRxData1, window->Frame1Settings1->cmbTxData1,
-                window->Frame1Settings2->cmbRxData2, window->Frame1Settings2->cmbTxData2,
-                window->Frame1Memory->cmbRxData,     window->Frame1Memory->cmbTxData,
-                window->Frame1Settings1->cmdAuto};
+        return {WindowWidgets(*window).Frame1Settings1->cmbRxData1,
+                WindowWidgets(*window).Frame1Settings1->cmbTxData1,
+                WindowWidgets(*window).Frame1Settings2->cmbRxData2,
+                WindowWidgets(*window).Frame1Settings2->cmbTxData2,
+                WindowWidgets(*window).Frame1Memory->cmbRxData,
+                WindowWidgets(*window).Frame1Memory->cmbTxData,
+                WindowWidgets(*window).Frame1Settings1->cmdAuto};
     }
     std::vector<QAction*> RadioMenuItems() const {
-        return {window->mnuReSet, window->mnuReMem, window->mnuReAll,       window->mnuWrSet,
-                window->mnuWrMem, window->mnuWrAll, window->mnuToolsOptions};
+        return {WindowWidgets(*window).mnuReSet,       WindowWidgets(*window).mnuReMem,
+                WindowWidgets(*window).mnuReAll,       WindowWidgets(*window).mnuWrSet,
+                WindowWidgets(*window).mnuWrMem,       WindowWidgets(*window).mnuWrAll,
+                WindowWidgets(*window).mnuToolsOptions};
     }
 
     std::unique_ptr<emulator::VirtualRadio> radio;

@@ -13,15 +13,15 @@ TEST_F(ToolMenu, EachItemBringsItsPageToTheFrontBeforeTheTransfer) {
     const struct Case {
         const char* name;
         int startTab;
-        QAction* frmMain::*item;
+        QAction* WindowWidgets::*item;
         int tab;
     } cases[] = {
-        {"Read Memory from Settings 2", Settings2, &frmMain::mnuReMem, Memory},
-        {"Read Settings from Settings 2", Settings2, &frmMain::mnuReSet, Settings2},
-        {"Read Settings from Memory", Memory, &frmMain::mnuReSet, Settings1},
-        {"Write Settings from Memory", Memory, &frmMain::mnuWrSet, Settings1},
-        {"Write Memory from Settings 1", Settings1, &frmMain::mnuWrMem, Memory},
-        {"Read Memory from Memory", Memory, &frmMain::mnuReMem, Memory},
+        {"Read Memory from Settings 2", Settings2, &WindowWidgets::mnuReMem, Memory},
+        {"Read Settings from Settings 2", Settings2, &WindowWidgets::mnuReSet, Settings2},
+        {"Read Settings from Memory", Memory, &WindowWidgets::mnuReSet, Settings1},
+        {"Write Settings from Memory", Memory, &WindowWidgets::mnuWrSet, Settings1},
+        {"Write Memory from Settings 1", Settings1, &WindowWidgets::mnuWrMem, Memory},
+        {"Read Memory from Memory", Memory, &WindowWidgets::mnuReMem, Memory},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -29,13 +29,13 @@ TEST_F(ToolMenu, EachItemBringsItsPageToTheFrontBeforeTheTransfer) {
         faults.hangUps.insert(1); // ends the transfer at its first command
         StartRadio(StartUpImage(), faults);
         Attach();
-        window->TabStrip1->setCurrentIndex(c.startTab);
-        (window.get()->*c.item)->trigger();
-        EXPECT_EQ(window->TabStrip1->currentIndex(), c.tab);
+        WindowWidgets(*window).TabStrip1->setCurrentIndex(c.startTab);
+        (WindowWidgets(*window).*c.item)->trigger();
+        EXPECT_EQ(WindowWidgets(*window).TabStrip1->currentIndex(), c.tab);
         ASSERT_TRUE(WaitForEnd());
-        EXPECT_EQ(window->TabStrip1->currentIndex(), c.tab);
+        EXPECT_EQ(WindowWidgets(*window).TabStrip1->currentIndex(), c.tab);
         // The page in front is the one that takes input.
-        EXPECT_TRUE(window->TabStrip1->widget(c.tab)->isEnabled());
+        EXPECT_TRUE(WindowWidgets(*window).TabStrip1->widget(c.tab)->isEnabled());
         TearDown();
     }
 }
@@ -46,9 +46,10 @@ TEST_F(ToolMenu, WriteAllWithNoRadioShowsCommunicationErrorTwice) {
     device = QString::fromStdString(line.Device());
     Attach();
     std::vector<int> tabsAtEnd;
-    QObject::connect(commands, &RadioCommands::transferEnded,
-                     [&] { tabsAtEnd.push_back(window->TabStrip1->currentIndex()); });
-    window->mnuWrAll->trigger();
+    QObject::connect(commands, &RadioCommands::transferEnded, [&] {
+        tabsAtEnd.push_back(WindowWidgets(*window).TabStrip1->currentIndex());
+    });
+    WindowWidgets(*window).mnuWrAll->trigger();
     QSignalSpy ended(commands, &RadioCommands::transferEnded);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 2; }, 10000));
 
@@ -62,7 +63,7 @@ TEST_F(ToolMenu, WriteAllWithNoRadioShowsCommunicationErrorTwice) {
 TEST_F(ToolMenu, ReadAllRunsTwoCompleteDialogues) {
     StartRadio(FullImage());
     Attach();
-    window->mnuReAll->trigger();
+    WindowWidgets(*window).mnuReAll->trigger();
     QSignalSpy ended(commands, &RadioCommands::transferEnded);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 2; }, 20000));
 
@@ -91,11 +92,11 @@ TEST_F(ToolMenu, AutoSelectSetsTheModelAndKindThatALaterSaveWrites) {
         SCOPED_TRACE(c.header);
         StartRadio(StartUpImage(), {}, c.variant, c.kindA);
         Attach();
-        window->Frame1Settings1->cmdAuto->click();
+        WindowWidgets(*window).Frame1Settings1->cmdAuto->click();
         ASSERT_TRUE(WaitForEnd());
 
         EXPECT_TRUE(prompts.shown.empty());
-        EXPECT_TRUE(window->Frame1Settings1->opbModel[c.variant]->isChecked());
+        EXPECT_TRUE(WindowWidgets(*window).Frame1Settings1->opbModel[c.variant]->isChecked());
         EXPECT_EQ(image().settings.opbModel, c.variant);
         EXPECT_EQ(image().CloneKindA, c.kindA);
         EXPECT_EQ(image().DataChanged, c.variant != 0);

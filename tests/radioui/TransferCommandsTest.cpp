@@ -28,8 +28,8 @@ using TransferCommands = RadioWindowFixture;
 TEST_F(TransferCommands, ReadMemoryFillsTheGridRowByRowAsTheProgressBarMoves) {
     StartRadio(FullImage());
     Attach();
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    QProgressBar& bar = *window->Frame1Memory->ProgressBar1;
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    QProgressBar& bar = *WindowWidgets(*window).Frame1Memory->ProgressBar1;
 
     // (grid row redrawn, progress bar value at that moment)
     std::vector<std::pair<int, int>> rows;
@@ -42,13 +42,14 @@ TEST_F(TransferCommands, ReadMemoryFillsTheGridRowByRowAsTheProgressBarMoves) {
         values.push_back(value);
         if (value != 0) {
             hourglass = hourglass && HourglassShown();
-            buttonsOff = buttonsOff && !OwnEnabled(window->Frame1Memory->cmbRxData) &&
-                         !OwnEnabled(window->Frame1Memory->cmbTxData);
+            buttonsOff = buttonsOff &&
+                         !OwnEnabled(WindowWidgets(*window).Frame1Memory->cmbRxData) &&
+                         !OwnEnabled(WindowWidgets(*window).Frame1Memory->cmbTxData);
             EXPECT_FALSE(bar.isHidden());
             EXPECT_EQ(bar.maximum(), 199);
         }
     });
-    window->Frame1Memory->cmbRxData->click();
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
     ASSERT_TRUE(WaitForEnd());
 
     ASSERT_EQ(rows.size(), 200u);
@@ -120,11 +121,12 @@ TEST_F(TransferCommands, FailuresEndWithTheirMessageAndEveryButtonEnabledAgain) 
         }
         Attach();
         prompts.shown.clear();
-        QPushButton* buttons[] = {window->Frame1Memory->cmbRxData, window->Frame1Memory->cmbTxData,
-                                  window->Frame1Settings1->cmbRxData1,
-                                  window->Frame1Settings1->cmdAuto};
+        QPushButton* buttons[] = {WindowWidgets(*window).Frame1Memory->cmbRxData,
+                                  WindowWidgets(*window).Frame1Memory->cmbTxData,
+                                  WindowWidgets(*window).Frame1Settings1->cmbRxData1,
+                                  WindowWidgets(*window).Frame1Settings1->cmdAuto};
         QPushButton* button = buttons[static_cast<int>(c.button)];
-        window->TabStrip1->setCurrentIndex(
+        WindowWidgets(*window).TabStrip1->setCurrentIndex(
             c.button == Button::ReadMemory || c.button == Button::WriteMemory ? kMemoryTab : 0);
         QElapsedTimer clock;
         clock.start();
@@ -148,8 +150,8 @@ TEST_F(TransferCommands, FailuresEndWithTheirMessageAndEveryButtonEnabledAgain) 
             EXPECT_TRUE(item->isEnabled());
         }
         EXPECT_FALSE(HourglassShown());
-        EXPECT_TRUE(window->Frame1Memory->ProgressBar1->isHidden());
-        EXPECT_EQ(window->Frame1Memory->ProgressBar1->value(), 0);
+        EXPECT_TRUE(WindowWidgets(*window).Frame1Memory->ProgressBar1->isHidden());
+        EXPECT_EQ(WindowWidgets(*window).Frame1Memory->ProgressBar1->value(), 0);
         // No end command after a failure.
         for (const std::string& line : RadioCommandLines()) {
             EXPECT_NE(line, "AL~E");
@@ -161,12 +163,12 @@ TEST_F(TransferCommands, FailuresEndWithTheirMessageAndEveryButtonEnabledAgain) 
 TEST_F(TransferCommands, ReadSettingsFillsBothPagesAndTheDialerBoxes) {
     StartRadio(FullImage());
     Attach();
-    window->Frame1Settings1->cmbRxData1->click();
+    WindowWidgets(*window).Frame1Settings1->cmbRxData1->click();
     ASSERT_TRUE(WaitForEnd());
 
     EXPECT_TRUE(prompts.shown.empty());
-    EXPECT_EQ(window->Frame1Settings2->txtDial[0]->text(), QStringLiteral("123"));
-    EXPECT_EQ(window->Frame1Settings1->Slider1->value(), 9);
+    EXPECT_EQ(WindowWidgets(*window).Frame1Settings2->txtDial[0]->text(), QStringLiteral("123"));
+    EXPECT_EQ(WindowWidgets(*window).Frame1Settings1->Slider1->value(), 9);
     EXPECT_EQ(image().settings.txtDial[0], "123");
     EXPECT_EQ(RadioCommandLines().size(), 16u); // 15 reads and the end command
 }
@@ -176,7 +178,7 @@ TEST_F(TransferCommands, WriteSettingsSendsTheImageAsItStoodAtTheClick) {
     Attach();
     image().settings.txtDial[0] = "555";
     const std::string sent = MakeDialData(image(), 0);
-    window->Frame1Settings1->cmbTxData1->click();
+    WindowWidgets(*window).Frame1Settings1->cmbTxData1->click();
     // An edit while the transfer runs is not what the radio gets.
     image().settings.txtDial[0] = "999";
     ASSERT_TRUE(WaitForEnd());
@@ -191,9 +193,10 @@ TEST_F(TransferCommands, ASecondTransferCannotStartWhileOneRuns) {
     faults.silentAfter = 6;
     StartRadio(FullImage(), faults);
     Attach();
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbRxData->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame1Memory->ProgressBar1->value() > 0; }));
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 0; }));
 
     EXPECT_TRUE(commands->Busy());
     for (QPushButton* button : TransferButtons()) {
@@ -208,7 +211,7 @@ TEST_F(TransferCommands, ASecondTransferCannotStartWhileOneRuns) {
     commands->cmdAuto_Click();
     commands->mnuWrAll_Click();
     commands->mnuReSet_Click();
-    EXPECT_EQ(window->TabStrip1->currentIndex(), kMemoryTab);
+    EXPECT_EQ(WindowWidgets(*window).TabStrip1->currentIndex(), kMemoryTab);
     ASSERT_TRUE(WaitForEnd());
 
     EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("Communication Error")});
@@ -224,9 +227,10 @@ TEST_F(TransferCommands, ClosingDuringAReadEndsItAndKeepsWhatArrived) {
     StartRadio(FullImage());
     Attach();
     window->show();
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbRxData->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame1Memory->ProgressBar1->value() > 3; }));
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 3; }));
 
     prompts.answers.push_back(QMessageBox::No); // should the image be marked changed
     EXPECT_FALSE(window->close());
@@ -244,7 +248,7 @@ TEST_F(TransferCommands, ClosingDuringAWriteLetsItFinishFirst) {
     StartRadio(StartUpImage());
     Attach();
     window->show();
-    window->Frame1Settings1->cmbTxData1->click();
+    WindowWidgets(*window).Frame1Settings1->cmbTxData1->click();
     prompts.answers.push_back(QMessageBox::No);
     EXPECT_FALSE(window->close());
     ASSERT_TRUE(WaitForEnd());
@@ -261,9 +265,10 @@ TEST_F(TransferCommands, ClosingDuringAWriteLetsItFinishFirst) {
 TEST_F(TransferCommands, DestroyingTheWindowDuringATransferStopsTheWorker) {
     StartRadio(FullImage());
     Attach();
-    window->TabStrip1->setCurrentIndex(kMemoryTab);
-    window->Frame1Memory->cmbRxData->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->Frame1Memory->ProgressBar1->value() > 0; }));
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 0; }));
     QElapsedTimer clock;
     clock.start();
     window.reset();

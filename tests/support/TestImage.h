@@ -51,12 +51,21 @@ struct Recorder : link::TransferObserver {
         ++progressCalls;
         lastProgress = value;
     }
-    void OnChannelDecoded(const Image&, int channel) override { channels.push_back(channel); }
-    void OnSettingsLineStored(const Image&, int line) override { linesStored.push_back(line); }
-    void OnSettingsDecoded(const Image&) override { ++settingsDecoded; }
-    void OnVfoRowDecoded(const Image&, int row) override { vfoRows.push_back(row); }
-    void OnDialDecoded(const Image&, int memory) override { dials.push_back(memory); }
-    void OnModelIdentified(const Image&) override { ++modelIdentified; }
+    void OnPiece(const Piece& piece) override {
+        if (const auto* channel = std::get_if<ChannelRecord>(&piece.record)) {
+            channels.push_back(channel->channel);
+        } else if (const auto* line = std::get_if<SettingsLineRecord>(&piece.record)) {
+            linesStored.push_back(line->line);
+        } else if (std::holds_alternative<SettingsRecord>(piece.record)) {
+            ++settingsDecoded;
+        } else if (const auto* row = std::get_if<VfoRecord>(&piece.record)) {
+            vfoRows.push_back(row->row);
+        } else if (const auto* dial = std::get_if<DialRecord>(&piece.record)) {
+            dials.push_back(dial->memory);
+        } else if (std::holds_alternative<ModelRecord>(piece.record)) {
+            ++modelIdentified;
+        }
+    }
     void OnBlockWritten(const link::Block& block) override { written.push_back(block); }
     void OnFinished(link::Outcome result) override {
         ++finished;

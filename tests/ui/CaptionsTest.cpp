@@ -19,7 +19,7 @@ QStringList MenuTitles(frmMain& window) {
 
 QStringList ToolTips(frmMain& window) {
     QStringList tips;
-    for (QAction* button : window.tbToolBar->actions()) {
+    for (QAction* button : WindowWidgets(window).tbToolBar->actions()) {
         if (!button->isSeparator()) {
             tips.append(button->toolTip());
         }
@@ -92,11 +92,11 @@ TEST_F(CaptionsTest, EnglishCaptions) {
     EXPECT_EQ(MenuTitles(window),
               QStringList({"File(&F)", "Edit(&E)", "View(&V)", "Tool(&T)", "Help(&H)"}));
     EXPECT_EQ(ToolTips(window), QStringList({"New", "Open", "Save", "Help"}));
-    EXPECT_EQ(window.mnuFileExit->text(), "Exit(&X)...");
-    EXPECT_EQ(window.mnuStatusBar->text(), "Status Bar(&S)");
-    EXPECT_EQ(window.mnuWrAll->text(), "ALL(&A)");
-    EXPECT_EQ(window.mnuToolsOptions->text(), "COM Port Setup(&C)");
-    EXPECT_EQ(window.mnuFileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(WindowWidgets(window).mnuFileExit->text(), "Exit(&X)...");
+    EXPECT_EQ(WindowWidgets(window).mnuStatusBar->text(), "Status Bar(&S)");
+    EXPECT_EQ(WindowWidgets(window).mnuWrAll->text(), "ALL(&A)");
+    EXPECT_EQ(WindowWidgets(window).mnuToolsOptions->text(), "COM Port Setup(&C)");
+    EXPECT_EQ(WindowWidgets(window).mnuFileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
 }
 
 TEST_F(CaptionsTest, JapaneseCaptions) {
@@ -104,11 +104,11 @@ TEST_F(CaptionsTest, JapaneseCaptions) {
     EXPECT_EQ(MenuTitles(window),
               QStringList({"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)", "ﾂｰﾙ(&T)", "ﾍﾙﾌﾟ(&H)"}));
     EXPECT_EQ(ToolTips(window), QStringList({"新規作成", "開く", "上書き保存", "ﾍﾙﾌﾟ"}));
-    EXPECT_EQ(window.mnuFileExit->text(), "終了(&X)");
-    EXPECT_EQ(window.mnuReMem->text(), "メモリー(&M)");
-    EXPECT_EQ(window.mnuHelpAbout->text(), "ﾊﾞｰｼﾞｮﾝ情報(&A)");
+    EXPECT_EQ(WindowWidgets(window).mnuFileExit->text(), "終了(&X)");
+    EXPECT_EQ(WindowWidgets(window).mnuReMem->text(), "メモリー(&M)");
+    EXPECT_EQ(WindowWidgets(window).mnuHelpAbout->text(), "ﾊﾞｰｼﾞｮﾝ情報(&A)");
     // The pages themselves are not translated.
-    EXPECT_EQ(window.TabStrip1->tabText(0), "Settings 1");
+    EXPECT_EQ(WindowWidgets(window).TabStrip1->tabText(0), "Settings 1");
 }
 
 TEST_F(CaptionsTest, MissingEntriesKeepTheirIdsAndSeparatorsStay) {
@@ -119,8 +119,8 @@ TEST_F(CaptionsTest, MissingEntriesKeepTheirIdsAndSeparatorsStay) {
     frmMain other(state, prompts, partial);
     other.LoadBeforeHold();
     EXPECT_EQ(other.menuBar()->actions().front()->text(), "FILE");
-    EXPECT_EQ(other.mnuFileNew->text(), "1001");
-    EXPECT_EQ(other.mnuFileOpen->text(), "1002");
+    EXPECT_EQ(WindowWidgets(other).mnuFileNew->text(), "1001");
+    EXPECT_EQ(WindowWidgets(other).mnuFileOpen->text(), "1002");
     const QList<QAction*> fileItems = other.menuBar()->actions().front()->menu()->actions();
     EXPECT_TRUE(fileItems.at(4)->isSeparator());
 }

@@ -24,7 +24,7 @@ class FileCommandsTest : public WindowFixture {};
 
 // Marks the image as edited the way a user would, through a control.
 void EditSomething(frmMain& window) {
-    window.Frame1Settings1->chkBeep->click();
+    WindowWidgets(window).Frame1Settings1->chkBeep->click();
 }
 
 TEST_F(FileCommandsTest, TitleFollowsTheCurrentFile) {
@@ -131,12 +131,12 @@ TEST_P(SavePromptTest, AnswerAndSaveDecideWhetherTheCommandGoesOn) {
     // Stopped, the changes are still there and still unsaved.
     if (!c.commandGoesOn) {
         EXPECT_TRUE(window.image().DataChanged);
-        EXPECT_TRUE(window.Frame1Settings1->chkBeep->isChecked());
+        EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->chkBeep->isChecked());
     }
     switch (c.command) {
     case Command::New:
         EXPECT_EQ(window.image().DataChanged, !c.commandGoesOn);
-        EXPECT_EQ(window.Frame1Settings1->chkBeep->isChecked(), !c.commandGoesOn);
+        EXPECT_EQ(WindowWidgets(window).Frame1Settings1->chkBeep->isChecked(), !c.commandGoesOn);
         break;
     case Command::Open:
         EXPECT_EQ(prompts.openDialogs, c.commandGoesOn ? 1 : 0);
@@ -297,10 +297,10 @@ TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
             EXPECT_EQ(window.MSFlexGrid2().Model().Text(r, k).toStdString(), image.VfoText[r][k]);
         }
     }
-    EXPECT_EQ(window.Frame1Settings1->Slider1->value(), 7);
-    EXPECT_EQ(window.Frame1Settings1->lblVol->text(), "7");
-    EXPECT_EQ(window.Frame1Settings1->cmbTOT->currentText(), " 90");
-    EXPECT_EQ(window.Frame1Settings2->txtDial[1]->text(), "12A*");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->Slider1->value(), 7);
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->lblVol->text(), "7");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->cmbTOT->currentText(), " 90");
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings2->txtDial[1]->text(), "12A*");
     EXPECT_FALSE(image.DataChanged);
 }
 
@@ -321,13 +321,13 @@ class OpenModelTest : public FileCommandsTest, public ::testing::WithParamInterf
 TEST_P(OpenModelTest, OpenTakesTheModelAndKindOfTheFile) {
     const ModelCase& c = GetParam();
     frmMain& window = Load();
-    window.Frame1Settings1->opbModel[c.variant == 0 ? 1 : 0]->click();
+    WindowWidgets(window).Frame1Settings1->opbModel[c.variant == 0 ? 1 : 0]->click();
     window.image().CloneKindA = !c.kindA;
     prompts.answers = {QMessageBox::No};
     prompts.openNames = {WriteSampleFile("model.380", c.variant, c.kindA)};
     window.mnuFileOpen_Click();
 
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[c.variant]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[c.variant]->isChecked());
     EXPECT_EQ(window.image().Variant(), c.variant);
     EXPECT_EQ(window.image().CloneKindA, c.kindA);
     EXPECT_FALSE(window.image().DataChanged);
@@ -349,7 +349,7 @@ TEST_F(FileCommandsTest, AnOpenedImageBecomesAnotherModelOnlyByChoosingIt) {
     frmMain& window = Load();
     prompts.openNames = {WriteSampleFile("e.380", 1, false)};
     window.mnuFileOpen_Click();
-    window.Frame1Settings1->opbModel[0]->click();
+    WindowWidgets(window).Frame1Settings1->opbModel[0]->click();
     EXPECT_TRUE(window.image().DataChanged);
     prompts.saveNames = {PathOf("t.380")};
     window.mnuFileSaveAs_Click();
@@ -358,7 +358,7 @@ TEST_F(FileCommandsTest, AnOpenedImageBecomesAnotherModelOnlyByChoosingIt) {
 
 TEST_F(FileCommandsTest, FailedOpenKeepsTheModelOptionAndKind) {
     frmMain& window = Load();
-    window.Frame1Settings1->opbModel[2]->click();
+    WindowWidgets(window).Frame1Settings1->opbModel[2]->click();
     std::vector<std::string> lines = ReadLines(WriteSampleFile("bad.380", 1, true));
     lines[418] = "Korvax  TQ-380  Clone  File  END"; // only the trailer is wrong
     WriteLines(PathOf("bad.380"), lines);
@@ -366,7 +366,7 @@ TEST_F(FileCommandsTest, FailedOpenKeepsTheModelOptionAndKind) {
     prompts.openNames = {PathOf("bad.380")};
     window.mnuFileOpen_Click();
     EXPECT_EQ(prompts.Texts().last(), "Data Error");
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[2]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[2]->isChecked());
     EXPECT_EQ(window.image().Variant(), 2);
     EXPECT_FALSE(window.image().CloneKindA);
     EXPECT_TRUE(window.image().DataChanged);
@@ -377,14 +377,14 @@ TEST_F(FileCommandsTest, NewEmptiesChannelsAndKeepsModel) {
     frmMain& window = Load();
     prompts.openNames = {WriteSampleFile("sample.380")};
     window.mnuFileOpen_Click();
-    window.Frame1Settings1->opbModel[1]->click();
+    WindowWidgets(window).Frame1Settings1->opbModel[1]->click();
     prompts.answers = {QMessageBox::No};
     window.mnuFileNew_Click();
     EXPECT_TRUE(window.MSFlexGrid1().Model().Text(5, 0).isEmpty());
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[1]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[1]->isChecked());
     EXPECT_EQ(window.MSFlexGrid2().Model().Text(0, 1), "12.5KHz"); // VFO default of variant 1
-    EXPECT_EQ(window.Frame1Settings1->lblVol->text(), "0");
-    EXPECT_TRUE(window.Frame1Settings2->txtDial[1]->text().isEmpty());
+    EXPECT_EQ(WindowWidgets(window).Frame1Settings1->lblVol->text(), "0");
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings2->txtDial[1]->text().isEmpty());
     EXPECT_FALSE(window.image().DataChanged);
 }
 
@@ -408,7 +408,7 @@ TEST_F(StartUpTest, CommandLineFileOpensWithItsModelAndKind) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), kTitle + " - start.380");
     EXPECT_EQ(window.MSFlexGrid1().Model().Text(5, 0), "145.5000");
-    EXPECT_TRUE(window.Frame1Settings1->opbModel[1]->isChecked());
+    EXPECT_TRUE(WindowWidgets(window).Frame1Settings1->opbModel[1]->isChecked());
     EXPECT_TRUE(window.image().CloneKindA);
     EXPECT_FALSE(window.image().DataChanged);
 
@@ -420,9 +420,9 @@ TEST_F(StartUpTest, CommandLineFileOpensWithItsModelAndKind) {
 TEST_F(StartUpTest, VariantThreeFileSelectsNoVisibleOption) {
     frmMain& window = Start(WriteSampleFile("a.380", 3, false));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(window.Frame1Settings1->opbModel[i]->isChecked()) << i;
+        EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->opbModel[i]->isChecked()) << i;
     }
-    EXPECT_FALSE(window.Frame1Settings1->opbModel[3]->isVisible());
+    EXPECT_FALSE(WindowWidgets(window).Frame1Settings1->opbModel[3]->isVisible());
     prompts.saveNames = {PathOf("again.380")};
     window.mnuFileSaveAs_Click();
     EXPECT_EQ(ReadLines(PathOf("again.380")).front(), "Korvax TQ-380A Clone 0 FileStart");

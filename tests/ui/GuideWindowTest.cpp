@@ -51,8 +51,8 @@ TEST_F(GuideWindowTest, HelpUserGuideOpensTheGuideOfTheCaptionLanguage) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heading);
         frmMain& main = Load(c.language);
-        EXPECT_EQ(main.mnuHelpGuide->shortcut(), QKeySequence(Qt::Key_F1));
-        main.mnuHelpGuide->trigger();
+        EXPECT_EQ(WindowWidgets(main).mnuHelpGuide->shortcut(), QKeySequence(Qt::Key_F1));
+        WindowWidgets(main).mnuHelpGuide->trigger();
         GuideWindow* guide = ShownGuide();
         ASSERT_NE(guide, nullptr);
         EXPECT_EQ(guide->parentWidget(), &main);
@@ -61,7 +61,7 @@ TEST_F(GuideWindowTest, HelpUserGuideOpensTheGuideOfTheCaptionLanguage) {
         EXPECT_FALSE(FirstPicture(*guide->txtGuide).isNull());
 
         // A second time brings the same window forward.
-        main.mnuHelpGuide->trigger();
+        WindowWidgets(main).mnuHelpGuide->trigger();
         EXPECT_EQ(ShownGuide(), guide);
         window.reset();
         EXPECT_EQ(ShownGuide(), nullptr);

@@ -34,23 +34,23 @@ protected:
 TEST_F(MainWindowTest, ModifyIsDisabledOnSettings2Only) {
     const std::vector<std::pair<int, bool>> cases = {{1, false}, {0, true}, {2, true}, {1, false}};
     for (const auto& [tab, enabled] : cases) {
-        window->TabStrip1->setCurrentIndex(tab);
-        EXPECT_EQ(window->mnuEditUndo->isEnabled(), enabled) << "tab " << tab;
+        WindowWidgets(*window).TabStrip1->setCurrentIndex(tab);
+        EXPECT_EQ(WindowWidgets(*window).mnuEditUndo->isEnabled(), enabled) << "tab " << tab;
         for (int t = 0; t < 3; ++t) {
-            EXPECT_EQ(window->TabStrip1->widget(t)->isEnabled(), t == tab);
+            EXPECT_EQ(WindowWidgets(*window).TabStrip1->widget(t)->isEnabled(), t == tab);
         }
     }
 }
 
 TEST_F(MainWindowTest, StartsWithSettings1AndBothBarsShown) {
-    EXPECT_EQ(window->TabStrip1->currentIndex(), 0);
-    EXPECT_EQ(window->TabStrip1->tabText(1), "Settings 2");
-    EXPECT_EQ(window->TabStrip1->tabText(2), "Memory");
-    EXPECT_TRUE(window->mnuViewToolbar->isChecked());
-    EXPECT_TRUE(window->mnuStatusBar->isChecked());
-    EXPECT_TRUE(window->sbStatusBar->textPanel->text().isEmpty());
-    EXPECT_FALSE(window->sbStatusBar->datePanel->text().isEmpty());
-    EXPECT_FALSE(window->sbStatusBar->timePanel->text().isEmpty());
+    EXPECT_EQ(WindowWidgets(*window).TabStrip1->currentIndex(), 0);
+    EXPECT_EQ(WindowWidgets(*window).TabStrip1->tabText(1), "Settings 2");
+    EXPECT_EQ(WindowWidgets(*window).TabStrip1->tabText(2), "Memory");
+    EXPECT_TRUE(WindowWidgets(*window).mnuViewToolbar->isChecked());
+    EXPECT_TRUE(WindowWidgets(*window).mnuStatusBar->isChecked());
+    EXPECT_TRUE(WindowWidgets(*window).sbStatusBar->textPanel->text().isEmpty());
+    EXPECT_FALSE(WindowWidgets(*window).sbStatusBar->datePanel->text().isEmpty());
+    EXPECT_FALSE(WindowWidgets(*window).sbStatusBar->timePanel->text().isEmpty());
     const double twips = 1440.0 / window->logicalDpiX();
     EXPECT_NEAR(window->width() * twips, 10200, 15);
     EXPECT_NEAR(window->height() * twips, 7905, 15);
@@ -61,8 +61,9 @@ TEST_F(MainWindowTest, ViewTogglesHideTheBarsAndThePagesStayPut) {
     auto placed = [&] {
         QStringList rects;
         for (QWidget* widget : std::initializer_list<QWidget*>{
-                 window->TabStrip1, window->Frame1Settings1, &window->MSFlexGrid2(),
-                 window->Frame1Settings1->cmbRxData1, window->Frame1Settings1->cmbTxData1}) {
+                 WindowWidgets(*window).TabStrip1, WindowWidgets(*window).Frame1Settings1,
+                 &window->MSFlexGrid2(), WindowWidgets(*window).Frame1Settings1->cmbRxData1,
+                 WindowWidgets(*window).Frame1Settings1->cmbTxData1}) {
             const QPoint at = widget->mapTo(window.get(), QPoint(0, 0));
             rects.append(QStringLiteral("%1,%2 %3x%4")
                              .arg(at.x())
@@ -73,33 +74,33 @@ TEST_F(MainWindowTest, ViewTogglesHideTheBarsAndThePagesStayPut) {
         return rects;
     };
     const QStringList before = placed();
-    window->mnuViewToolbar->trigger();
+    WindowWidgets(*window).mnuViewToolbar->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(window->tbToolBar->isVisible());
-    EXPECT_FALSE(window->mnuViewToolbar->isChecked());
+    EXPECT_FALSE(WindowWidgets(*window).tbToolBar->isVisible());
+    EXPECT_FALSE(WindowWidgets(*window).mnuViewToolbar->isChecked());
     EXPECT_EQ(placed(), before);
 
-    window->mnuStatusBar->trigger();
+    WindowWidgets(*window).mnuStatusBar->trigger();
     QApplication::processEvents();
-    EXPECT_FALSE(window->sbStatusBar->isVisible());
-    EXPECT_FALSE(window->mnuStatusBar->isChecked());
+    EXPECT_FALSE(WindowWidgets(*window).sbStatusBar->isVisible());
+    EXPECT_FALSE(WindowWidgets(*window).mnuStatusBar->isChecked());
     EXPECT_EQ(placed(), before);
 
-    window->mnuViewToolbar->trigger();
+    WindowWidgets(*window).mnuViewToolbar->trigger();
     QApplication::processEvents();
     EXPECT_EQ(placed(), before);
-    window->mnuStatusBar->trigger();
+    WindowWidgets(*window).mnuStatusBar->trigger();
     QApplication::processEvents();
-    EXPECT_TRUE(window->tbToolBar->isVisible());
-    EXPECT_TRUE(window->sbStatusBar->isVisible());
+    EXPECT_TRUE(WindowWidgets(*window).tbToolBar->isVisible());
+    EXPECT_TRUE(WindowWidgets(*window).sbStatusBar->isVisible());
     EXPECT_EQ(placed(), before);
 }
 
 TEST_F(MainWindowTest, ToolbarButtonsRunTheirCommands) {
-    const QList<QAction*> buttons = window->tbToolBar->actions();
+    const QList<QAction*> buttons = WindowWidgets(*window).tbToolBar->actions();
     ASSERT_EQ(buttons.size(), 5);
     EXPECT_TRUE(buttons.at(3)->isSeparator());
-    window->Frame1Settings1->chkBeep->click();
+    WindowWidgets(*window).Frame1Settings1->chkBeep->click();
     prompts.saveNames = {PathOf("tool.380")};
     buttons.at(2)->trigger(); // Save
     EXPECT_TRUE(QFile::exists(PathOf("tool.380")));
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, UnusedChannelShowsAnEmptyRow) {
 }
 
 TEST_F(MainWindowTest, DragInTheMemoryGridSelectsTheRowWhereItEnded) {
-    window->TabStrip1->setCurrentIndex(2);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
     MemoryGridView& grid = window->MSFlexGrid1();
     QApplication::processEvents();
     auto rowCentre = [&](int row) { return grid.visualRect(grid.Model().index(row, 3)).center(); };
@@ -175,10 +176,10 @@ TEST_F(MainWindowTest, GridActivationAndModifyRaiseTheEditHooks) {
     QSignalSpy memoryRows(window.get(), &frmMain::memoryRowActivated);
     QSignalSpy vfoRows(window.get(), &frmMain::vfoRowActivated);
     window->MSFlexGrid2().SelectRow(2);
-    window->mnuEditUndo->trigger();
-    window->TabStrip1->setCurrentIndex(2);
+    WindowWidgets(*window).mnuEditUndo->trigger();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
     window->MSFlexGrid1().SelectRow(42);
-    window->mnuEditUndo->trigger();
+    WindowWidgets(*window).mnuEditUndo->trigger();
     ASSERT_EQ(vfoRows.size(), 1);
     EXPECT_EQ(vfoRows.front().front().toInt(), 2);
     ASSERT_EQ(memoryRows.size(), 1);
@@ -190,13 +191,13 @@ TEST_F(MainWindowTest, RadioControlsRaiseTheirHooks) {
     QSignalSpy writeMemory(window.get(), &frmMain::writeMemoryRequested);
     QSignalSpy toolRead(window.get(), &frmMain::toolReadRequested);
     QSignalSpy comSetup(window.get(), &frmMain::comPortSetupRequested);
-    window->Frame1Settings1->cmbRxData1->click();
-    window->TabStrip1->setCurrentIndex(1);
-    window->Frame1Settings2->cmbRxData2->click();
-    window->TabStrip1->setCurrentIndex(2);
-    window->Frame1Memory->cmbTxData->click();
-    window->mnuReAll->trigger();
-    window->mnuToolsOptions->trigger();
+    WindowWidgets(*window).Frame1Settings1->cmbRxData1->click();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).Frame1Settings2->cmbRxData2->click();
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
+    WindowWidgets(*window).Frame1Memory->cmbTxData->click();
+    WindowWidgets(*window).mnuReAll->trigger();
+    WindowWidgets(*window).mnuToolsOptions->trigger();
     EXPECT_EQ(readSettings.size(), 2);
     EXPECT_EQ(writeMemory.size(), 1);
     ASSERT_EQ(toolRead.size(), 1);
@@ -207,7 +208,7 @@ TEST_F(MainWindowTest, RadioControlsRaiseTheirHooks) {
 TEST_F(MainWindowTest, ModelOptionRefreshesTheMemoryGrid) {
     window->image().MemFlag[0] = true;
     window->image().MemText[0][ColFreq] = "150.0000";
-    window->Frame1Settings1->opbModel[1]->click();
+    WindowWidgets(*window).Frame1Settings1->opbModel[1]->click();
     EXPECT_EQ(window->MSFlexGrid1().Model().Text(0, 0), "150.0000");
 }
 
@@ -223,9 +224,9 @@ TEST_F(MainWindowTest, HelpShowsTheSameAboutBoxEachTime) {
         });
     };
     closeWhenShown();
-    window->mnuHelpAbout->trigger();
+    WindowWidgets(*window).mnuHelpAbout->trigger();
     closeWhenShown();
-    window->tbToolBar->actions().at(4)->trigger(); // the Help button
+    WindowWidgets(*window).tbToolBar->actions().at(4)->trigger(); // the Help button
     ASSERT_EQ(shown.size(), 2u);
     ASSERT_NE(shown[0], nullptr);
     EXPECT_EQ(shown[0], shown[1]);

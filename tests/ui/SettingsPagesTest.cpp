@@ -22,8 +22,8 @@ protected:
         WindowFixture::SetUp();
         Load();
         window->show();
-        page1 = window->Frame1Settings1;
-        page2 = window->Frame1Settings2;
+        page1 = WindowWidgets(*window).Frame1Settings1;
+        page2 = WindowWidgets(*window).Frame1Settings2;
     }
     QStringList Items(const QComboBox& list) const {
         QStringList items;
@@ -60,7 +60,7 @@ TEST_F(SettingsPagesTest, ListsKeepTheirItemsAndLeadingBlanks) {
 }
 
 TEST_F(SettingsPagesTest, ControlsCarryTheirCaptions) {
-    const MemoryPage& memory = *window->Frame1Memory;
+    const MemoryPage& memory = *WindowWidgets(*window).Frame1Memory;
     const std::vector<std::pair<const QAbstractButton*, const char*>> buttons = {
         {page1->chkLock, "Keylock"},
         {page1->chkAPO, "Auto Power Off"},
@@ -111,7 +111,7 @@ class ControlEditTest : public SettingsPagesTest,
                         public ::testing::WithParamInterface<ControlCase> {};
 
 TEST_P(ControlEditTest, MarksTheImageChangedAndWritesItsField) {
-    window->TabStrip1->setCurrentIndex(GetParam().name[0] == '2' ? 1 : 0);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(GetParam().name[0] == '2' ? 1 : 0);
     ASSERT_FALSE(window->image().DataChanged);
     GetParam().edit(*page1, *page2);
     EXPECT_TRUE(window->image().DataChanged);
@@ -167,7 +167,7 @@ TEST_F(SettingsPagesTest, ChannelModeEnablesTheAccessFlagsAndKeepsTheirMarks) {
     const std::vector<QCheckBox*> flags = {page2->chkScanEn, page2->chkPowerEn, page2->chkLockEn,
                                            page2->chkMoniEn, page2->chkToneEn,  page2->chkBurstEn,
                                            page2->chkNameEn};
-    window->TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
     auto expectEnabled = [&](bool enabled) {
         EXPECT_EQ(page2->fraAccess->isEnabled(), enabled);
         for (QCheckBox* flag : flags) {
@@ -195,7 +195,7 @@ TEST_F(SettingsPagesTest, OpenedSettingsApplyTheEnablingRule) {
     window->mnuFileOpen_Click();
     EXPECT_TRUE(page2->chkChannel->isChecked());
     EXPECT_TRUE(page2->chkPowerEn->isChecked());
-    window->TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
     EXPECT_TRUE(page2->chkPowerEn->isEnabled());
 }
 
@@ -212,7 +212,7 @@ class DialerFilterTest : public SettingsPagesTest,
                          public ::testing::WithParamInterface<DialCase> {};
 
 TEST_P(DialerFilterTest, LetsInOnlyDialerKeys) {
-    window->TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
     DialerBox* box = page2->txtDial[0];
     box->setFocus();
     QTest::keyClicks(box, GetParam().typed);
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(SettingsPages, DialerFilterTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsPagesTest, PastedTextIsFilteredToo) {
-    window->TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
     DialerBox* box = page2->txtDial[3];
     box->setFocus();
     QApplication::clipboard()->setText(QStringLiteral("1-e2 *x#b"));
@@ -238,7 +238,7 @@ TEST_F(SettingsPagesTest, PastedTextIsFilteredToo) {
 }
 
 TEST_F(SettingsPagesTest, TextFromAFileIsShownAsItIs) {
-    window->TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
     DialerBox* box = page2->txtDial[2];
     box->SetTextUnfiltered(QStringLiteral("ab1E"));
     EXPECT_EQ(box->text(), "ab1E");
@@ -249,7 +249,7 @@ TEST_F(SettingsPagesTest, TextFromAFileIsShownAsItIs) {
 }
 
 TEST_F(SettingsPagesTest, EnterMovesToTheNextDialerBox) {
-    window->TabStrip1->setCurrentIndex(1);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(1);
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     for (int n : {0, 4, 8}) {

@@ -4,6 +4,7 @@
 
 #include "ScriptedPrompts.h"
 #include "files/CloneFile.h"
+#include "tests/support/WindowWidgets.h"
 #include "ui/AppState.h"
 #include "ui/frmMain.h"
 

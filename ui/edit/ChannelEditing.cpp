@@ -47,11 +47,10 @@ ChannelEditing::ChannelEditing(ui::frmMain& window)
     connect(dialog_, &dlgModify::MemoryRowWritten, this, &ChannelEditing::Grid1Data);
     connect(dialog_, &dlgModify::VfoRowWritten, this, &ChannelEditing::Grid2Data);
 
-    const ui::MemoryPage& page = *window.Frame1Memory;
-    connect(page.cmbClear, &QPushButton::clicked, this, &ChannelEditing::cmbClear_Click);
-    connect(page.cmbClAll, &QPushButton::clicked, this, &ChannelEditing::cmbClAll_Click);
-    connect(page.Command5, &QPushButton::clicked, this, &ChannelEditing::Command5_Click);
-    connect(page.Command4, &QPushButton::clicked, this, &ChannelEditing::Command4_Click);
+    connect(&window, &ui::frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
+    connect(&window, &ui::frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
+    connect(&window, &ui::frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
+    connect(&window, &ui::frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
 }
 
 // The row the dialog wrote is shown as written, whatever its in-use flag.

@@ -1,7 +1,7 @@
 // The radio commands of the main window: the transfer buttons, Auto Select,
 // the Tool > Read and Write menus and the COM port dialog. The transfers run
-// on the radio worker's thread; what they decode comes back here, where the
-// image and the widgets are changed. One transfer at a time: while one runs,
+// on the radio worker's thread; the pieces they deliver come back here and
+// go to the window. One transfer at a time: while one runs,
 // every command that would start another is disabled and refused.
 #pragma once
 
@@ -11,12 +11,9 @@
 #include <QObject>
 #include <QString>
 #include <QThread>
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QPushButton;
 
 namespace tq::ui {
 
@@ -81,8 +78,6 @@ private:
     void RestorePointer();
     // The other radio commands while a transfer runs (one at a time).
     void EnableOtherCommands(bool enabled);
-    void SwitchToSettings1();
-    void SwitchToMemory();
 
     void OnProgress(int value, int maximum);
     void OnJobEnded(RadioJobEnd end);
@@ -90,9 +85,6 @@ private:
     // detail: the line under "COM Port Error" naming the device and the cause.
     void ComEnd(const char* message, const QString& detail = QString());
     void PortErrorBranch(RadioJobKind kind, const QString& detail);
-    void HideProgressBar();
-    // In the order the transfers' endings enable them.
-    std::array<QPushButton*, 7> TransferButtons() const;
 
     void OnPortChosen(int number);
 

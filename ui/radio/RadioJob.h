@@ -1,13 +1,13 @@
 // What the window hands the radio worker (a transfer and the image it starts
-// from) and the pieces of the image the worker hands back as they arrive.
+// from), how it ended, and the pieces the worker hands back as Qt values.
 #pragma once
 
 #include "core/Image.h"
+#include "core/Piece.h"
 #include "link/RadioLink.h"
 
 #include <QMetaType>
 #include <QString>
-#include <array>
 #include <string>
 
 namespace tq::ui {
@@ -22,19 +22,6 @@ struct RadioJob {
     std::string device; // the port to use; the open one when it is the same
 };
 
-// One row of the memory store.
-struct ChannelRecord {
-    std::array<std::string, kMemCols> text;
-    std::array<double, kMemCols> value{};
-    bool inUse = false;
-};
-
-// One row of the VFO / Call / Repeater store.
-struct VfoRecord {
-    std::array<std::string, kVfoCols> text;
-    std::array<double, kVfoCols> value{};
-};
-
 // How a job ended, as the window must treat it.
 struct RadioJobEnd {
     RadioJobKind kind = RadioJobKind::ReadMemory;
@@ -47,7 +34,5 @@ struct RadioJobEnd {
 
 } // namespace tq::ui
 
-Q_DECLARE_METATYPE(tq::ui::ChannelRecord)
-Q_DECLARE_METATYPE(tq::ui::VfoRecord)
+Q_DECLARE_METATYPE(tq::Piece)
 Q_DECLARE_METATYPE(tq::ui::RadioJobEnd)
-Q_DECLARE_METATYPE(tq::SettingsControls)

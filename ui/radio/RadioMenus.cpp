@@ -3,25 +3,13 @@
 // did), the COM port dialog, and a close of the window while a transfer runs.
 #include "ui/radio/RadioCommands.h"
 
-#include "ui/MemoryPage.h"
-#include "ui/SettingsPage1.h"
-#include "ui/SettingsPage2.h"
-#include "ui/StatusPanels.h"
 #include "ui/frmMain.h"
 #include "ui/radio/RadioWorker.h"
 #include "ui/radio/dlgCOM.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QTabWidget>
 
 namespace tq::ui {
-
-namespace {
-constexpr int kSettings1Tab = 0;
-constexpr int kMemoryTab = 2;
-} // namespace
 
 void RadioCommands::ConnectWindow() {
     connect(&window_, &frmMain::readMemoryRequested, this, &RadioCommands::cmbRxData_Click);
@@ -65,34 +53,15 @@ void RadioCommands::EnableOtherCommands(bool enabled) {
     // Off: the transfer's own buttons are already off; the rest follow, so
     // that nothing can start a second dialogue on the one line. On: after the
     // transfer's own ending, which may have enabled only its own buttons.
-    for (QPushButton* button : TransferButtons()) {
-        button->setEnabled(enabled);
-    }
-    for (QAction* item : {window_.mnuReSet, window_.mnuReMem, window_.mnuReAll, window_.mnuWrSet,
-                          window_.mnuWrMem, window_.mnuWrAll, window_.mnuToolsOptions}) {
-        item->setEnabled(enabled);
-    }
-}
-
-void RadioCommands::SwitchToSettings1() {
-    // The tab strip's own page switch enables the page in front and disables
-    // the others.
-    if (window_.TabStrip1->currentIndex() == kMemoryTab) {
-        window_.TabStrip1->setCurrentIndex(kSettings1Tab);
-    }
-}
-
-void RadioCommands::SwitchToMemory() {
-    if (window_.TabStrip1->currentIndex() != kMemoryTab) {
-        window_.TabStrip1->setCurrentIndex(kMemoryTab);
-    }
+    window_.EnableTransferButtons(enabled);
+    window_.EnableRadioMenus(enabled);
 }
 
 void RadioCommands::mnuReSet_Click() {
     if (!CanStart()) {
         return;
     }
-    SwitchToSettings1();
+    window_.ShowSettingsPage();
     cmbRxData1_Click();
 }
 
@@ -100,7 +69,7 @@ void RadioCommands::mnuReMem_Click() {
     if (!CanStart()) {
         return;
     }
-    SwitchToMemory();
+    window_.ShowMemoryPage();
     cmbRxData_Click();
 }
 
@@ -116,7 +85,7 @@ void RadioCommands::mnuWrSet_Click() {
     if (!CanStart()) {
         return;
     }
-    SwitchToSettings1();
+    window_.ShowSettingsPage();
     cmbTxData1_Click();
 }
 
@@ -124,7 +93,7 @@ void RadioCommands::mnuWrMem_Click() {
     if (!CanStart()) {
         return;
     }
-    SwitchToMemory();
+    window_.ShowMemoryPage();
     cmbTxData_Click();
 }
 
@@ -188,8 +157,7 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
     if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings) {
         worker_->Interrupt();
     } else {
-        window_.sbStatusBar->textPanel->setText(
-            QStringLiteral("The window closes when the transfer has ended."));
+        window_.ShowStatusText(QStringLiteral("The window closes when the transfer has ended."));
     }
     return true;
 }

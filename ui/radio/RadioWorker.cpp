@@ -4,74 +4,21 @@
 
 namespace tq::ui {
 
-namespace {
-
-QString FromStd(const std::string& text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-} // namespace
-
-// Turns the transfer's observer calls into the worker's signals. Each piece
-// goes out with whether decoding it changed anything; the flag is taken back
-// at once so that the next piece reports only its own change.
+// Turns the transfer's observer calls into the worker's signals.
 class RadioWorker::Relay final : public link::TransferObserver {
 public:
-    Relay(RadioWorker& worker, Image& image) : worker_(worker), image_(image) {}
+    explicit Relay(RadioWorker& worker) : worker_(worker) {}
 
     void OnProgress(int value, int maximum) override { emit worker_.progress(value, maximum); }
-
-    void OnChannelDecoded(const Image&, int channel) override {
-        ChannelRecord record{image_.MemText[channel], image_.MemValue[channel],
-                             image_.MemFlag[channel]};
-        emit worker_.channelDecoded(channel, std::move(record), TakeChanged());
-    }
-
-    void OnSettingsLineStored(const Image&, int line) override {
-        emit worker_.settingsLineStored(
-            line, FromStd(line == 1 ? image_.SettingsLine1 : image_.SettingsLine2));
-    }
-
-    void OnSettingsDecoded(const Image&) override {
-        emit worker_.settingsDecoded(image_.settings, FromStd(image_.SettingsLine1),
-                                     FromStd(image_.SettingsLine2), TakeChanged());
-    }
-
-    void OnVfoRowDecoded(const Image&, int row) override {
-        emit worker_.vfoRowDecoded(row, {image_.VfoText[row], image_.VfoValue[row]}, TakeChanged());
-    }
-
-    void OnVfoRowsRead(const Image&) override { emit worker_.vfoRowsRead(); }
-
-    void OnDialDecoded(const Image&, int memory) override {
-        emit worker_.dialDecoded(memory, FromStd(image_.settings.txtDial[memory]), TakeChanged());
-    }
-
-    void OnSettingsLinesMade(const Image&) override {
-        emit worker_.settingsLinesMade(FromStd(image_.SettingsLine1),
-                                       FromStd(image_.SettingsLine2));
-    }
-
-    void OnModelIdentified(const Image&) override {
-        emit worker_.modelIdentified(image_.settings.opbModel, image_.CloneKindA, TakeChanged());
-    }
+    void OnPiece(const Piece& piece) override { emit worker_.pieceArrived(piece); }
 
 private:
-    bool TakeChanged() {
-        const bool changed = image_.DataChanged;
-        image_.DataChanged = false;
-        return changed;
-    }
-
     RadioWorker& worker_;
-    Image& image_;
 };
 
 RadioWorker::RadioWorker() {
-    qRegisterMetaType<ChannelRecord>();
-    qRegisterMetaType<VfoRecord>();
+    qRegisterMetaType<Piece>();
     qRegisterMetaType<RadioJobEnd>();
-    qRegisterMetaType<SettingsControls>();
 }
 
 RadioWorker::~RadioWorker() = default;
@@ -97,8 +44,7 @@ void RadioWorker::Run(RadioJob job) {
 
 link::Outcome RadioWorker::RunTransfer(RadioJob& job) {
     Image& image = job.image;
-    image.DataChanged = false;
-    Relay relay(*this, image);
+    Relay relay(*this);
     link::RadioLink link(port_);
     switch (job.kind) {
     case RadioJobKind::ReadMemory:
@@ -107,14 +53,8 @@ link::Outcome RadioWorker::RunTransfer(RadioJob& job) {
         return link::WriteMemory(link, image, relay);
     case RadioJobKind::ReadSettings:
         return link::ReadSettings(link, image, relay);
-    case RadioJobKind::WriteSettings: {
-        const double before = image.VfoValue[RowRepeater][ColFreq];
-        const link::Outcome outcome = link::WriteSettings(link, image, relay);
-        if (image.VfoValue[RowRepeater][ColFreq] != before) {
-            emit repeaterFrequencyEncoded(image.VfoValue[RowRepeater][ColFreq]);
-        }
-        return outcome;
-    }
+    case RadioJobKind::WriteSettings:
+        return link::WriteSettings(link, image, relay);
     case RadioJobKind::Identify:
         return link::IdentifyModel(link, image, relay);
     }

@@ -1,6 +1,6 @@
 // The radio worker: one object on a thread of its own that owns the serial
 // port for the life of the program and runs the transfers of link/ on it.
-// What a transfer decodes, its progress and its outcome go out as signals,
+// The pieces a transfer delivers, its progress and its outcome go out as signals,
 // which reach the window's thread queued; the worker never touches the
 // window's image or widgets.
 #pragma once
@@ -38,17 +38,8 @@ public:
 
 signals:
     void progress(int value, int maximum);
-    void channelDecoded(int channel, tq::ui::ChannelRecord record, bool changed);
-    void settingsLineStored(int line, QString digits);
-    // The controls as decoded (the dialer texts and the model option are not
-    // the settings codec's), with both lines as the decoder left them.
-    void settingsDecoded(tq::SettingsControls controls, QString line1, QString line2, bool changed);
-    void vfoRowDecoded(int row, tq::ui::VfoRecord record, bool changed);
-    void vfoRowsRead();
-    void dialDecoded(int memory, QString text, bool changed);
-    void settingsLinesMade(QString line1, QString line2);
-    void repeaterFrequencyEncoded(double frequency);
-    void modelIdentified(int variant, bool kindA, bool changed);
+    // Each piece of the image the transfer changed, in order (see core/Piece.h).
+    void pieceArrived(tq::Piece piece);
     // Every job ends with exactly one of these two.
     void finished(tq::ui::RadioJobEnd end);
     void failed(tq::ui::RadioJobEnd end);
