@@ -1,6 +1,7 @@
 #include "link/ChangesWrite.h"
 
 #include "codec/SettingsCodec.h"
+#include "core/Piece.h"
 #include "link/MemoryMap.h"
 #include "link/Protocol.h"
 #include "link/TransferSteps.h"
@@ -91,29 +92,25 @@ RecordKey KeyOf(const BlockPlace& place) {
     return {place.holds, place.record};
 }
 
+// Through the pieces a transfer delivers, so the base takes a record exactly
+// as a read of it would have brought it.
 void CopyRecord(Image& base, const Image& written, const RecordKey& key) {
     switch (key.holds) {
     case BlockHolds::SettingsLine1:
     case BlockHolds::SettingsLine2: {
-        // The dialer texts and the model option are not in the settings lines.
-        SettingsControls settings = written.settings;
-        settings.txtDial = base.settings.txtDial;
-        settings.opbModel = base.settings.opbModel;
-        base.settings = settings;
-        MakeSettingsData(base);
+        Image work = written;
+        MakeSettingsData(work); // the lines as they were sent
+        ApplyPiece(base, {SettingsOf(work)});
         break;
     }
     case BlockHolds::VfoRow:
-        base.VfoText[key.record] = written.VfoText[key.record];
-        base.VfoValue[key.record] = written.VfoValue[key.record];
+        ApplyPiece(base, {VfoRowOf(written, key.record)});
         break;
     case BlockHolds::Channel:
-        base.MemText[key.record] = written.MemText[key.record];
-        base.MemValue[key.record] = written.MemValue[key.record];
-        base.MemFlag[key.record] = written.MemFlag[key.record];
+        ApplyPiece(base, {ChannelOf(written, key.record)});
         break;
     case BlockHolds::DialMemory:
-        base.settings.txtDial[key.record] = written.settings.txtDial[key.record];
+        ApplyPiece(base, {DialOf(written, key.record)});
         break;
     }
 }
