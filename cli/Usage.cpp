@@ -24,7 +24,10 @@ Radio (PORT is a device path or COM1..COM14):
        [--model T|E|J|A] [--kind 0|A] [--trace FILE]
                                      read the radio into a clone file
   write --port PORT FILE [--what all|settings|memory] [--verify] [--trace FILE]
-                                     write a clone file to the radio
+        [--changes-since BASE.380]
+                                     write a clone file to the radio (with
+                                     --changes-since, only what differs from
+                                     BASE, then read back)
   emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
           [--line-rate] [--dump OUT] [--fault FAULT]...
                                      run a virtual radio on a pseudo-terminal

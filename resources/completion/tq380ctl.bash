@@ -27,7 +27,7 @@ _tq380ctl() {
     ports) options="--json" ;;
     identify) options="--port --json --trace" ;;
     read) options="--port -o --what --base --model --kind --trace" ;;
-    write) options="--port --what --verify --trace" ;;
+    write) options="--port --what --verify --trace --changes-since" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
     *) return ;;
     esac
@@ -73,7 +73,7 @@ _tq380ctl() {
         fi
         return
         ;;
-    --image | --base | --dump)
+    --image | --base | --dump | --changes-since)
         _tq380ctl_files 380
         return
         ;;
@@ -92,7 +92,7 @@ _tq380ctl() {
     local i plain=0
     for ((i = 2; i < cword; i++)); do
         case ${words[i]} in
-        -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault) ((i++)) ;;
+        -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault | --changes-since) ((i++)) ;;
         -*) ;;
         *) ((plain++)) ;;
         esac
