@@ -1,6 +1,7 @@
 #include "cli/ChangesSince.h"
 
 #include "cli/Commands.h"
+#include "core/ModelNames.h"
 #include "files/CloneFile.h"
 #include "link/Protocol.h"
 
@@ -10,11 +11,8 @@ namespace tq::cli {
 
 namespace {
 
-constexpr const char* kModelCaptions[] = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH",
-                                          "TQ-380 A / TQ-380 AH"};
-
 std::string Described(const Image& image) {
-    return std::string("a ") + kModelCaptions[image.Variant() & 3] + " with image kind " +
+    return "a " + std::string(ModelCaption(image.Variant())) + " with image kind " +
            (image.CloneKindA ? "A" : "0");
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
+#include "cli/SafetyNet.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
 #include "link/Protocol.h"
@@ -128,7 +129,8 @@ int CmdIdentify(const Argv& argv) {
 int CmdRead(const Argv& argv) {
     int status = ExitOk;
     const auto args = ParseRadioCommand(
-        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace"}, {}, status);
+        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace"},
+        {"no-backup"}, status);
     if (!args) {
         return status;
     }
@@ -197,14 +199,18 @@ int CmdRead(const Argv& argv) {
     if (first != ExitOk) {
         return first;
     }
+    if (!args->Has("no-backup")) {
+        SaveBackup(image, BackupWhatFor(false, parts->settings, parts->memory));
+    }
     const FileResult saved = WriteCloneFile(image, *output);
     return saved == FileResult::Ok ? ExitOk : ReportFile(saved);
 }
 
 int CmdWrite(const Argv& argv) {
     int status = ExitOk;
-    const auto args = ParseRadioCommand(
-        "write", argv, 1, {"port", "what", "trace", "changes-since"}, {"verify"}, status);
+    const auto args =
+        ParseRadioCommand("write", argv, 1, {"port", "what", "trace", "changes-since"},
+                          {"verify", "force", "no-backup"}, status);
     if (!args) {
         return status;
     }
@@ -230,15 +236,27 @@ int CmdWrite(const Argv& argv) {
     }
     auto& dialogue = session->Link();
     ProgressPrinter progress("Write Settings");
+    if (!args->Has("force")) {
+        if (const int checked = CheckModelBeforeWrite(dialogue, image, progress);
+            checked != ExitOk) {
+            return checked;
+        }
+    }
+    const auto scope = !parts->memory     ? link::WriteScope::Settings
+                       : !parts->settings ? link::WriteScope::Memory
+                                          : link::WriteScope::All;
+    // A changes write that finds nothing to send leaves no backup.
+    const bool sends = !changesSince || !link::FindChangedBlocks(image, base, scope).empty();
+    if (!args->Has("no-backup") && sends) {
+        SaveBackup(image, BackupWhatFor(true, parts->settings, parts->memory));
+    }
     if (changesSince) {
-        const auto scope = !parts->memory     ? link::WriteScope::Settings
-                           : !parts->settings ? link::WriteScope::Memory
-                                              : link::WriteScope::All;
         return WriteChangesSince(dialogue, image, base, scope, progress);
     }
 
     int first = ExitOk;
     if (parts->settings) {
+        progress.SetTitle("Write Settings");
         Keep(first, ReportOutcome(link::WriteSettings(dialogue, image, progress), dialogue.port()));
     }
     if (parts->memory) {

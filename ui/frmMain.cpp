@@ -4,6 +4,7 @@
 #include "core/Tables.h"
 #include "files/CloneFile.h"
 #include "files/PortFile.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
 #include "ui/GuideWindow.h"
@@ -79,6 +80,7 @@ VfoGridView& frmMain::MSFlexGrid2() {
 void frmMain::LoadBeforeHold() {
     LoadResStrings(*this, *tbToolBar, strings_);
     RebuildRecentMenu();
+    NameControls(*this);
     resize(TwipsToPixels(*this, kWindowWidthTwips), TwipsToPixels(*this, kWindowHeightTwips));
     SetUpGrids(MSFlexGrid1(), MSFlexGrid2());
     state_.CommPort = ReadPortFile(state_.programDir, state_.configDir);

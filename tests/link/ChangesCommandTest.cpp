@@ -6,6 +6,8 @@
 #include "files/CloneFile.h"
 #include "tests/support/ToolRun.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace tq::test {
@@ -17,14 +19,11 @@ ToolRun RunTool(const std::vector<std::string>& args) {
     return testsupport::RunProgram(QStringLiteral(TQ380CTL), args);
 }
 
-// The commands after the model check's identification dialogue.
-std::vector<std::string> AfterModelCheck(std::vector<std::string> commands) {
-    const std::vector<std::string> check = {"TQ380", "AL~F0000R", "AL~E"};
-    if (commands.size() >= check.size() &&
-        std::equal(check.begin(), check.end(), commands.begin())) {
-        commands.erase(commands.begin(), commands.begin() + 3);
-    }
-    return commands;
+// The model check's identification dialogue, then the commands.
+std::vector<std::string> AfterModelCheck(const std::vector<std::string>& commands) {
+    std::vector<std::string> all = {"TQ380", "AL~F0000R", "AL~E"};
+    all.insert(all.end(), commands.begin(), commands.end());
+    return all;
 }
 
 class ChangesCommand : public testing::Test {
@@ -39,7 +38,9 @@ protected:
         EXPECT_EQ(WriteCloneFile(saved, imagePath), FileResult::Ok);
     }
     std::string File(const char* name) const { return dir_.filePath(name).toStdString(); }
+    // Backups go to the test's own folder.
     ToolRun Write(RadioOnPty& radio, std::vector<std::string> extra) {
+        qputenv("TQ380_BACKUP_DIR", QByteArray::fromStdString(backups));
         std::vector<std::string> args = {
             "write", "--port", radio.Link(), imagePath, "--changes-since", basePath,
         };
@@ -61,6 +62,7 @@ protected:
     Image image = base;
     const std::string basePath = File("base.380");
     const std::string imagePath = File("image.380");
+    const std::string backups = File("backups");
 };
 
 TEST_F(ChangesCommand, WritesTheChangedChannelAndReadsItBack) {
@@ -69,8 +71,14 @@ TEST_F(ChangesCommand, WritesTheChangedChannelAndReadsItBack) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(AfterModelCheck(radio.Commands()), ChannelTwelve());
+    EXPECT_EQ(radio.Commands(), AfterModelCheck(ChannelTwelve()));
     EXPECT_EQ(radio.Radio().Memory().bytes, emulator::MemoryFromImage(image).bytes);
+    // The image sent was backed up.
+    const QStringList saved = QDir(QString::fromStdString(backups)).entryList(QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(saved[0].endsWith("_TQ-380E_written-all.380")) << saved[0].toStdString();
+    EXPECT_EQ(testsupport::ReadBytes(backups + "/" + saved[0].toStdString()),
+              testsupport::ReadBytes(imagePath));
 }
 
 TEST_F(ChangesCommand, NothingDifferentSendsNothing) {
@@ -79,7 +87,8 @@ TEST_F(ChangesCommand, NothingDifferentSendsNothing) {
     const ToolRun run = Write(radio, {"--what", "settings"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "nothing to write\n");
-    EXPECT_EQ(AfterModelCheck(radio.Commands()), std::vector<std::string>{});
+    EXPECT_EQ(radio.Commands(), AfterModelCheck({}));
+    EXPECT_FALSE(QDir(QString::fromStdString(backups)).exists());
 }
 
 TEST_F(ChangesCommand, BaseOfAnotherModelIsRefusedBeforeAnythingIsSent) {
@@ -98,7 +107,7 @@ TEST_F(ChangesCommand, BlockReadBackOtherwiseIsAVerifyErrorNamingIt) {
     emulator::RadioOptions options;
     options.faults = Faults({"drop-write=3"});
     RadioOnPty radio(emulator::MemoryFromImage(base), options);
-    const ToolRun run = Write(radio, {});
+    const ToolRun run = Write(radio, {"--force"});
     EXPECT_EQ(run.status, 5);
     EXPECT_EQ(run.err, "Verify Error\nblock 0390 (channel 12 line 2) was sent " +
                            MakeMemData2(image, 12) + ", read back " + MakeMemData2(base, 12) +
@@ -109,12 +118,12 @@ TEST_F(ChangesCommand, RunAgainAfterAFailureCompletesTheWrite) {
     emulator::RadioOptions options;
     options.faults = Faults({"silent-after=2"});
     RadioOnPty radio(emulator::MemoryFromImage(base), options);
-    const ToolRun failed = Write(radio, {});
+    const ToolRun failed = Write(radio, {"--force"});
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(failed.err, "Communication Error\n");
 
     radio.Radio().SetFaults({});
-    const ToolRun again = Write(radio, {});
+    const ToolRun again = Write(radio, {"--force"});
     EXPECT_EQ(again.status, 0) << again.err;
     auto commands = radio.Commands();
     ASSERT_GE(commands.size(), 3u);
