@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -18,6 +19,12 @@ struct MessageRequest {
     QString informativeText = {}; // a line under the text, when not empty
 };
 
+// What Edit > Find looks for: a channel name, or a frequency in MHz.
+struct FindQuery {
+    QString text;
+    bool byFrequency = false;
+};
+
 class Prompts {
 public:
     virtual ~Prompts() = default;
@@ -27,6 +34,8 @@ public:
     // The chosen path, or an empty string when the user cancelled.
     virtual QString ChooseOpenFile(QWidget* parent, const QString& filter) = 0;
     virtual QString ChooseSaveFile(QWidget* parent, const QString& filter) = 0;
+    // The Find box, filled with last; nothing when the user cancelled.
+    virtual std::optional<FindQuery> AskFind(QWidget* parent, const FindQuery& last);
 };
 
 // The real boxes and dialogs.
@@ -36,6 +45,7 @@ public:
                                             const MessageRequest& request) override;
     QString ChooseOpenFile(QWidget* parent, const QString& filter) override;
     QString ChooseSaveFile(QWidget* parent, const QString& filter) override;
+    std::optional<FindQuery> AskFind(QWidget* parent, const FindQuery& last) override;
 };
 
 // "Data Error", "File Open Error" and the radio failures all look alike;

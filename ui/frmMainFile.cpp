@@ -5,6 +5,7 @@
 
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/Prompts.h"
 
 #include <QFile>
@@ -53,6 +54,7 @@ void frmMain::mnuFileNew_Click() {
     state_.CurrentFile.clear();
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -79,6 +81,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
     return true;
 }
 
@@ -118,6 +121,7 @@ bool frmMain::WriteTo(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->MarkSaved();
     return true;
 }
 
