@@ -155,7 +155,8 @@ void MemoryGridView::SelectRows(const std::vector<int>& rows, int current) {
         selection.select(Model().index(rows[i], 0), Model().index(rows[end], lastColumn));
         i = end + 1;
     }
-    selectionModel()->setCurrentIndex(Model().index(current, 0), QItemSelectionModel::NoUpdate);
+    // Through the view, so Shift+click and Shift+arrows extend from here.
+    setCurrentIndex(Model().index(current, 0));
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     scrollTo(Model().index(current, 0));
 }

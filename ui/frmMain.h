@@ -54,6 +54,7 @@ enum class TransferButton {
 };
 
 struct WindowWidgets;
+struct EditMenuWidgets;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -174,6 +175,7 @@ protected:
 private:
     // Tests press and read the widgets by name through this view.
     friend struct WindowWidgets;
+    friend struct EditMenuWidgets;
 
     void BuildMenus();
     void BuildToolbar();
