@@ -223,11 +223,14 @@ void MemoryGridView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool MemoryGridView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != verticalHeader()->viewport()) {
+    const QEvent::Type type = event->type();
+    if (watched != verticalHeader()->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+         type != QEvent::MouseButtonRelease)) {
         return ChannelGridView::eventFilter(watched, event);
     }
     auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         pressedRow_ = -1;
         if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier) {

@@ -219,8 +219,7 @@ void ChannelListCommands::MoveUp() {
         return;
     }
     const int current = CurrentRow();
-    window_.ApplyChannelEdit(QStringLiteral("Move Up"),
-                             MoveChannelsUp(window_.image(), rows));
+    window_.ApplyChannelEdit(QStringLiteral("Move Up"), MoveChannelsUp(window_.image(), rows));
     window_.MSFlexGrid1().SelectRows(window_.MSFlexGrid1().SelectedRows(), current - 1);
 }
 
@@ -230,8 +229,7 @@ void ChannelListCommands::MoveDown() {
         return;
     }
     const int current = CurrentRow();
-    window_.ApplyChannelEdit(QStringLiteral("Move Down"),
-                             MoveChannelsDown(window_.image(), rows));
+    window_.ApplyChannelEdit(QStringLiteral("Move Down"), MoveChannelsDown(window_.image(), rows));
     window_.MSFlexGrid1().SelectRows(window_.MSFlexGrid1().SelectedRows(), current + 1);
 }
 

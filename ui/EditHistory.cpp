@@ -42,8 +42,8 @@ public:
     RowsStep(EditHistory& history, const QString& caption, ChannelRows before, ChannelRows after,
              std::vector<int> selectionBefore, std::vector<int> selectionAfter)
         : HistoryStep(history, caption), before_(std::move(before)), after_(std::move(after)),
-          selectionBefore_(std::move(selectionBefore)),
-          selectionAfter_(std::move(selectionAfter)) {}
+          selectionBefore_(std::move(selectionBefore)), selectionAfter_(std::move(selectionAfter)) {
+    }
 
 private:
     void Apply(Image& image, bool back) override {
@@ -108,6 +108,12 @@ EditHistory::EditHistory(Image& image, QObject* parent)
     connect(stack_, &QUndoStack::cleanChanged, this, &EditHistory::Sync);
 }
 
+EditHistory::~EditHistory() {
+    // The stack clears itself as it goes, when its listeners (this history,
+    // the window's menu) are already half destroyed.
+    QObject::disconnect(stack_, nullptr, nullptr, nullptr);
+}
+
 void EditHistory::Sync() {
     image_.DataChanged = !stack_->isClean();
     settings_ = image_.settings;
@@ -120,8 +126,8 @@ void EditHistory::PushRows(const QString& caption, const ChannelRows& before,
         return;
     }
     ChannelRows after = ChannelRows::Take(image_, changed.Rows());
-    stack_->push(new RowsStep(*this, caption, changed, std::move(after),
-                              std::move(selectionBefore), std::move(selectionAfter)));
+    stack_->push(new RowsStep(*this, caption, changed, std::move(after), std::move(selectionBefore),
+                              std::move(selectionAfter)));
     Sync();
 }
 

@@ -20,6 +20,7 @@ class EditHistory final : public QObject {
     Q_OBJECT
 public:
     explicit EditHistory(Image& image, QObject* parent = nullptr);
+    ~EditHistory() override;
 
     QUndoStack& Stack() { return *stack_; }
 

@@ -29,8 +29,7 @@ std::optional<FindQuery> DialogPrompts::AskFind(QWidget* parent, const FindQuery
     by->addWidget(byName);
     by->addWidget(byFrequency);
     form->addRow(QStringLiteral("Look in:"), by);
-    auto* buttons =
-        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

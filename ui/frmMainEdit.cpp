@@ -140,9 +140,9 @@ void frmMain::EnableEditCommands() {
     const bool editable = !editingLocked_;
     mnuEditUndoChange->setEnabled(editable && history_->Stack().canUndo());
     mnuEditRedoChange->setEnabled(editable && history_->Stack().canRedo());
-    for (QAction* command : {mnuEditBulk, mnuEditCut, mnuEditPaste, mnuEditDelete,
-                             mnuEditInsertRow, mnuEditDeleteRow, mnuEditMoveUp, mnuEditMoveDown,
-                             mnuSortFrequency, mnuSortName, mnuSortTone}) {
+    for (QAction* command :
+         {mnuEditBulk, mnuEditCut, mnuEditPaste, mnuEditDelete, mnuEditInsertRow, mnuEditDeleteRow,
+          mnuEditMoveUp, mnuEditMoveDown, mnuSortFrequency, mnuSortName, mnuSortTone}) {
         command->setEnabled(memory && editable);
     }
     mnuEditSort->setEnabled(memory && editable);
@@ -156,8 +156,8 @@ void frmMain::ConnectHistory() {
     // Every control of the settings pages records its change after the
     // page's own handler has written it (handlers run in connection order).
     int control = 0;
-    for (QWidget* page : {static_cast<QWidget*>(Frame1Settings1),
-                          static_cast<QWidget*>(Frame1Settings2)}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(Frame1Settings1), static_cast<QWidget*>(Frame1Settings2)}) {
         for (QComboBox* list : page->findChildren<QComboBox*>()) {
             connect(list, &QComboBox::currentIndexChanged, this,
                     [this, id = ++control] { RecordSettingsChange(id); });

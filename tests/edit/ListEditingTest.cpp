@@ -9,12 +9,12 @@
 #include "tests/support/EditMenuWidgets.h"
 #include "tests/support/WindowWidgets.h"
 #include "ui/ChannelGrids.h"
+#include "ui/DialerBox.h"
 #include "ui/EditHistory.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
-#include "ui/DialerBox.h"
 #include "ui/edit/ChannelEditing.h"
 #include "ui/edit/FilteredLineEdit.h"
 #include "ui/edit/dlgBulkEdit.h"
@@ -149,22 +149,25 @@ public:
 
 TEST_F(ListEditingChange, EveryKindOfChangeUndoesToTheSavedBytes) {
     const ChangeCase cases[] = {
-        {"clear", [](ListEditing& t) {
+        {"clear",
+         [](ListEditing& t) {
              t.Select({1}, 1);
              ui::WindowWidgets(*t.window).Frame1Memory->cmbClear->click();
          }},
-        {"clear all", [](ListEditing& t) {
-             ui::WindowWidgets(*t.window).Frame1Memory->cmbClAll->click();
-         }},
-        {"delete", [](ListEditing& t) {
+        {"clear all",
+         [](ListEditing& t) { ui::WindowWidgets(*t.window).Frame1Memory->cmbClAll->click(); }},
+        {"delete",
+         [](ListEditing& t) {
              t.Select({0, 1, 2}, 0);
              t.Menu().mnuEditDelete->trigger();
          }},
-        {"cut", [](ListEditing& t) {
+        {"cut",
+         [](ListEditing& t) {
              t.Select({1, 2}, 1);
              t.Menu().mnuEditCut->trigger();
          }},
-        {"paste", [](ListEditing& t) {
+        {"paste",
+         [](ListEditing& t) {
              t.Select({0, 1}, 0);
              t.Menu().mnuEditCopy->trigger();
              t.Select({20}, 20);
@@ -179,58 +182,69 @@ TEST_F(ListEditingChange, EveryKindOfChangeUndoesToTheSavedBytes) {
              t.Select({199}, 199);
              t.Menu().mnuEditDeleteRow->trigger(); // the sample uses channel 199
          }},
-        {"delete row at 0", [](ListEditing& t) {
+        {"delete row at 0",
+         [](ListEditing& t) {
              t.Select({0}, 0);
              t.Menu().mnuEditDeleteRow->trigger();
          }},
-        {"move down", [](ListEditing& t) {
+        {"move down",
+         [](ListEditing& t) {
              t.Select({0, 2}, 0);
              t.Menu().mnuEditMoveDown->trigger();
          }},
-        {"move up at 199", [](ListEditing& t) {
+        {"move up at 199",
+         [](ListEditing& t) {
              t.Select({199}, 199);
              t.Menu().mnuEditMoveUp->trigger();
          }},
-        {"sort by name", [](ListEditing& t) {
+        {"sort by name",
+         [](ListEditing& t) {
              t.Select({}, 0);
              t.Menu().mnuSortName->trigger();
          }},
-        {"modify selected", [](ListEditing& t) {
+        {"modify selected",
+         [](ListEditing& t) {
              t.Select(RowRange(0, 199), 0);
              t.Menu().mnuEditBulk->trigger();
              t.editing->BulkDialog().cmbPower->setCurrentIndex(1); // Low
              t.editing->BulkDialog().cmbSkip->setCurrentIndex(2);  // On
              t.editing->BulkDialog().OKButton->click();
          }},
-        {"edit dialog", [](ListEditing& t) {
+        {"edit dialog",
+         [](ListEditing& t) {
              t.Select({3}, 3);
              ui::WindowWidgets(*t.window).mnuEditUndo->trigger();
              t.editing->Dialog().txtName->setText("NEWNAM");
              t.editing->Dialog().OKButton->click();
          }},
-        {"edit dialog, VFO row", [](ListEditing& t) {
+        {"edit dialog, VFO row",
+         [](ListEditing& t) {
              ui::WindowWidgets(*t.window).TabStrip1->setCurrentIndex(0);
              t.window->MSFlexGrid2().SelectRow(2);
              ui::WindowWidgets(*t.window).mnuEditUndo->trigger();
              t.editing->Dialog().optSift[2]->click();
              t.editing->Dialog().OKButton->click();
          }},
-        {"settings list", [](ListEditing& t) {
+        {"settings list",
+         [](ListEditing& t) {
              QComboBox* list = ui::WindowWidgets(*t.window).Frame1Settings1->cmbBat;
              list->setCurrentIndex((list->currentIndex() + 1) % list->count());
          }},
-        {"volume dragged", [](ListEditing& t) {
+        {"volume dragged",
+         [](ListEditing& t) {
              QSlider* volume = ui::WindowWidgets(*t.window).Frame1Settings1->Slider1;
              for (int value = 0; value <= 5; ++value) {
                  volume->setValue((volume->value() + 1) % 21); // one step for the drag
              }
          }},
-        {"dialer", [](ListEditing& t) {
+        {"dialer",
+         [](ListEditing& t) {
              ui::WindowWidgets(*t.window).TabStrip1->setCurrentIndex(1);
              ui::DialerBox* box = ui::WindowWidgets(*t.window).Frame1Settings2->txtDial[4];
              QTest::keyClicks(box, "12"); // one step for the typing
          }},
-        {"model option", [](ListEditing& t) {
+        {"model option",
+         [](ListEditing& t) {
              ui::WindowWidgets(*t.window).TabStrip1->setCurrentIndex(0);
              ui::SettingsPage1& page = *ui::WindowWidgets(*t.window).Frame1Settings1;
              page.opbModel[page.opbModel[1]->isChecked() ? 0 : 1]->click();
@@ -455,8 +469,8 @@ TEST_F(ListEditing, DraggingSelectedRowsMovesThem) {
     QWidget* viewport = Grid().viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, RowCentre(1));
     const QPoint to = RowCentre(6) + QPoint(0, Grid().rowHeight(6) / 2 - 1); // below 6
-    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(viewport, &move);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
     EXPECT_EQ(Record(5), one);

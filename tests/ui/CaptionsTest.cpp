@@ -162,8 +162,8 @@ void ExpectDistinctAccessKeys(QMenu& menu) {
         }
         const QChar key = AccessKey(item->text());
         EXPECT_FALSE(key.isNull()) << item->text().toStdString();
-        EXPECT_FALSE(seen.contains(key)) << menu.title().toStdString() << ": "
-                                         << item->text().toStdString();
+        EXPECT_FALSE(seen.contains(key))
+            << menu.title().toStdString() << ": " << item->text().toStdString();
         seen.insert(key);
         if (item->menu() != nullptr) {
             ExpectDistinctAccessKeys(*item->menu());

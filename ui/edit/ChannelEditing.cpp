@@ -96,10 +96,9 @@ void ChannelEditing::Grid2Data(int row) {
 bool ChannelEditing::ConfirmClear(const char* firstLine, const char* question) {
     ui::MessageRequest request;
     request.title = QStringLiteral("CLEAR OK");
-    request.text = firstLine == nullptr
-                       ? QString::fromLatin1(question)
-                       : QString::fromLatin1(firstLine) + QStringLiteral("\r\n") +
-                             QString::fromLatin1(question);
+    request.text = firstLine == nullptr ? QString::fromLatin1(question)
+                                        : QString::fromLatin1(firstLine) + QStringLiteral("\r\n") +
+                                              QString::fromLatin1(question);
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;

@@ -48,9 +48,9 @@ private:
     ui::frmMain& window_;
     dlgModify* dialog_;
     dlgBulkEdit* bulkDialog_;
-    ChannelRows openedRow_;      // the memory channel as its opening found it
-    ImageSnapshot openedImage_;  // the image as a VFO-table opening found it
-    std::vector<int> bulkRows_;  // the selection Modify Selected works on
+    ChannelRows openedRow_;     // the memory channel as its opening found it
+    ImageSnapshot openedImage_; // the image as a VFO-table opening found it
+    std::vector<int> bulkRows_; // the selection Modify Selected works on
 };
 
 } // namespace tq
