@@ -4,6 +4,8 @@
 #include "core/Tables.h"
 #include "files/CloneFile.h"
 #include "files/PortFile.h"
+#include "ui/AccessibleNames.h"
+#include "ui/Branding.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
 #include "ui/EditHistory.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -38,6 +41,7 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings),
       history_(new EditHistory(state.image, this)) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
+    setAcceptDrops(true);
     BuildMenus();
     BuildToolbar();
     BuildPages();
@@ -47,7 +51,7 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     sbStatusBar->setSizePolicy(keepRoom);
     setStatusBar(sbStatusBar);
     ConnectHooks();
-    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
+    setWindowTitle(TitleText());
 }
 
 frmMain::~frmMain() = default;
@@ -60,9 +64,9 @@ void frmMain::BuildPages() {
     Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
     Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
     Frame1Memory = new MemoryPage(TabStrip1);
-    TabStrip1->addTab(Frame1Settings1, QStringLiteral("Settings 1"));
-    TabStrip1->addTab(Frame1Settings2, QStringLiteral("Settings 2"));
-    TabStrip1->addTab(Frame1Memory, QStringLiteral("Memory"));
+    TabStrip1->addTab(Frame1Settings1, tr("Settings 1"));
+    TabStrip1->addTab(Frame1Settings2, tr("Settings 2"));
+    TabStrip1->addTab(Frame1Memory, tr("Memory"));
     TabStrip1->setCurrentIndex(0);
     centralLayout_->addWidget(TabStrip1);
     setCentralWidget(central);
@@ -78,6 +82,8 @@ VfoGridView& frmMain::MSFlexGrid2() {
 
 void frmMain::LoadBeforeHold() {
     LoadResStrings(*this, *tbToolBar, strings_);
+    RebuildRecentMenu();
+    NameControls(*this);
     resize(TwipsToPixels(*this, kWindowWidthTwips), TwipsToPixels(*this, kWindowHeightTwips));
     SetUpGrids(MSFlexGrid1(), MSFlexGrid2());
     state_.CommPort = ReadPortFile(state_.programDir, state_.configDir);
@@ -129,9 +135,10 @@ void frmMain::LockEditing(bool locked) {
         beforeRead_ = {};
     }
     editingLocked_ = locked;
-    for (QAction* command : {mnuFileNew, mnuFileOpen, tbNew_, tbOpen_}) {
+    for (QAction* command : {mnuFileNew, mnuFileOpen, mnuFileImportCsv, tbNew_, tbOpen_}) {
         command->setEnabled(!locked);
     }
+    RebuildRecentMenu();
     mnuEditUndo->setEnabled(TabStrip1->currentIndex() != kSettings2Tab && !locked);
     Frame1Memory->cmbClear->setEnabled(!locked);
     Frame1Memory->cmbClAll->setEnabled(!locked);
@@ -219,7 +226,10 @@ void frmMain::ShowSettings() {
 }
 
 void frmMain::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(WindowTitle(state_.CurrentFile)));
+    // The program's name in the language of the run; the file name as it is.
+    QString title = QString::fromStdString(WindowTitle(state_.CurrentFile));
+    title.replace(0, static_cast<qsizetype>(AppTitle.size()), TitleText());
+    setWindowTitle(title);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

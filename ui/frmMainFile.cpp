@@ -1,6 +1,8 @@
 // The File commands of the main window: New, Open, Save, Save As and Exit,
 // the save prompt before anything that would drop unsaved changes, and the
-// opening of the clone file named on the command line.
+// opening of the clone file named on the command line. Every file opened or
+// saved goes on the recent-files list; the dialogs start where the last one
+// was left.
 #include "ui/frmMain.h"
 
 #include "files/CloneFile.h"
@@ -8,6 +10,7 @@
 #include "ui/EditHistory.h"
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tq::ui {
@@ -26,17 +29,19 @@ QString ResultText(FileResult result) {
 
 QString CloneFileFilter() {
     // "(*)" rather than "(*.*)": on this platform a file name need not have a dot.
-    return QStringLiteral("Korvax TQ-380 Clone Files (*.380);;All Files (*)");
+    return QCoreApplication::translate("CloneFileFilter",
+                                       "Korvax TQ-380 Clone Files (*.380);;All Files (*)");
 }
 
 bool frmMain::QuerySaveChanges() {
     if (!state_.image.DataChanged) {
         return true;
     }
+    const QString question = QStringLiteral("Save changes to settings?");
     const QMessageBox::StandardButton answer = prompts_.ShowMessage(
-        this, {QStringLiteral("Save Changes"), QStringLiteral("Save changes to settings?"),
-               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes});
+        this, {QStringLiteral("Save Changes"), question, QMessageBox::Information,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+               FixedTextExplanation(question)});
     if (answer == QMessageBox::Yes) {
         // The user asked to keep the changes: when they were not saved after
         // all, going on would lose them.
@@ -61,10 +66,11 @@ void frmMain::mnuFileOpen_Click() {
     if (editingLocked_ || !QuerySaveChanges()) {
         return;
     }
-    const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter());
+    const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter(), LastFolder());
     if (path.isEmpty()) {
         return;
     }
+    RememberFolder(path);
     LoadCloneFile(path);
 }
 
@@ -82,6 +88,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     UpdateTitle();
     state_.image.DataChanged = false;
     history_->Restart();
+    RememberFile(path);
     return true;
 }
 
@@ -92,19 +99,21 @@ void frmMain::mnuFileSave_Click() {
 bool frmMain::SaveToCurrentFile() {
     QString path = QFile::decodeName(QByteArray::fromStdString(state_.CurrentFile));
     if (path.isEmpty()) {
-        path = prompts_.ChooseSaveFile(this, CloneFileFilter());
+        path = prompts_.ChooseSaveFile(this, CloneFileFilter(), LastFolder());
         if (path.isEmpty()) {
             return false;
         }
+        RememberFolder(path);
     }
     return WriteTo(path);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-    const QString path = prompts_.ChooseSaveFile(this, CloneFileFilter());
+    const QString path = prompts_.ChooseSaveFile(this, CloneFileFilter(), LastFolder());
     if (path.isEmpty()) {
         return;
     }
+    RememberFolder(path);
     WriteTo(path);
 }
 
@@ -122,6 +131,7 @@ bool frmMain::WriteTo(const QString& path) {
     UpdateTitle();
     state_.image.DataChanged = false;
     history_->MarkSaved();
+    RememberFile(path);
     return true;
 }
 

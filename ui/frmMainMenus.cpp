@@ -40,6 +40,11 @@ void frmMain::BuildMenus() {
     mnuFileSave = AddItem(mnuFile, "1003");
     mnuFileSaveAs = AddItem(mnuFile, "1004");
     mnuFile->addSeparator(); // mnuFileBar0
+    mnuFileImportCsv = AddItem(mnuFile, "1040");
+    mnuFileExportCsv = AddItem(mnuFile, "1041");
+    mnuFile->addSeparator();
+    mnuFileRecent = mnuFile->addMenu(QStringLiteral("1042"));
+    mnuFile->addSeparator();
     mnuFileExit = AddItem(mnuFile, "1007");
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("1008"));
@@ -75,6 +80,8 @@ void frmMain::BuildMenus() {
     connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
     connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileImportCsv, &QAction::triggered, this, &frmMain::mnuFileImportCsv_Click);
+    connect(mnuFileExportCsv, &QAction::triggered, this, &frmMain::mnuFileExportCsv_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
@@ -95,19 +102,18 @@ void frmMain::BuildToolbar() {
         const char* tipId;
         QStyle::StandardPixmap icon;
     } buttons[] = {
-        {kKeyNew, "New", "1017", QStyle::SP_FileIcon},
-        {kKeyOpen, "Open", "1018", QStyle::SP_DialogOpenButton},
-        {kKeySave, "Save", "1019", QStyle::SP_DialogSaveButton},
+        {kKeyNew, QT_TR_NOOP("New"), "1017", QStyle::SP_FileIcon},
+        {kKeyOpen, QT_TR_NOOP("Open"), "1018", QStyle::SP_DialogOpenButton},
+        {kKeySave, QT_TR_NOOP("Save"), "1019", QStyle::SP_DialogSaveButton},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {kKeyHelp, "Help", "1021", QStyle::SP_MessageBoxQuestion},
+        {kKeyHelp, QT_TR_NOOP("Help"), "1021", QStyle::SP_MessageBoxQuestion},
     };
     for (const auto& button : buttons) {
         if (button.key == nullptr) {
             tbToolBar->addSeparator();
             continue;
         }
-        QAction* action = tbToolBar->addAction(style->standardIcon(button.icon),
-                                               QString::fromLatin1(button.image));
+        QAction* action = tbToolBar->addAction(style->standardIcon(button.icon), tr(button.image));
         action->setData(QString::fromUtf8(button.key));
         action->setToolTip(QString::fromLatin1(button.tipId));
         if (button.key == kKeyNew) {

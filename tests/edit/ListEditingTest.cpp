@@ -55,8 +55,8 @@ public:
         shown.push_back(request);
         return answer;
     }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<ui::FindQuery> AskFind(QWidget*, const ui::FindQuery&) override { return find; }
 };
 

@@ -10,6 +10,7 @@
 #include "ui/edit/dlgModify.h"
 #include "ui/frmMain.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -95,10 +96,11 @@ void ChannelEditing::Grid2Data(int row) {
 
 bool ChannelEditing::ConfirmClear(const char* firstLine, const char* question) {
     ui::MessageRequest request;
-    request.title = QStringLiteral("CLEAR OK");
-    request.text = firstLine == nullptr ? QString::fromLatin1(question)
-                                        : QString::fromLatin1(firstLine) + QStringLiteral("\r\n") +
-                                              QString::fromLatin1(question);
+    request.title = QCoreApplication::translate("ChannelEditing", "CLEAR OK");
+    const QString asked = QCoreApplication::translate("ChannelEditing", question);
+    request.text = firstLine == nullptr ? asked
+                                        : QCoreApplication::translate("ChannelEditing", firstLine) +
+                                              QStringLiteral("\r\n") + asked;
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
@@ -109,7 +111,9 @@ void ChannelEditing::cmbClear_Click() {
     ui::MemoryGridView& grid = window_.MSFlexGrid1();
     const int channel = grid.CurrentRow();
     if (window_.EditingLocked() || channel < 0 ||
-        !ConfirmClear("Clear cannot be undone.", "Are you sure that you want to do the clear?")) {
+        !ConfirmClear(
+            QT_TRANSLATE_NOOP("ChannelEditing", "Clear cannot be undone."),
+            QT_TRANSLATE_NOOP("ChannelEditing", "Are you sure that you want to do the clear?"))) {
         return;
     }
     const ChannelRows before = ChannelRows::Take(window_.image(), {channel});
@@ -122,7 +126,9 @@ void ChannelEditing::cmbClAll_Click() {
     // Clear All is undone like every other change now, so its prompt no
     // longer warns that it cannot be.
     if (window_.EditingLocked() ||
-        !ConfirmClear(nullptr, "Are you sure that you want to clear all memory?")) {
+        !ConfirmClear(nullptr,
+                      QT_TRANSLATE_NOOP("ChannelEditing",
+                                        "Are you sure that you want to clear all memory?"))) {
         return;
     }
     const std::vector<int> selection = window_.MSFlexGrid1().SelectedRows();
