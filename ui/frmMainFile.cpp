@@ -7,6 +7,7 @@
 
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/Prompts.h"
 
 #include <QCoreApplication>
@@ -58,6 +59,7 @@ void frmMain::mnuFileNew_Click() {
     state_.CurrentFile.clear();
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -85,6 +87,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
     RememberFile(path);
     return true;
 }
@@ -127,6 +130,7 @@ bool frmMain::WriteTo(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->MarkSaved();
     RememberFile(path);
     return true;
 }
