@@ -5,8 +5,10 @@
 #include "files/CloneFile.h"
 #include "files/PortFile.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Branding.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/GuideWindow.h"
 #include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
@@ -38,7 +40,8 @@ constexpr int kSettings2Tab = 1;
 } // namespace
 
 frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, QWidget* parent)
-    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings) {
+    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings),
+      history_(new EditHistory(state.image, this)) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
     setAcceptDrops(true);
     BuildMenus();
@@ -50,7 +53,7 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     sbStatusBar->setSizePolicy(keepRoom);
     setStatusBar(sbStatusBar);
     ConnectHooks();
-    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
+    setWindowTitle(TitleText());
 }
 
 frmMain::~frmMain() = default;
@@ -63,9 +66,9 @@ void frmMain::BuildPages() {
     Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
     Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
     Frame1Memory = new MemoryPage(TabStrip1);
-    TabStrip1->addTab(Frame1Settings1, QStringLiteral("Settings 1"));
-    TabStrip1->addTab(Frame1Settings2, QStringLiteral("Settings 2"));
-    TabStrip1->addTab(Frame1Memory, QStringLiteral("Memory"));
+    TabStrip1->addTab(Frame1Settings1, tr("Settings 1"));
+    TabStrip1->addTab(Frame1Settings2, tr("Settings 2"));
+    TabStrip1->addTab(Frame1Memory, tr("Memory"));
     TabStrip1->setCurrentIndex(0);
     centralLayout_->addWidget(TabStrip1);
     setCentralWidget(central);
@@ -110,6 +113,7 @@ void frmMain::LoadAfterHold() {
         LoadCloneFile(QString::fromStdString(state_.CommandFile));
     }
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::TabStrip1_Click() {
@@ -118,9 +122,24 @@ void frmMain::TabStrip1_Click() {
         TabStrip1->widget(t)->setEnabled(t == selected);
     }
     mnuEditUndo->setEnabled(selected != kSettings2Tab && !editingLocked_);
+    EnableEditCommands();
 }
 
 void frmMain::LockEditing(bool locked) {
+    // What a read brings is one step of the history.
+    if (locked && !editingLocked_) {
+        beforeRead_ = ImageSnapshot::Take(state_.image);
+        changedBeforeRead_ = state_.image.DataChanged;
+    } else if (!locked && editingLocked_) {
+        // The read says whether it changed the image: Auto Select finding
+        // the model option already chosen leaves it unchanged, whatever kind
+        // it brings.
+        const bool flagged = state_.image.DataChanged && !changedBeforeRead_;
+        if (flagged || changedBeforeRead_) {
+            history_->PushImage(QStringLiteral("Read"), beforeRead_, flagged);
+        }
+        beforeRead_ = {};
+    }
     editingLocked_ = locked;
     for (QAction* command :
          {mnuFileNew, mnuFileOpen, mnuFileImportCsv, mnuFileBackups, tbNew_, tbOpen_}) {
@@ -132,6 +151,7 @@ void frmMain::LockEditing(bool locked) {
     Frame1Memory->cmbClAll->setEnabled(!locked);
     Frame1Settings1->SetEditable(!locked);
     Frame1Settings2->SetEditable(!locked);
+    EnableEditCommands();
 }
 
 void frmMain::mnuViewToolbar_Click() {
@@ -213,7 +233,10 @@ void frmMain::ShowSettings() {
 }
 
 void frmMain::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(WindowTitle(state_.CurrentFile)));
+    // The program's name in the language of the run; the file name as it is.
+    QString title = QString::fromStdString(WindowTitle(state_.CurrentFile));
+    title.replace(0, static_cast<qsizetype>(AppTitle.size()), TitleText());
+    setWindowTitle(title);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

@@ -7,8 +7,10 @@
 
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tq::ui {
@@ -27,17 +29,19 @@ QString ResultText(FileResult result) {
 
 QString CloneFileFilter() {
     // "(*)" rather than "(*.*)": on this platform a file name need not have a dot.
-    return QStringLiteral("Korvax TQ-380 Clone Files (*.380);;All Files (*)");
+    return QCoreApplication::translate("CloneFileFilter",
+                                       "Korvax TQ-380 Clone Files (*.380);;All Files (*)");
 }
 
 bool frmMain::QuerySaveChanges() {
     if (!state_.image.DataChanged) {
         return true;
     }
+    const QString question = QStringLiteral("Save changes to settings?");
     const QMessageBox::StandardButton answer = prompts_.ShowMessage(
-        this, {QStringLiteral("Save Changes"), QStringLiteral("Save changes to settings?"),
-               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes});
+        this, {QStringLiteral("Save Changes"), question, QMessageBox::Information,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+               FixedTextExplanation(question)});
     if (answer == QMessageBox::Yes) {
         // The user asked to keep the changes: when they were not saved after
         // all, going on would lose them.
@@ -55,6 +59,7 @@ void frmMain::mnuFileNew_Click() {
     state_.CurrentFile.clear();
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -82,6 +87,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
     RememberFile(path);
     return true;
 }
@@ -124,6 +130,7 @@ bool frmMain::WriteTo(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->MarkSaved();
     RememberFile(path);
     return true;
 }
