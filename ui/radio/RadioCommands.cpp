@@ -227,7 +227,7 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             ComEnd(nullptr);
             if (end.verifyFailed) {
                 window_.prompts().ShowMessage(&window_,
-                                              ErrorMessage(tr("Verify Error"), end.verifyDetail));
+                                              ErrorMessage(QStringLiteral("Verify Error"), end.verifyDetail));
             }
             if (end.kind == RadioJobKind::ReadMemory) {
                 window_.EnableTransferButtons(
