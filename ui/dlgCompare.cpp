@@ -63,7 +63,8 @@ dlgCompare::dlgCompare(const std::vector<Difference>& differences, QWidget* pare
     setWindowTitle(tr("Compare with Radio"));
     lblSummary = new QLabel(DifferenceSummary(differences), this);
     grdDifferences = new QTableWidget(static_cast<int>(differences.size()), 4, this);
-    grdDifferences->setHorizontalHeaderLabels({tr("Where"), tr("Field"), tr("Window"), tr("Radio")});
+    grdDifferences->setHorizontalHeaderLabels(
+        {tr("Where"), tr("Field"), tr("Window"), tr("Radio")});
     grdDifferences->setAccessibleName(tr("Differences"));
     grdDifferences->verticalHeader()->hide();
     grdDifferences->setSelectionBehavior(QAbstractItemView::SelectRows);

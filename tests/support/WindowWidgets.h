@@ -16,13 +16,13 @@ struct WindowWidgets {
           mnuFileSave(window.mnuFileSave), mnuFileSaveAs(window.mnuFileSaveAs),
           mnuFileImportCsv(window.mnuFileImportCsv), mnuFileExportCsv(window.mnuFileExportCsv),
           mnuFileRecent(window.mnuFileRecent), mnuFileBackups(window.mnuFileBackups),
-          mnuFileExit(window.mnuFileExit),
-          mnuEditUndo(window.mnuEditUndo), mnuViewToolbar(window.mnuViewToolbar),
-          mnuStatusBar(window.mnuStatusBar), mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem),
-          mnuReAll(window.mnuReAll), mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem),
-          mnuWrAll(window.mnuWrAll), mnuToolsVerify(window.mnuToolsVerify),
-          mnuToolsCompare(window.mnuToolsCompare), mnuToolsOptions(window.mnuToolsOptions),
-          mnuHelpGuide(window.mnuHelpGuide), mnuHelpAbout(window.mnuHelpAbout) {}
+          mnuFileExit(window.mnuFileExit), mnuEditUndo(window.mnuEditUndo),
+          mnuViewToolbar(window.mnuViewToolbar), mnuStatusBar(window.mnuStatusBar),
+          mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem), mnuReAll(window.mnuReAll),
+          mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem), mnuWrAll(window.mnuWrAll),
+          mnuToolsVerify(window.mnuToolsVerify), mnuToolsCompare(window.mnuToolsCompare),
+          mnuToolsOptions(window.mnuToolsOptions), mnuHelpGuide(window.mnuHelpGuide),
+          mnuHelpAbout(window.mnuHelpAbout) {}
 
     QTabWidget* TabStrip1;
     SettingsPage1* Frame1Settings1;

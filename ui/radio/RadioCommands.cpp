@@ -226,8 +226,8 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             }
             ComEnd(nullptr);
             if (end.verifyFailed) {
-                window_.prompts().ShowMessage(&window_,
-                                              ErrorMessage(QStringLiteral("Verify Error"), end.verifyDetail));
+                window_.prompts().ShowMessage(
+                    &window_, ErrorMessage(QStringLiteral("Verify Error"), end.verifyDetail));
             }
             if (end.kind == RadioJobKind::ReadMemory) {
                 window_.EnableTransferButtons(
@@ -243,8 +243,7 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             break;
         case link::Outcome::ComPortErrorBranch:
             // A failed model check ends as a failed Auto Select does.
-            PortErrorBranch(end.identifyFailed ? RadioJobKind::Identify : end.kind,
-                            end.portDetail);
+            PortErrorBranch(end.identifyFailed ? RadioJobKind::Identify : end.kind, end.portDetail);
             break;
         }
     }

@@ -5,8 +5,8 @@
 // every command that would start another is disabled and refused.
 #pragma once
 
-#include "ui/radio/DemoRadio.h"
 #include "files/Backups.h"
+#include "ui/radio/DemoRadio.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>

@@ -16,14 +16,7 @@ namespace tq::ui {
 
 // Compare: identification and both read dialogues into a scratch image the
 // window never shows; the image comes back with the job's end.
-enum class RadioJobKind {
-    ReadMemory,
-    WriteMemory,
-    ReadSettings,
-    WriteSettings,
-    Identify,
-    Compare
-};
+enum class RadioJobKind { ReadMemory, WriteMemory, ReadSettings, WriteSettings, Identify, Compare };
 
 struct RadioJob {
     RadioJobKind kind = RadioJobKind::ReadMemory;

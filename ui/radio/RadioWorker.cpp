@@ -143,11 +143,11 @@ link::Outcome RadioWorker::Verify(link::RadioLink& link, const std::vector<link:
     for (size_t i = 0; i < received.size(); ++i) {
         if (received[i] != written[i]) {
             end.verifyFailed = true;
-            end.verifyDetail = tr("%1 (block %2): sent %3, read back %4")
-                                   .arg(BlockPlace(written[i].address),
-                                        BlockText(written[i].address),
-                                        QString::fromStdString(written[i].digits),
-                                        QString::fromStdString(received[i].digits));
+            end.verifyDetail =
+                tr("%1 (block %2): sent %3, read back %4")
+                    .arg(BlockPlace(written[i].address), BlockText(written[i].address),
+                         QString::fromStdString(written[i].digits),
+                         QString::fromStdString(received[i].digits));
             break;
         }
     }
