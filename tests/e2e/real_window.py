@@ -270,6 +270,7 @@ class Session:
     def write_all_to_other_model(self, path):
         """Write ALL of the saved T image to a virtual TQ-380 E, answering the
         model check's question Yes; the radio ends up holding the image."""
+        self.app = None  # the first run ended with File > Exit
         link = os.path.join(self.folder, "radio-e")
         self.dump = os.path.join(self.folder, "radio-e.380")
         self.emulator = subprocess.Popen(
