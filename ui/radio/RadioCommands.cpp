@@ -178,7 +178,7 @@ void RadioCommands::ComEnd(const char* message, const QString& detail) {
     window_.ResetProgress();
 }
 
-void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
+void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error"), detail));
     using enum TransferButton;
     switch (kind) {
@@ -224,8 +224,9 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
         case link::Outcome::ComPortError:
             ComEnd(link::OutcomeMessage(end.outcome), end.portDetail);
             break;
-        case link::Outcome::ComPortErrorBranch:
-            PortErrorBranch(end.kind, end.portDetail);
+        case link::Outcome::PortNotOpened:
+        case link::Outcome::RecordRejected:
+            ComEndForGroup(end.kind, end.portDetail);
             break;
         }
     }
