@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -27,30 +27,30 @@ template <typename TextRow> QStringList RowTexts(const TextRow& row, int columns
 }
 
 // The grid's positions count the header as row 0; the view counts data rows.
-void MoveTo(ui::MemoryGridView& grid, GridPosition from, GridPosition to) {
+void MoveTo(MemoryGridView& grid, GridPosition from, GridPosition to) {
     if (to.currentRow != from.currentRow) {
         grid.SelectRow(to.currentRow - 1);
     }
     grid.scrollTo(grid.Model().index(to.topRow - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-GridPosition PositionOf(const ui::MemoryGridView& grid) {
+GridPosition PositionOf(const MemoryGridView& grid) {
     return {grid.CurrentRow() + 1, std::max(grid.rowAt(0), 0) + 1};
 }
 
 } // namespace
 
-ChannelEditing::ChannelEditing(ui::frmMain& window)
+ChannelEditing::ChannelEditing(frmMain& window)
     : QObject(&window), window_(window), dialog_(new dlgModify(window.image(), &window)) {
-    connect(&window, &ui::frmMain::memoryRowActivated, dialog_, &dlgModify::OpenMemoryChannel);
-    connect(&window, &ui::frmMain::vfoRowActivated, dialog_, &dlgModify::OpenVfoRow);
+    connect(&window, &frmMain::memoryRowActivated, dialog_, &dlgModify::OpenMemoryChannel);
+    connect(&window, &frmMain::vfoRowActivated, dialog_, &dlgModify::OpenVfoRow);
     connect(dialog_, &dlgModify::MemoryRowWritten, this, &ChannelEditing::Grid1Data);
     connect(dialog_, &dlgModify::VfoRowWritten, this, &ChannelEditing::Grid2Data);
 
-    connect(&window, &ui::frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
-    connect(&window, &ui::frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
-    connect(&window, &ui::frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
-    connect(&window, &ui::frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
+    connect(&window, &frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
+    connect(&window, &frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
+    connect(&window, &frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
+    connect(&window, &frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
 }
 
 // The row the dialog wrote is shown as written, whatever its in-use flag.
@@ -69,7 +69,7 @@ void ChannelEditing::Grid2Data(int row) {
 }
 
 bool ChannelEditing::ConfirmClear(const char* question) {
-    ui::MessageRequest request;
+    MessageRequest request;
     request.title = QStringLiteral("CLEAR OK");
     request.text = QStringLiteral("Clear cannot be undone.\r\n") + QString::fromLatin1(question);
     request.icon = QMessageBox::Warning;
@@ -79,7 +79,7 @@ bool ChannelEditing::ConfirmClear(const char* question) {
 }
 
 void ChannelEditing::cmbClear_Click() {
-    ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = window_.MSFlexGrid1();
     const int channel = grid.CurrentRow();
     if (window_.EditingLocked() || channel < 0 ||
         !ConfirmClear("Are you sure that you want to do the clear?")) {
@@ -102,13 +102,13 @@ void ChannelEditing::cmbClAll_Click() {
 
 // Follows the grid as it is sized now, so a taller window pages further.
 int ChannelEditing::VisibleMemoryRows() const {
-    const ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    const MemoryGridView& grid = window_.MSFlexGrid1();
     const int rowHeight = std::max(grid.verticalHeader()->defaultSectionSize(), 1);
     return std::max(grid.viewport()->height() / rowHeight, 1);
 }
 
 void ChannelEditing::MoveSelection(GridPosition (*move)(GridPosition, int)) {
-    ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = window_.MSFlexGrid1();
     if (grid.CurrentRow() < 0) {
         return;
     }
@@ -124,4 +124,4 @@ void ChannelEditing::Command4_Click() {
     MoveSelection(MoveSelectionDown);
 }
 
-} // namespace tq
+} // namespace tq::ui

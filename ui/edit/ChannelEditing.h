@@ -8,17 +8,14 @@
 #include <QObject>
 
 namespace tq::ui {
-class frmMain;
-}
-
-namespace tq {
 
 class dlgModify;
+class frmMain;
 
 class ChannelEditing final : public QObject {
 public:
     // Creates the edit dialog; both live as long as the window.
-    explicit ChannelEditing(ui::frmMain& window);
+    explicit ChannelEditing(frmMain& window);
 
     dlgModify& Dialog() { return *dialog_; }
 
@@ -35,8 +32,8 @@ private:
     int VisibleMemoryRows() const;
     void MoveSelection(GridPosition (*move)(GridPosition, int));
 
-    ui::frmMain& window_;
+    frmMain& window_;
     dlgModify* dialog_;
 };
 
-} // namespace tq
+} // namespace tq::ui

@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -282,4 +282,4 @@ void dlgModify::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui
