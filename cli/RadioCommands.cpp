@@ -1,5 +1,6 @@
 // ports, identify, read, write: the commands that talk to the radio.
 #include "cli/Args.h"
+#include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
@@ -53,11 +54,6 @@ std::optional<Parts> ParseWhat(const Args& args, const std::string& name, int& s
     }
     status = UsageError(name + ": --what takes all, settings or memory");
     return std::nullopt;
-}
-
-int ReportFile(FileResult result) {
-    std::cerr << FileResultMessage(result) << "\n";
-    return result == FileResult::DataError ? ExitDataError : ExitFileOpenError;
 }
 
 // Keeps the first failure's status, as the ALL commands report each failure
@@ -156,10 +152,9 @@ int CmdRead(const Argv& argv) {
     }
     std::optional<Image> base;
     if (const auto basePath = args->Value("base")) {
-        base = StartUpImage();
-        const FileResult opened = ReadCloneFile(*base, *basePath, OpenMode::StartUp);
-        if (opened != FileResult::Ok) {
-            return ReportFile(opened);
+        base = OpenCloneFile(*basePath, status);
+        if (!base) {
+            return status;
         }
     }
     auto session = RadioSession::Start(*args, "read", status);
@@ -196,8 +191,7 @@ int CmdRead(const Argv& argv) {
     if (first != ExitOk) {
         return first;
     }
-    const FileResult saved = WriteCloneFile(image, *output);
-    return saved == FileResult::Ok ? ExitOk : ReportFile(saved);
+    return SaveCloneFile(image, *output);
 }
 
 int CmdWrite(const Argv& argv) {
@@ -211,11 +205,11 @@ int CmdWrite(const Argv& argv) {
     if (!parts) {
         return status;
     }
-    Image image = StartUpImage();
-    const FileResult opened = ReadCloneFile(image, args->Positional()[0], OpenMode::StartUp);
-    if (opened != FileResult::Ok) {
-        return ReportFile(opened);
+    std::optional<Image> opened = OpenCloneFile(args->Positional()[0], status);
+    if (!opened) {
+        return status;
     }
+    Image& image = *opened;
     auto session = RadioSession::Start(*args, "write", status);
     if (!session) {
         return status;
