@@ -1,4 +1,5 @@
-// ports, identify, read, write: the commands that talk to the radio.
+// ports, identify, read, write: the commands of tq380ctl that talk to the radio
+// (the window's radio commands are ui/radio/RadioCommands).
 #include "cli/Args.h"
 #include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
