@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "link/PortNames.h"
 #include "ui/Branding.h"
+#include "ui/Logging.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
 #include "ui/StartUp.h"
@@ -66,6 +67,7 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    tq::ui::PrintOwnWarningsAsProgramMessages();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tq380"));
     QCoreApplication::setApplicationName(QStringLiteral("tq380"));
