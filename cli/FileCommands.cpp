@@ -7,6 +7,7 @@
 #include "core/Printable.h"
 #include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
+#include "files/CsvAdapt.h"
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
@@ -128,20 +129,88 @@ int CmdExport(const Argv& args) {
     });
 }
 
+namespace {
+
+// The options that only the adapting import takes.
+constexpr const char* kAdaptOnly[] = {"pack", "start", "report", "dry-run"};
+
+// import --adapt: imports what fits, reports the rest; the report goes to
+// standard error or, as CSV, to --report (with --dry-run too: the report is
+// what a dry run is for; only the clone file is not written).
+int AdaptingImport(const Args& parsed, const Image& image, const std::string& csvPath,
+                   const std::string& csv) {
+    CsvAdaptOptions options;
+    options.pack = parsed.Has("pack");
+    if (std::optional<std::string> start = parsed.Value("start")) {
+        const bool digits = !start->empty() && start->size() <= 3 &&
+                            start->find_first_not_of("0123456789") == std::string::npos;
+        options.start = digits ? std::stoi(*start) : -1;
+        if (options.start < 0 || options.start >= kChannelCount) {
+            return UsageError("import: --start is a channel number 0 to 199");
+        }
+    }
+    CsvAdaptResult result = AdaptChannelsCsv(image, csv, options);
+    const std::string shownPath = Printable(csvPath);
+    if (!result.readable) {
+        std::cerr << "tq380ctl: " << shownPath << ": " << result.error << "\n";
+        return ReportFileOpenError();
+    }
+    if (std::optional<std::string> reportPath = parsed.Value("report")) {
+        if (!WriteFileReplacing(*reportPath, CsvReportCsv(result.report))) {
+            return ReportFileOpenError();
+        }
+    } else {
+        for (const CsvReportLine& entry : result.report) {
+            std::cerr << "tq380ctl: " << shownPath << ": " << CsvReportLineText(entry) << "\n";
+        }
+    }
+    std::cerr << "tq380ctl: " << shownPath << ": " << CsvAdaptSummary(result) << "\n";
+    if (result.imported == 0) {
+        return ReportFileOpenError();
+    }
+    if (parsed.Has("dry-run")) {
+        return ExitOk;
+    }
+    return SaveCloneFile(result.image, *parsed.Value("output"));
+}
+
+} // namespace
+
 int CmdImport(const Argv& args) {
-    return RunOnCloneFile("import", args, 2, {"output"}, {}, [](const Args& parsed, Image& image) {
-        const std::string& csvPath = parsed.Positional()[1];
-        std::optional<std::string> csv = ReadTextFile(csvPath);
-        if (!csv) {
-            return ReportFileOpenError();
+    std::optional<Args> parsed = ParseCommand("import", args, 2, {"output", "start", "report"},
+                                              {"adapt", "pack", "dry-run"});
+    if (!parsed) {
+        return ExitUsage;
+    }
+    if (!parsed->Has("adapt")) {
+        for (const char* option : kAdaptOnly) {
+            if (parsed->Has(option)) {
+                return UsageError("import: --" + std::string(option) + " goes with --adapt");
+            }
         }
-        std::string error;
-        if (!ImportChannelsCsv(image, *csv, error)) {
-            std::cerr << "tq380ctl: " << Printable(csvPath) << ": " << error << "\n";
-            return ReportFileOpenError();
-        }
-        return SaveCloneFile(image, *parsed.Value("output"));
-    });
+    }
+    if (parsed->Has("start") && !parsed->Has("pack")) {
+        return UsageError("import: --start goes with --pack");
+    }
+    int status = ExitOk;
+    std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);
+    if (!image) {
+        return status;
+    }
+    const std::string& csvPath = parsed->Positional()[1];
+    std::optional<std::string> csv = ReadTextFile(csvPath);
+    if (!csv) {
+        return ReportFileOpenError();
+    }
+    if (parsed->Has("adapt")) {
+        return AdaptingImport(*parsed, *image, csvPath, *csv);
+    }
+    std::string error;
+    if (!ImportChannelsCsv(*image, *csv, error)) {
+        std::cerr << "tq380ctl: " << Printable(csvPath) << ": " << error << "\n";
+        return ReportFileOpenError();
+    }
+    return SaveCloneFile(*image, *parsed->Value("output"));
 }
 
 } // namespace tq::cli

@@ -14,8 +14,11 @@ Clone files:
   new -o OUT [--model T|E|J|A] [--kind 0|A]
                                      write the clone file of a new, empty image
   convert FILE -o OUT                open FILE and save it again to OUT
-  export FILE -o OUT.csv             write the channels in use as CSV
-  import FILE CSV -o OUT             replace the channels named in CSV, save to OUT
+  export FILE -o OUT.csv             write the channels in use as CSV (-o - for
+                                     standard output)
+  import FILE CSV -o OUT [--adapt [--pack [--start N]] [--report R.csv] [--dry-run]]
+                                     replace the channels named in CSV, save to OUT;
+                                     --adapt takes lists made for other radios
 
 Radio (PORT is a device path or COM1..COM14):
   ports [--json]                     list the serial ports and their COM numbers

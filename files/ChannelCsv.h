@@ -9,8 +9,12 @@
 
 namespace tq {
 
-// The header row's columns, in the order export writes them.
-extern const char* const kCsvColumns[20];
+// The header row's columns, in the order export writes them: the set other
+// radios' programming tools read, then this radio's own battery save, clock
+// shift and busy lockout. Import ignores columns it does not know, so lists
+// that carry more (D-STAR call signs, say) still import.
+inline constexpr int kCsvColumnCount = 20;
+extern const char* const kCsvColumns[kCsvColumnCount];
 
 // The header row and one row per channel in use, CR LF line ends.
 std::string ExportChannelsCsv(const Image& image);

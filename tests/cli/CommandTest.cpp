@@ -183,6 +183,96 @@ TEST_F(Tool, ExportThenImportRestoresTheChannels) {
     ASSERT_EQ(imported.status, 0) << imported.err;
     ASSERT_EQ(RunTool({"export", File("filled.380"), "-o", File("again.csv")}).status, 0);
     EXPECT_EQ(ReadBytes(File("again.csv")), csv);
+
+    const ToolRun adapted = RunTool(
+        {"import", File("empty.380"), File("list.csv"), "-o", File("adapted.380"), "--adapt"});
+    ASSERT_EQ(adapted.status, 0) << adapted.err;
+    EXPECT_EQ(adapted.err,
+              "tq380ctl: " + File("list.csv") + ": 5 rows imported (0 adapted), 0 left out\n");
+    EXPECT_EQ(ReadBytes(File("adapted.380")), ReadBytes(File("filled.380")));
+
+    // A list of a tool that adds D-STAR columns imports: they are not this radio's.
+    WriteBytes(
+        File("dstar.csv"),
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+        "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,"
+        "RPT2CALL,DVCODE,BatterySave,ClockShift,BusyLockout\r\n"
+        "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,CQCQCQ,,,,"
+        "On1,On,On\r\n");
+    EXPECT_EQ(
+        RunTool({"import", File("empty.380"), File("dstar.csv"), "-o", File("dstar.380")}).status,
+        0);
+}
+
+TEST_F(Tool, AdaptingImportStatusesReportAndDryRun) {
+    const std::string list = std::string(TQ_FIXTURE_DIR) + "/other-radio.csv";
+    ASSERT_EQ(RunTool({"new", "-o", File("t.380")}).status, 0);
+
+    const ToolRun strict = RunTool({"import", File("t.380"), list, "-o", File("strict.380")});
+    EXPECT_EQ(strict.status, 4);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("strict.380"))));
+
+    const ToolRun adapted =
+        RunTool({"import", File("t.380"), list, "-o", File("out.380"), "--adapt"});
+    EXPECT_EQ(adapted.status, 0) << adapted.err;
+    const std::string prefix = "tq380ctl: " + list + ": ";
+    EXPECT_NE(adapted.err.find(prefix + "line 2, column 2 (Name): \"Calling\" adapted: cut to 6 "
+                                        "characters, \"CALLIN\"\n"),
+              std::string::npos)
+        << adapted.err;
+    EXPECT_NE(adapted.err.find(prefix + R"(line 20, column 2 (Name): "\xC3\x9Cmlaut" adapted)"),
+              std::string::npos);
+    EXPECT_TRUE(adapted.err.ends_with(prefix + "23 rows imported (13 adapted), 18 left out\n"));
+    const ToolRun shown = RunTool({"show", File("out.380")});
+    EXPECT_NE(shown.out.find("Memory: 23 of 200 channels in use"), std::string::npos) << shown.out;
+
+    const ToolRun reported = RunTool({"import", File("t.380"), list, "-o", File("r.380"), "--adapt",
+                                      "--report", File("report.csv")});
+    EXPECT_EQ(reported.status, 0);
+    EXPECT_EQ(reported.err, prefix + "23 rows imported (13 adapted), 18 left out\n");
+    const std::string report = ReadBytes(File("report.csv"));
+    EXPECT_EQ(report.rfind("line,column,value,action,reason\r\n2,Name,Calling,adapted,\"cut to 6 "
+                           "characters, \"\"CALLIN\"\"\"\r\n",
+                           0),
+              0u)
+        << report;
+    EXPECT_EQ(ReadBytes(File("r.380")), ReadBytes(File("out.380")));
+
+    const ToolRun dry = RunTool(
+        {"import", File("t.380"), list, "-o", File("dry.380"), "--adapt", "--pack", "--dry-run"});
+    EXPECT_EQ(dry.status, 0);
+    EXPECT_NE(dry.err.find("placed in channel"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("dry.380"))));
+
+    // A dry run with --report writes the report and still no clone file.
+    const ToolRun dryReport = RunTool({"import", File("t.380"), list, "-o", File("dry.380"),
+                                       "--adapt", "--dry-run", "--report", File("dry.csv")});
+    EXPECT_EQ(dryReport.status, 0);
+    EXPECT_EQ(ReadBytes(File("dry.csv")), report);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("dry.380"))));
+
+    WriteBytes(File("none.csv"), "Location,Frequency,Mode\r\n1,146.52,AM\r\n2,446.0,FM\r\n");
+    const ToolRun none =
+        RunTool({"import", File("t.380"), File("none.csv"), "-o", File("none.380"), "--adapt"});
+    EXPECT_EQ(none.status, 4);
+    EXPECT_TRUE(none.err.ends_with("0 rows imported (0 adapted), 2 left out\nFile Open Error\n"))
+        << none.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("none.380"))));
+
+    for (const std::vector<std::string>& line :
+         std::vector<std::vector<std::string>>{{"--pack"},
+                                               {"--dry-run"},
+                                               {"--report", File("x.csv")},
+                                               {"--adapt", "--start", "3"},
+                                               {"--adapt", "--pack", "--start", "200"},
+                                               {"--adapt", "--pack", "--start", "x"},
+                                               {"--dry-run", "--report", File("x.csv")}}) {
+        std::vector<std::string> args = {"import", File("t.380"), list, "-o", File("u.380")};
+        args.insert(args.end(), line.begin(), line.end());
+        EXPECT_EQ(RunTool(args).status, 64) << line.back();
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("u.380"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(File("x.csv"))));
 }
 
 TEST_F(Tool, ImportRefusingARowWritesNothing) {

@@ -60,9 +60,11 @@ TEST(ChannelCsvExport, ColumnLayoutAndRows) {
         kHeader,
         "0,,145.500000,,0.600000,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off",
         "1,A 0,145.012500,-,0.600000,Tone,100.0,100.0,023,NN,023,,FM,12.50,S,High,,On1,On,On",
-        "2,BCD_$?,173.995000,+,9.987500,DTCS,250.3,67.0,754,NN,754,,FM,12.50,,Mid,,On2,Off,Off",
-        "10,'+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,5.00,,Low,,"
-        "Off,Off,Off",
+        // The step follows the frequency, whatever the record stored, and the
+        // offset the step's raster, as the dialog aligns them.
+        "2,BCD_$?,173.995000,+,9.985000,DTCS,250.3,67.0,754,NN,754,,FM,5.00,,Mid,,On2,Off,Off",
+        "10,'+-/\\=(,144.512500,,10.000000,Cross,118.8,127.3,023,NN,023,Tone->Tone,FM,12.50,,Low,"
+        ",Off,Off,Off",
         "199,)*#,136.000000,,0.000000,DTCS,67.0,250.3,266,NN,266,,FM,5.00,S,Low,,Off,Off,Off",
     };
     EXPECT_EQ(rows, expected);
@@ -99,8 +101,10 @@ TEST(ChannelCsvImport, SetsTheChannelUpAsTheEditDialogDoes) {
           {ColDashes, {"------", 0}}}},
         {{{"BatterySave", ""}, {"ClockShift", ""}, {"BusyLockout", ""}},
          {{ColBatterySave, {"Off", 0}}, {ColClock, {"Off", 0}}, {ColLockout, {"Off", 0}}}},
-        {{{"TStep", "25.00"}, {"Offset", "0.612500"}},
-         {{ColStep, {"25KHz", 5}}, {ColOffset, {"0.6125", 0.6125}}}},
+        {{{"Frequency", "145.0125"}, {"TStep", "12.5"}, {"Offset", "0.612500"}},
+         {{ColStep, {"12.5KHz", 2}}, {ColOffset, {"0.6125", 0.6125}}}},
+        {{{"BatterySave", "On3"}, {"BusyLockout", "On255"}},
+         {{ColBatterySave, {"On3", 3}}, {ColLockout, {"On", 255}}}},
         {{{"Name", "ab(1)"}}, {{ColName, {"AB(1)", 0}}}},
     };
     for (const Case& c : cases) {
@@ -155,11 +159,17 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         {{{"Tone", "Cross"}, {"CrossMode", "DTCS->Tone"}}, "line 3, column 12 (CrossMode)"},
         {{{"Mode", "NFM"}}, "line 3, column 13 (Mode)"},
         {{{"TStep", "6.25"}}, "line 3, column 14 (TStep)"},
+        {{{"TStep", "12.50"}},
+         "line 3, column 14 (TStep): \"12.50\" is not 5.00, the step the channel edit dialog"},
+        {{{"Frequency", "145.0125"}, {"Offset", "0"}, {"TStep", "5.00"}},
+         "line 3, column 14 (TStep): \"5.00\" is not 12.50"},
         {{{"Skip", "P"}}, "line 3, column 15 (Skip)"},
         {{{"Power", "5.0W"}}, "line 3, column 16 (Power)"},
-        {{{"BatterySave", "On3"}}, "line 3, column 18 (BatterySave)"},
+        {{{"BatterySave", "On256"}}, "line 3, column 18 (BatterySave)"},
+        {{{"BatterySave", "On03"}}, "line 3, column 18 (BatterySave)"},
         {{{"ClockShift", "Yes"}}, "line 3, column 19 (ClockShift)"},
         {{{"BusyLockout", "1"}}, "line 3, column 20 (BusyLockout)"},
+        {{{"BusyLockout", "On1"}}, "line 3, column 20 (BusyLockout)"},
     };
     const std::string goodRow =
         "0,GOOD,146.000000,,0.6,,88.5,88.5,023,NN,023,,FM,5.00,,Low,,Off,Off,Off\r\n";
@@ -304,6 +314,26 @@ TEST(ChannelCsvImport, ColumnsInAnyOrderUnknownOnesIgnoredMissingOnesKept) {
         EXPECT_FALSE(ImportChannelsCsv(untouched, bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 1", 0), 0u) << error;
     }
+}
+
+// Lists of tools that write D-STAR columns (and more) import; export keeps
+// to its own 20 columns.
+TEST(ChannelCsvImport, ListsWithDStarColumnsImport) {
+    const std::string csv =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,"
+        "RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+        "7,RPT,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,"
+        "club,CQCQCQ,,,\r\n";
+    Image image = StartUpImage(0, false);
+    NewImage(image);
+    std::string error;
+    ASSERT_TRUE(ImportChannelsCsv(image, csv, error)) << error;
+    EXPECT_EQ(image.MemText[7][ColFreq], "145.6000");
+    EXPECT_EQ(image.MemText[7][ColShiftDir], "-Shift");
+    EXPECT_EQ(ExportChannelsCsv(image),
+              kHeader + "\r\n" +
+                  "7,RPT,145.600000,-,0.600000,Tone,88.5,88.5,023,NN,023,,FM,5.00,,High,,Off,Off,"
+                  "Off\r\n");
 }
 
 TEST(ChannelCsvImport, ExportedListImportsBackUnchanged) {

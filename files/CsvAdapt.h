@@ -1,0 +1,67 @@
+// Channel lists made for other radios: every row this radio can hold is
+// imported, adapted where a sound rule exists, and each change or refusal is
+// reported with its line, column, the cell and what became of it.
+#pragma once
+
+#include "core/Image.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tq {
+
+struct CsvAdaptOptions {
+    // Fill the channels in file order from start on, skipping channels in use,
+    // instead of taking each row's Location.
+    bool pack = false;
+    int start = 0;
+};
+
+// One change or refusal. A refusal leaves its whole row out.
+struct CsvReportLine {
+    enum class Action { Adapted, LeftOut };
+    int line = 0;           // the row's line in the CSV, from 1
+    int column = 0;         // from 1; 0 when the row as a whole is meant
+    std::string columnName; // the header's name of the column, "" with column 0
+    std::string value;      // the cell as read, unescaped
+    Action action = Action::Adapted;
+    std::string reason; // what became of the value, or why the row was left out
+};
+
+struct CsvAdaptResult {
+    // False only when the CSV as a whole cannot be read (a quote never ends,
+    // no header, no Frequency column, a column named twice); error says why.
+    bool readable = false;
+    std::string error;
+    // The image the import would give: the original with the imported channels
+    // replaced. Nothing is applied to the caller's image.
+    Image image;
+    std::vector<CsvReportLine> report; // in file order
+    int imported = 0;                  // rows written into image, adapted ones included
+    int adapted = 0;                   // of those, rows with at least one change
+    int leftOut = 0;                   // rows refused
+};
+
+// Reads csv against image (its variant and kind set the band) without
+// changing it. Channels get the texts and values the channel edit dialog
+// would give them, as with ImportChannelsCsv.
+CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
+                                const CsvAdaptOptions& options = {});
+
+// "adapted" or "left out".
+std::string_view ActionText(CsvReportLine::Action action);
+
+// One entry for a terminal, without a line end: its cell escaped and cut as
+// the strict import's messages show cells.
+std::string CsvReportLineText(const CsvReportLine& entry);
+// The report for a terminal: one line per entry, its cell escaped and cut as
+// the strict import's messages show cells.
+std::string CsvReportText(const std::vector<CsvReportLine>& report);
+// The report as CSV with the header line,column,value,action,reason; cells
+// escaped and cut the same way.
+std::string CsvReportCsv(const std::vector<CsvReportLine>& report);
+// "N rows imported (M adapted), K left out".
+std::string CsvAdaptSummary(const CsvAdaptResult& result);
+
+} // namespace tq
