@@ -68,9 +68,10 @@ def main():
         try:
             radio.stdout.readline()
             commands = {
-                "Write Memory": [ctl, "write", "--port", link, image, "--what", "memory"],
+                "Write Memory": [ctl, "write", "--port", link, image, "--what", "memory",
+                                 "--force", "--no-backup"],
                 "Read Memory": [ctl, "read", "--port", link, "-o", copy, "--what", "memory",
-                                "--model", "T"],
+                                "--model", "T", "--no-backup"],
             }
             print(f"{'transfer':<14}{'wall s':>9}{'bound s':>9}{'ratio':>8}{'CPU %':>8}")
             for _ in range(args.repeat):

@@ -43,8 +43,8 @@ public:
         messages.append(request.text);
         return QMessageBox::Ok;
     }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
     QStringList messages;
 };
 

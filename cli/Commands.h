@@ -14,6 +14,8 @@ enum ExitStatus : int {
     ExitDataError = 3,          // "Data Error"
     ExitFileOpenError = 4,      // "File Open Error"
     ExitVerifyError = 5,        // "Verify Error"
+    ExitModelMismatch = 6,      // "Model Mismatch"
+    ExitDifferent = 8,          // diff found differences
     ExitUsage = 64,
 };
 
@@ -31,6 +33,7 @@ int CmdPorts(const Argv& args);
 int CmdIdentify(const Argv& args);
 int CmdRead(const Argv& args);
 int CmdWrite(const Argv& args);
+int CmdDiff(const Argv& args);
 int CmdEmulate(const Argv& args);
 
 // Prints the usage text (to stderr unless toStdout) and returns ExitUsage.

@@ -19,9 +19,6 @@ namespace tq::cli {
 
 namespace {
 
-// A CSV of 200 channels is a few kilobytes; anything near this is not one.
-constexpr std::size_t kCsvSizeLimit = 4 * 1024 * 1024;
-
 // Parses args for command name, expecting exactly positionals positional
 // arguments; prints the usage error itself.
 std::optional<Args> ParseCommand(const std::string& name, const Argv& args, std::size_t positionals,
@@ -57,11 +54,7 @@ std::optional<int> ParseModel(const std::string& letter) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::optional<std::string> text = ReadRegularFile(path, kCsvSizeLimit + 1);
-    if (!text || text->size() > kCsvSizeLimit) {
-        return std::nullopt;
-    }
-    return text;
+    return ReadChannelsCsvFile(path);
 }
 
 // Parses the command line, opens its first file as show does and runs work

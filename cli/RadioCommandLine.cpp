@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
+#include "cli/SafetyNet.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
 #include "link/Protocol.h"
@@ -124,7 +125,8 @@ int CmdIdentify(const Argv& argv) {
 int CmdRead(const Argv& argv) {
     int status = ExitOk;
     const auto args = ParseRadioCommand(
-        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace"}, {}, status);
+        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace"},
+        {"no-backup"}, status);
     if (!args) {
         return status;
     }
@@ -192,13 +194,16 @@ int CmdRead(const Argv& argv) {
     if (first != ExitOk) {
         return first;
     }
+    if (!args->Has("no-backup")) {
+        SaveBackup(image, BackupWhatFor(false, parts->settings, parts->memory));
+    }
     return SaveCloneFile(image, *output);
 }
 
 int CmdWrite(const Argv& argv) {
     int status = ExitOk;
-    const auto args =
-        ParseRadioCommand("write", argv, 1, {"port", "what", "trace"}, {"verify"}, status);
+    const auto args = ParseRadioCommand("write", argv, 1, {"port", "what", "trace"},
+                                        {"verify", "force", "no-backup"}, status);
     if (!args) {
         return status;
     }
@@ -217,9 +222,19 @@ int CmdWrite(const Argv& argv) {
     }
     auto& dialogue = session->Link();
     ProgressPrinter progress("Write Settings");
+    if (!args->Has("force")) {
+        if (const int checked = CheckModelBeforeWrite(dialogue, image, progress);
+            checked != ExitOk) {
+            return checked;
+        }
+    }
+    if (!args->Has("no-backup")) {
+        SaveBackup(image, BackupWhatFor(true, parts->settings, parts->memory));
+    }
 
     int first = ExitOk;
     if (parts->settings) {
+        progress.SetTitle("Write Settings");
         Keep(first, ReportOutcome(link::WriteSettings(dialogue, image, progress), dialogue.port()));
     }
     if (parts->memory) {

@@ -2,6 +2,7 @@
 
 #include "core/Printable.h"
 #include "core/SettingsTable.h"
+#include "core/SettingsText.h"
 #include "core/Tables.h"
 #include "files/CloneFile.h"
 
@@ -18,51 +19,16 @@ constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
 constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
 constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-std::string FieldValue(const SettingsControl& control, int value) {
-    switch (control.widget) {
-    case SettingsWidget::List:
-        if (value >= 0 && value < static_cast<int>(control.items.size())) {
-            return std::string(Trimmed(control.items[static_cast<std::size_t>(value)]));
-        }
-        return "(item " + std::to_string(value) + ")";
-    case SettingsWidget::Check:
-        return value == 1 ? "[x]" : "[ ]";
-    case SettingsWidget::Slider:
-        break;
-    }
-    return std::to_string(value);
-}
-
-// A list is named by its label and unit; a check box that stands in a frame
-// is named by the frame's question too ("Allow the access to : Key Lock").
-std::string FieldCaption(const SettingsControl& control) {
-    std::string caption;
-    if (control.widget == SettingsWidget::Check && !control.frame.empty()) {
-        caption = std::string(control.frame) + " ";
-    }
-    caption += control.caption;
-    if (!control.unit.empty()) {
-        caption += " " + std::string(control.unit);
-    }
-    return caption;
-}
-
 void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
     out << "Settings " << page << "\n";
     for (const SettingsControl& control : SettingsTable) {
         if (control.page != page) {
             continue;
         }
-        std::string caption = FieldCaption(control);
+        std::string caption = SettingsCaptionText(control);
         caption.resize(std::max<std::size_t>(caption.size() + 2, 42), ' ');
-        out << "  " << caption << FieldValue(control, image.settings.*control.member) << "\n";
+        out << "  " << caption << SettingsValueText(control, image.settings.*control.member)
+            << "\n";
     }
 }
 

@@ -24,16 +24,25 @@ Radio (PORT is a device path or COM1..COM14):
   ports [--json]                     list the serial ports and their COM numbers
   identify --port PORT [--json]      ask the radio for its variant and image kind
   read --port PORT -o OUT [--what all|settings|memory] [--base FILE]
-       [--model T|E|J|A] [--kind 0|A] [--trace FILE]
-                                     read the radio into a clone file
-  write --port PORT FILE [--what all|settings|memory] [--verify] [--trace FILE]
-                                     write a clone file to the radio
+       [--model T|E|J|A] [--kind 0|A] [--no-backup] [--trace FILE]
+                                     read the radio into a clone file (and a backup)
+  write --port PORT FILE [--what all|settings|memory] [--verify] [--force]
+        [--no-backup] [--trace FILE]
+                                     check the radio's model, back FILE up and
+                                     write it to the radio
+  diff A.380 (B.380 | --port PORT) [--json]
+                                     list what differs between two images, or
+                                     between a file and the radio
   emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
           [--line-rate] [--dump OUT] [--fault FAULT]...
                                      run a virtual radio on a pseudo-terminal
 
+Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
+folder ($XDG_DATA_HOME or ~/.local/share).
+
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
-3 Data Error, 4 File Open Error, 5 Verify Error, 64 usage.
+3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,
+8 diff found differences, 64 usage.
 )";
 } // namespace
 

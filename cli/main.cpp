@@ -18,7 +18,8 @@ constexpr CommandEntry kCommands[] = {
     {"convert", tq::cli::CmdConvert},   {"export", tq::cli::CmdExport},
     {"import", tq::cli::CmdImport},     {"ports", tq::cli::CmdPorts},
     {"identify", tq::cli::CmdIdentify}, {"read", tq::cli::CmdRead},
-    {"write", tq::cli::CmdWrite},       {"emulate", tq::cli::CmdEmulate},
+    {"write", tq::cli::CmdWrite},       {"diff", tq::cli::CmdDiff},
+    {"emulate", tq::cli::CmdEmulate},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "files/Csv.h"
 #include "files/CsvChannelFields.h"
 #include "files/CsvRow.h"
+#include "files/SafeRead.h"
 
 #include <cmath>
 #include <cstdio>
@@ -154,6 +155,16 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
     }
     image = std::move(scratch);
     return true;
+}
+
+std::optional<std::string> ReadChannelsCsvFile(const std::string& path) {
+    // A CSV of 200 channels is a few kilobytes; anything near this is not one.
+    constexpr std::size_t kSizeLimit = 4 * 1024 * 1024;
+    std::optional<std::string> text = ReadRegularFile(path, kSizeLimit + 1);
+    if (!text || text->size() > kSizeLimit) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace tq

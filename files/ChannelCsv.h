@@ -4,6 +4,7 @@
 
 #include "core/Image.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ std::string ExportChannelsCsv(const Image& image);
 // set it up. On a refused row returns false with error naming its line and
 // column, and image is left as it was.
 bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error);
+
+// The text of the channel list at path, as the import reads it: nullopt when
+// it is not a regular file that can be read, or is far too big to be one.
+std::optional<std::string> ReadChannelsCsvFile(const std::string& path);
 
 } // namespace tq

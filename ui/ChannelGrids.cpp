@@ -41,6 +41,9 @@ ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTabl
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // Tab leaves the grid for the next control: the grid selects whole rows,
+    // so walking its cells would only hold the keyboard captive.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     // A cell too narrow for its text clips it, as the grid always did, so
     // that as many digits as fit stay readable.

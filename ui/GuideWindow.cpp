@@ -1,5 +1,7 @@
 #include "ui/GuideWindow.h"
 
+#include "ui/AccessibleNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -51,6 +53,7 @@ GuideWindow::GuideWindow(const QString& programDir, Language language, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtGuide);
     resize(kWidth, kHeight);
+    NameControls(*this);
 
     if (guidePath_.isEmpty()) {
         txtGuide->setPlainText(

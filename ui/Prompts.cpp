@@ -16,10 +16,15 @@ QMessageBox::StandardButton DialogPrompts::ShowMessage(QWidget* parent,
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString DialogPrompts::ChooseOpenFile(QWidget* parent, const QString& filter) {
+int Prompts::RunDialog(QDialog& dialog) {
+    return dialog.exec();
+}
+
+QString DialogPrompts::ChooseOpenFile(QWidget* parent, const QString& filter,
+                                      const QString& folder) {
     // Only existing files can be picked; QFileDialog never changes the
     // process's current folder, and it offers no read-only box.
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
@@ -28,10 +33,11 @@ QString DialogPrompts::ChooseOpenFile(QWidget* parent, const QString& filter) {
     return dialog.selectedFiles().constFirst();
 }
 
-QString DialogPrompts::ChooseSaveFile(QWidget* parent, const QString& filter) {
+QString DialogPrompts::ChooseSaveFile(QWidget* parent, const QString& filter,
+                                      const QString& folder) {
     // No default suffix: a name typed without an extension is used as typed.
     // Overwriting an existing file is confirmed by the dialog.
-    QFileDialog dialog(parent, QString(), QString(), filter);
+    QFileDialog dialog(parent, QString(), folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace tq::ui {
@@ -24,9 +25,15 @@ public:
     // Returns the button the user pressed.
     virtual QMessageBox::StandardButton ShowMessage(QWidget* parent,
                                                     const MessageRequest& request) = 0;
-    // The chosen path, or an empty string when the user cancelled.
-    virtual QString ChooseOpenFile(QWidget* parent, const QString& filter) = 0;
-    virtual QString ChooseSaveFile(QWidget* parent, const QString& filter) = 0;
+    // The chosen path, or an empty string when the user cancelled. The
+    // dialog starts in folder when it is given.
+    virtual QString ChooseOpenFile(QWidget* parent, const QString& filter,
+                                   const QString& folder = QString()) = 0;
+    virtual QString ChooseSaveFile(QWidget* parent, const QString& filter,
+                                   const QString& folder = QString()) = 0;
+    // Runs one of the program's own modal dialogs; its result (Accepted or
+    // Rejected). Tests answer it from the dialog's own controls.
+    virtual int RunDialog(QDialog& dialog);
 };
 
 // The real boxes and dialogs.
@@ -34,8 +41,8 @@ class DialogPrompts final : public Prompts {
 public:
     QMessageBox::StandardButton ShowMessage(QWidget* parent,
                                             const MessageRequest& request) override;
-    QString ChooseOpenFile(QWidget* parent, const QString& filter) override;
-    QString ChooseSaveFile(QWidget* parent, const QString& filter) override;
+    QString ChooseOpenFile(QWidget* parent, const QString& filter, const QString& folder) override;
+    QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& folder) override;
 };
 
 // "Data Error", "File Open Error" and the radio failures all look alike;

@@ -1,18 +1,15 @@
 #include "ui/WindowPlacement.h"
 
 #include "ui/Twips.h"
+#include "ui/UserSettings.h"
 
 #include <QSettings>
 #include <QWidget>
-#include <memory>
 
 namespace tq::ui {
 
 void SaveWindowPlacement(const QWidget& window, const QString& settingsFile) {
-    auto settings =
-        settingsFile.isEmpty()
-            ? std::make_unique<QSettings>(QStringLiteral("tq380"), QStringLiteral("tq380"))
-            : std::make_unique<QSettings>(settingsFile, QSettings::IniFormat);
+    const std::unique_ptr<QSettings> settings = OpenUserSettings(settingsFile);
     const QRect frame = window.frameGeometry();
     settings->beginGroup(QStringLiteral("Settings"));
     settings->setValue(QStringLiteral("MainLeft"),

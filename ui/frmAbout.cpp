@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include "ui/AccessibleNames.h"
 #include "ui/Branding.h"
 #include "ui/Prompts.h"
 
@@ -73,6 +74,7 @@ frmAbout::frmAbout(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts
     // cmdOK_Click hides the box; it stays for the next opening.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::StartSysInfo);
+    NameControls(*this);
 }
 
 void frmAbout::StartSysInfo() {

@@ -4,6 +4,7 @@
 #include "core/Tables.h"
 #include "files/CloneFile.h"
 #include "files/PortFile.h"
+#include "ui/AccessibleNames.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
 #include "ui/GuideWindow.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
+#include <QMenu>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,6 +38,7 @@ constexpr int kSettings2Tab = 1;
 frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, QWidget* parent)
     : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
+    setAcceptDrops(true);
     BuildMenus();
     BuildToolbar();
     BuildPages();
@@ -76,6 +79,8 @@ VfoGridView& frmMain::MSFlexGrid2() {
 
 void frmMain::LoadBeforeHold() {
     LoadResStrings(*this, *tbToolBar, strings_);
+    RebuildRecentMenu();
+    NameControls(*this);
     resize(TwipsToPixels(*this, kWindowWidthTwips), TwipsToPixels(*this, kWindowHeightTwips));
     SetUpGrids(MSFlexGrid1(), MSFlexGrid2());
     state_.CommPort = ReadPortFile(state_.programDir, state_.configDir);
@@ -111,9 +116,10 @@ void frmMain::TabStrip1_Click() {
 
 void frmMain::LockEditing(bool locked) {
     editingLocked_ = locked;
-    for (QAction* command : {mnuFileNew, mnuFileOpen, tbNew_, tbOpen_}) {
+    for (QAction* command : {mnuFileNew, mnuFileOpen, mnuFileImportCsv, tbNew_, tbOpen_}) {
         command->setEnabled(!locked);
     }
+    RebuildRecentMenu();
     mnuEditUndo->setEnabled(TabStrip1->currentIndex() != kSettings2Tab && !locked);
     Frame1Memory->cmbClear->setEnabled(!locked);
     Frame1Memory->cmbClAll->setEnabled(!locked);

@@ -11,6 +11,9 @@
 
 class QAction;
 class QCloseEvent;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -69,6 +72,15 @@ public:
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
+    // File > Import CSV and Export CSV (frmMainCsv.cpp).
+    void mnuFileImportCsv_Click();
+    void mnuFileExportCsv_Click();
+    // Imports the channel list at path through the import report; a drop of
+    // a .csv file comes here too.
+    void ImportCsvFile(const QString& path);
+    // File > Recent Files: opens path as Open does, save prompt first; a file
+    // that is no longer there is taken off the list (frmMainRecent.cpp).
+    void OpenRecentFile(const QString& path);
     // Opens a clone file, for File > Open and the command line alike: its
     // header selects the model option and the image kind. Reports failures
     // itself.
@@ -147,6 +159,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A dropped clone file is opened, a dropped channel list imported.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Tests press and read the widgets by name through this view.
@@ -174,6 +189,13 @@ private:
     bool WriteTo(const QString& path);
     void ShowImage();
     QPushButton* Button(TransferButton button) const;
+    // The image an accepted import gives replaces the current one.
+    void ApplyImport(const Image& imported);
+    // The recent-files list and the dialogs' folder (frmMainRecent.cpp).
+    void RememberFile(const QString& path);
+    void RememberFolder(const QString& path);
+    QString LastFolder() const;
+    void RebuildRecentMenu();
 
     QTabWidget* TabStrip1 = nullptr;
     SettingsPage1* Frame1Settings1 = nullptr; // Frame1(0)
@@ -186,6 +208,9 @@ private:
     QAction* mnuFileOpen = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuFileSaveAs = nullptr;
+    QAction* mnuFileImportCsv = nullptr;
+    QAction* mnuFileExportCsv = nullptr;
+    QMenu* mnuFileRecent = nullptr; // one item per recent file, "&1 path" and on
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditUndo = nullptr; // "Modify"
     QAction* mnuViewToolbar = nullptr;
@@ -216,5 +241,7 @@ private:
 
 // The clone-file filter of the file dialogs.
 QString CloneFileFilter();
+// The channel-list filter of Import CSV and Export CSV.
+QString CsvFileFilter();
 
 } // namespace tq::ui

@@ -1,6 +1,8 @@
 // The File commands of the main window: New, Open, Save, Save As and Exit,
 // the save prompt before anything that would drop unsaved changes, and the
-// opening of the clone file named on the command line.
+// opening of the clone file named on the command line. Every file opened or
+// saved goes on the recent-files list; the dialogs start where the last one
+// was left.
 #include "ui/frmMain.h"
 
 #include "files/CloneFile.h"
@@ -64,10 +66,11 @@ void frmMain::mnuFileOpen_Click() {
     if (editingLocked_ || !QuerySaveChanges()) {
         return;
     }
-    const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter());
+    const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter(), LastFolder());
     if (path.isEmpty()) {
         return;
     }
+    RememberFolder(path);
     LoadCloneFile(path);
 }
 
@@ -85,6 +88,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    RememberFile(path);
     return true;
 }
 
@@ -95,19 +99,21 @@ void frmMain::mnuFileSave_Click() {
 bool frmMain::SaveToCurrentFile() {
     QString path = QFile::decodeName(QByteArray::fromStdString(state_.CurrentFile));
     if (path.isEmpty()) {
-        path = prompts_.ChooseSaveFile(this, CloneFileFilter());
+        path = prompts_.ChooseSaveFile(this, CloneFileFilter(), LastFolder());
         if (path.isEmpty()) {
             return false;
         }
+        RememberFolder(path);
     }
     return WriteTo(path);
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-    const QString path = prompts_.ChooseSaveFile(this, CloneFileFilter());
+    const QString path = prompts_.ChooseSaveFile(this, CloneFileFilter(), LastFolder());
     if (path.isEmpty()) {
         return;
     }
+    RememberFolder(path);
     WriteTo(path);
 }
 
@@ -125,6 +131,7 @@ bool frmMain::WriteTo(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    RememberFile(path);
     return true;
 }
 

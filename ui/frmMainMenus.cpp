@@ -40,6 +40,11 @@ void frmMain::BuildMenus() {
     mnuFileSave = AddItem(mnuFile, "1003");
     mnuFileSaveAs = AddItem(mnuFile, "1004");
     mnuFile->addSeparator(); // mnuFileBar0
+    mnuFileImportCsv = AddItem(mnuFile, "1040");
+    mnuFileExportCsv = AddItem(mnuFile, "1041");
+    mnuFile->addSeparator();
+    mnuFileRecent = mnuFile->addMenu(QStringLiteral("1042"));
+    mnuFile->addSeparator();
     mnuFileExit = AddItem(mnuFile, "1007");
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("1008"));
@@ -74,6 +79,8 @@ void frmMain::BuildMenus() {
     connect(mnuFileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
     connect(mnuFileSave, &QAction::triggered, this, &frmMain::mnuFileSave_Click);
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
+    connect(mnuFileImportCsv, &QAction::triggered, this, &frmMain::mnuFileImportCsv_Click);
+    connect(mnuFileExportCsv, &QAction::triggered, this, &frmMain::mnuFileExportCsv_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);

@@ -12,7 +12,7 @@ _tq380ctl() {
         cword=$COMP_CWORD
     fi
 
-    local commands="show new convert export import ports identify read write emulate"
+    local commands="show new convert export import ports identify read write diff emulate"
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
         return
@@ -26,8 +26,9 @@ _tq380ctl() {
     convert | export | import) options="-o" ;;
     ports) options="--json" ;;
     identify) options="--port --json --trace" ;;
-    read) options="--port -o --what --base --model --kind --trace" ;;
-    write) options="--port --what --verify --trace" ;;
+    read) options="--port -o --what --base --model --kind --no-backup --trace" ;;
+    write) options="--port --what --verify --force --no-backup --trace" ;;
+    diff) options="--port --json" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
     *) return ;;
     esac
@@ -99,6 +100,7 @@ _tq380ctl() {
     done
     case $command in
     show | convert | export | write) ((plain == 0)) && _tq380ctl_files 380 ;;
+    diff) ((plain < 2)) && _tq380ctl_files 380 ;;
     import)
         if ((plain == 0)); then
             _tq380ctl_files 380

@@ -321,3 +321,52 @@ TEST_F(Tool, ImportMessageShowsFileNameAndCellAsShowDoes) {
 
 } // namespace
 } // namespace tq
+
+namespace tq {
+namespace {
+
+TEST_F(Tool, DiffOfTwoFiles) {
+    const std::string a = File("a.380");
+    const std::string b = File("b.380");
+    ASSERT_EQ(RunTool({"new", "--model", "E", "-o", a}).status, 0);
+    ASSERT_EQ(RunTool({"new", "--model", "E", "--kind", "A", "-o", b}).status, 0);
+
+    const ToolRun same = RunTool({"diff", a, a});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "No differences\n");
+    EXPECT_EQ(RunTool({"diff", a, a, "--json"}).out, "[]\n");
+
+    const ToolRun differs = RunTool({"diff", a, b});
+    EXPECT_EQ(differs.status, 8);
+    EXPECT_EQ(differs.out, "Settings  Image kind: 0 | A\n1 difference: 1 setting\n");
+
+    // Against the sample: every kind of difference, the counts last.
+    const ToolRun many = RunTool({"diff", a, kSample});
+    EXPECT_EQ(many.status, 8);
+    EXPECT_NE(many.out.find("\nChannel 0  In use: (empty) | "), std::string::npos) << many.out;
+    EXPECT_NE(many.out.find("\nDialer  M1: (empty) | "), std::string::npos) << many.out;
+    const ToolRun json = RunTool({"diff", a, kSample, "--json"});
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json.out));
+    ASSERT_TRUE(doc.isArray()) << json.out;
+    const size_t lines = std::count(many.out.begin(), many.out.end(), '\n');
+    EXPECT_EQ(static_cast<size_t>(doc.array().size()), lines - 1); // less the counts line
+    for (const auto& entry : doc.array()) {
+        const QJsonObject object = entry.toObject();
+        for (const char* key : {"kind", "index", "column", "where", "field", "a", "b"}) {
+            EXPECT_TRUE(object.contains(key)) << key;
+        }
+    }
+}
+
+TEST_F(Tool, DiffFailuresAndWrongCommandLines) {
+    const std::string a = File("a.380");
+    ASSERT_EQ(RunTool({"new", "-o", a}).status, 0);
+    EXPECT_EQ(RunTool({"diff", a, File("absent.380")}).status, 4);
+    EXPECT_EQ(RunTool({"diff", a}).status, 64);
+    EXPECT_EQ(RunTool({"diff", a, a, a}).status, 64);
+    EXPECT_EQ(RunTool({"diff", a, a, "--port", "COM1"}).status, 64);
+    EXPECT_EQ(RunTool({"diff", a, "--port", "COM15"}).status, 64);
+}
+
+} // namespace
+} // namespace tq

@@ -41,8 +41,8 @@ public:
         shown.push_back(request);
         return answer;
     }
-    QString ChooseOpenFile(QWidget*, const QString&) override { return openName; }
-    QString ChooseSaveFile(QWidget*, const QString&) override { return {}; }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return openName; }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
 };
 
 class WindowFlows : public ::testing::Test {

@@ -190,7 +190,8 @@ TEST_F(RadioCommand, WriteReportsEachFailureAndExitsWithTheFirst) {
     for (const Case& c : cases) {
         Emulator radio(link_, c.faults);
         ASSERT_TRUE(radio.Ready());
-        std::vector<std::string> args = {"write", "--port", link_, image};
+        // Without the model check, so the commands count from the write.
+        std::vector<std::string> args = {"write", "--port", link_, image, "--force"};
         args.insert(args.end(), c.options.begin(), c.options.end());
         const ToolRun written = RunTool(args);
         EXPECT_EQ(written.status, c.status) << c.faults.back();
@@ -211,10 +212,14 @@ TEST_F(RadioCommand, MissingDeviceAndWrongCommandLines) {
         {{"identify", "--port", missing}, 2, portError},
         // Identification fails first and nothing else is tried.
         {{"read", "--port", missing, "-o", File("out.380")}, 2, portError},
-        // Both writes are tried, as Write ALL does.
-        {{"write", "--port", missing, image}, 2, portError + portError},
-        {{"write", "--port", missing, image, "--what", "memory"}, 2, portError},
+        // The model check fails first and nothing else is tried; without it
+        // both writes are tried, as Write ALL does.
+        {{"write", "--port", missing, image}, 2, portError},
+        {{"write", "--port", missing, image, "--force"}, 2, portError + portError},
+        {{"write", "--port", missing, image, "--what", "memory", "--force"}, 2, portError},
         {{"write", "--port", missing, File("absent.380")}, 4, "File Open Error\n"},
+        // diff reads the radio as read does, and stops at the identification.
+        {{"diff", image, "--port", missing}, 2, portError},
         {{"read", "--port", "COM15", "-o", File("out.380")}, 64, ""},
         {{"read", "--port", missing}, 64, ""},
         {{"read", "--port", missing, "-o", File("out.380"), "--what", "vfo"}, 64, ""},

@@ -14,12 +14,13 @@ struct WindowWidgets {
           tbToolBar(window.tbToolBar), sbStatusBar(window.sbStatusBar),
           mnuFileNew(window.mnuFileNew), mnuFileOpen(window.mnuFileOpen),
           mnuFileSave(window.mnuFileSave), mnuFileSaveAs(window.mnuFileSaveAs),
-          mnuFileExit(window.mnuFileExit), mnuEditUndo(window.mnuEditUndo),
-          mnuViewToolbar(window.mnuViewToolbar), mnuStatusBar(window.mnuStatusBar),
-          mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem), mnuReAll(window.mnuReAll),
-          mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem), mnuWrAll(window.mnuWrAll),
-          mnuToolsOptions(window.mnuToolsOptions), mnuHelpGuide(window.mnuHelpGuide),
-          mnuHelpAbout(window.mnuHelpAbout) {}
+          mnuFileImportCsv(window.mnuFileImportCsv), mnuFileExportCsv(window.mnuFileExportCsv),
+          mnuFileRecent(window.mnuFileRecent), mnuFileExit(window.mnuFileExit),
+          mnuEditUndo(window.mnuEditUndo), mnuViewToolbar(window.mnuViewToolbar),
+          mnuStatusBar(window.mnuStatusBar), mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem),
+          mnuReAll(window.mnuReAll), mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem),
+          mnuWrAll(window.mnuWrAll), mnuToolsOptions(window.mnuToolsOptions),
+          mnuHelpGuide(window.mnuHelpGuide), mnuHelpAbout(window.mnuHelpAbout) {}
 
     QTabWidget* TabStrip1;
     SettingsPage1* Frame1Settings1;
@@ -31,6 +32,9 @@ struct WindowWidgets {
     QAction* mnuFileOpen;
     QAction* mnuFileSave;
     QAction* mnuFileSaveAs;
+    QAction* mnuFileImportCsv;
+    QAction* mnuFileExportCsv;
+    QMenu* mnuFileRecent;
     QAction* mnuFileExit;
     QAction* mnuEditUndo;
     QAction* mnuViewToolbar;

@@ -4,6 +4,7 @@
 #include "ui/CaptionLoader.h"
 
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolBar>
 
 namespace tq::ui::test {
@@ -55,6 +56,11 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         {"File(&F)/Save(&S)", "ﾌｧｲﾙ(&F)/上書き保存(&S)"},
         {"File(&F)/Save As(&A)...", "ﾌｧｲﾙ(&F)/名前を付けて保存(&A)..."},
         {"File(&F)/-", "ﾌｧｲﾙ(&F)/-"},
+        {"File(&F)/Import CSV(&I)...", "ﾌｧｲﾙ(&F)/CSV ｲﾝﾎﾟｰﾄ(&I)..."},
+        {"File(&F)/Export CSV(&E)...", "ﾌｧｲﾙ(&F)/CSV ｴｸｽﾎﾟｰﾄ(&E)..."},
+        {"File(&F)/-", "ﾌｧｲﾙ(&F)/-"},
+        {"File(&F)/Recent Files(&R)", "ﾌｧｲﾙ(&F)/最近使ったﾌｧｲﾙ(&R)"},
+        {"File(&F)/-", "ﾌｧｲﾙ(&F)/-"},
         {"File(&F)/Exit(&X)...", "ﾌｧｲﾙ(&F)/終了(&X)"},
         {"Edit(&E)", "編集(&E)"},
         {"Edit(&E)/Modify(&M)", "編集(&E)/変更(&M)"},
@@ -84,6 +90,38 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         }
         frmMain& window = Load(language);
         EXPECT_EQ(MenuPaths(window.menuBar()->actions()), expected);
+    }
+}
+
+// Each menu's items keep access keys of their own, so that a key path such
+// as Alt+F, S reaches exactly one item; the recent files, numbered, stay
+// apart from the letters.
+TEST_F(CaptionsTest, AccessKeysAreUniqueWithinEachMenu) {
+    const QString sample = WriteSampleFile("recent.380");
+    for (const Language language : {Language::English, Language::Japanese}) {
+        frmMain& window = Load(language);
+        ASSERT_TRUE(window.LoadCloneFile(sample)); // one entry under Recent Files
+        QList<QMenu*> menus;
+        for (QAction* title : window.menuBar()->actions()) {
+            menus.append(title->menu());
+        }
+        for (int m = 0; m < menus.size(); ++m) {
+            QStringList keys;
+            for (QAction* item : menus.at(m)->actions()) {
+                if (item->isSeparator()) {
+                    continue;
+                }
+                if (item->menu() != nullptr) {
+                    menus.append(item->menu());
+                }
+                const QString text = item->text();
+                const qsizetype mark = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                ASSERT_GE(mark, 0) << text.toStdString();
+                const QString key = text.mid(mark + 1, 1).toUpper();
+                EXPECT_FALSE(keys.contains(key)) << text.toStdString();
+                keys.append(key);
+            }
+        }
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include "ui/Prompts.h"
 
+#include <QDialog>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace tq::ui::test {
@@ -17,9 +19,17 @@ public:
     std::deque<QString> openNames;
     std::deque<QString> saveNames;
 
+    // Answers for the program's own dialogs, in turn: each may read and set
+    // the dialog's controls and returns its result. None left: Rejected.
+    std::deque<std::function<int(QDialog&)>> dialogAnswers;
+
     std::vector<MessageRequest> shown;
     int openDialogs = 0;
     int saveDialogs = 0;
+    int dialogsRun = 0;
+    // The filter and the starting folder each file dialog was given.
+    QStringList filters;
+    QStringList folders;
 
     QMessageBox::StandardButton ShowMessage(QWidget*, const MessageRequest& request) override {
         shown.push_back(request);
@@ -30,13 +40,26 @@ public:
         answers.pop_front();
         return answer;
     }
-    QString ChooseOpenFile(QWidget*, const QString&) override {
+    QString ChooseOpenFile(QWidget*, const QString& filter, const QString& folder) override {
         ++openDialogs;
+        filters.append(filter);
+        folders.append(folder);
         return Take(openNames);
     }
-    QString ChooseSaveFile(QWidget*, const QString&) override {
+    QString ChooseSaveFile(QWidget*, const QString& filter, const QString& folder) override {
         ++saveDialogs;
+        filters.append(filter);
+        folders.append(folder);
         return Take(saveNames);
+    }
+    int RunDialog(QDialog& dialog) override {
+        ++dialogsRun;
+        if (dialogAnswers.empty()) {
+            return QDialog::Rejected;
+        }
+        const auto answer = std::move(dialogAnswers.front());
+        dialogAnswers.pop_front();
+        return answer(dialog);
     }
 
     QStringList Texts() const {

@@ -1,6 +1,7 @@
 #include "ui/edit/dlgModify.h"
 
 #include "core/Tables.h"
+#include "ui/AccessibleNames.h"
 #include "ui/edit/FilteredLineEdit.h"
 #include "ui/edit/OptionGroup.h"
 
@@ -90,6 +91,8 @@ dlgModify::dlgModify(Image& image, QWidget* parent) : QDialog(parent), image_(im
     layout->addLayout(BuildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
+    ui::NameControls(*this);
+    ui::OrderTabsByLayout(*this);
 }
 
 void dlgModify::BuildFields() {

@@ -1,5 +1,7 @@
 #include "ui/radio/dlgCOM.h"
 
+#include "ui/AccessibleNames.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -54,6 +56,7 @@ dlgCOM::dlgCOM(QWidget* parent) : QDialog(parent) {
     }
     connect(OKButton, &QPushButton::clicked, this, &dlgCOM::OKButton_Click);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    NameControls(*this);
 }
 
 void dlgCOM::SelectPort(int number) {

@@ -1,0 +1,33 @@
+// The check before every write: the radio's model variant and image kind
+// must be the image's, or the channels may lie outside the radio's band and
+// the blocks mean something else to it.
+#pragma once
+
+#include "core/Image.h"
+#include "link/RadioLink.h"
+#include "link/Transfers.h"
+
+#include <string>
+
+namespace tq::link {
+
+struct ModelCheck {
+    bool match = true;
+    // On a mismatch, one line naming both, e.g. "The radio is a TQ-380 E with
+    // image kind A; the image is for a TQ-380 T with image kind 0. Its
+    // channels may lie outside the radio's band."
+    std::string detail;
+};
+
+// Compares the identified radio (variant 0..2, as identification reports
+// it, and its kind) with the image. A variant-A image counts as T, since
+// identification never reports A.
+ModelCheck CompareModel(const Image& image, int radioVariant, bool radioKindA);
+
+// Runs the identification dialogue on a scratch copy of image (so the image
+// to be written keeps its model option and DataChanged) and compares. The
+// outcome is the identification's; `check` is filled only on success.
+Outcome CheckRadioModel(RadioLink& link, const Image& image, TransferObserver& observer,
+                        ModelCheck& check);
+
+} // namespace tq::link

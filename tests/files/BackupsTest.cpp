@@ -1,0 +1,164 @@
+// The backups folder: where it is, how backups are named, that none is ever
+// replaced, and the listing the window shows.
+#include "CloneFileFixture.h"
+
+#include "files/Backups.h"
+#include "files/CloneFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::tm At(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return t;
+}
+
+std::time_t Time(std::tm t) {
+    return std::mktime(&t);
+}
+
+Image SampleImage() {
+    Image image = StartUpImage();
+    EXPECT_EQ(DecodeCloneFile(image, test::SampleBytes(), OpenMode::StartUp), FileResult::Ok);
+    return image;
+}
+
+// Sets an environment variable for the length of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Backups, FolderFromTheVariableElseTheUsersDataFolder) {
+    {
+        ScopedEnv dir("TQ380_BACKUP_DIR", "/tmp/b");
+        ScopedEnv data("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(BackupFolder(), "/tmp/b");
+    }
+    ScopedEnv dir("TQ380_BACKUP_DIR", nullptr);
+    ScopedEnv home("HOME", "/home/u");
+    {
+        ScopedEnv data("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(BackupFolder(), "/data/tq380/backups");
+    }
+    {
+        ScopedEnv data("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(BackupFolder(), "/home/u/.local/share/tq380/backups");
+    }
+    {
+        ScopedEnv data("XDG_DATA_HOME", "relative"); // ignored, as XDG says
+        EXPECT_EQ(BackupFolder(), "/home/u/.local/share/tq380/backups");
+    }
+}
+
+TEST(Backups, NamedByTimeModelAndWhat) {
+    Image image = StartUpImage(1, true);
+    const std::tm t = At(2026, 12, 18, 17, 45, 12);
+    EXPECT_EQ(BackupFileName(t, image, BackupWhat::Memory), "2026-12-18_174512_TQ-380E_memory.380");
+    EXPECT_EQ(BackupFileName(t, StartUpImage(3), BackupWhat::WrittenAll, 3),
+              "2026-12-18_174512_TQ-380A_written-all-3.380");
+    for (auto what :
+         {BackupWhat::Settings, BackupWhat::Memory, BackupWhat::All, BackupWhat::WrittenSettings,
+          BackupWhat::WrittenMemory, BackupWhat::WrittenAll}) {
+        EXPECT_EQ(ParseBackupWhat(BackupWhatText(what)), what);
+    }
+    EXPECT_EQ(BackupWhatFor(false, true, false), BackupWhat::Settings);
+    EXPECT_EQ(BackupWhatFor(true, false, true), BackupWhat::WrittenMemory);
+    EXPECT_EQ(BackupWhatFor(true, true, true), BackupWhat::WrittenAll);
+}
+
+TEST(Backups, HoldTheSavedBytesAndNeverReplaceAFile) {
+    test::TempDir dir;
+    const std::string folder = dir.File("new/backups"); // created on the way
+    const std::time_t when = Time(At(2026, 12, 18, 17, 45, 12));
+    const std::string first = folder + "/2026-12-18_174512_TQ-380T_all.380";
+
+    Image image = SampleImage();
+    image.settings.opbModel = 0;
+    const BackupResult a = WriteBackup(image, BackupWhat::All, folder, when);
+    ASSERT_TRUE(a.saved) << a.error;
+    EXPECT_EQ(a.path, first);
+    EXPECT_EQ(test::ReadBytes(a.path), EncodeCloneFileBytes(image));
+
+    test::WriteBytes(folder + "/2026-12-18_174512_TQ-380T_all-3.380", "someone else's");
+    EXPECT_EQ(WriteBackup(image, BackupWhat::All, folder, when).path,
+              folder + "/2026-12-18_174512_TQ-380T_all-2.380");
+    EXPECT_EQ(WriteBackup(image, BackupWhat::All, folder, when).path,
+              folder + "/2026-12-18_174512_TQ-380T_all-4.380");
+    EXPECT_EQ(test::ReadBytes(folder + "/2026-12-18_174512_TQ-380T_all-3.380"), "someone else's");
+    EXPECT_EQ(test::ReadBytes(first), EncodeCloneFileBytes(image));
+}
+
+TEST(Backups, AFolderThatCannotBeMadeIsReportedNotThrown) {
+    test::TempDir dir;
+    test::WriteBytes(dir.File("backups"), "a file in the folder's place");
+    for (const std::string& folder :
+         {dir.File("backups"), dir.File("backups/sub"), std::string()}) {
+        const BackupResult result = WriteBackup(SampleImage(), BackupWhat::Memory, folder, 0);
+        EXPECT_FALSE(result.saved) << folder;
+        EXPECT_FALSE(result.error.empty()) << folder;
+        if (!folder.empty()) {
+            EXPECT_NE(result.error.find(dir.File("backups")), std::string::npos) << result.error;
+        }
+    }
+    EXPECT_EQ(test::ReadBytes(dir.File("backups")), "a file in the folder's place");
+}
+
+TEST(Backups, ListedNewestFirstWithWhatTheyHold) {
+    test::TempDir dir;
+    const std::string folder = dir.Path().string();
+    Image image = SampleImage();
+    const int inUse = static_cast<int>(
+        std::count(image.MemFlag.begin(), image.MemFlag.begin() + kChannelCount, true));
+    ASSERT_GT(inUse, 0);
+    const std::time_t older = Time(At(2026, 1, 2, 3, 4, 5));
+    const std::time_t newer = Time(At(2026, 12, 18, 17, 45, 12));
+    image.settings.opbModel = 1;
+    ASSERT_TRUE(WriteBackup(image, BackupWhat::Settings, folder, older).saved);
+    ASSERT_TRUE(WriteBackup(image, BackupWhat::WrittenMemory, folder, newer).saved);
+    ASSERT_TRUE(WriteBackup(image, BackupWhat::WrittenMemory, folder, newer).saved);
+    test::WriteBytes(folder + "/2026-12-19_000000_TQ-380J_all.380", "not a clone file");
+    test::WriteBytes(folder + "/notes.380", "not a backup name");
+    test::WriteBytes(folder + "/2026-12-19_000000_TQ-380J_vfo.380", "not a backup name");
+
+    const auto entries = ListBackups(folder);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].fileName, "2026-12-19_000000_TQ-380J_all.380");
+    EXPECT_EQ(entries[0].channelsInUse, -1);
+    EXPECT_EQ(entries[1].fileName, "2026-12-18_174512_TQ-380E_written-memory-2.380");
+    EXPECT_EQ(entries[2].fileName, "2026-12-18_174512_TQ-380E_written-memory.380");
+    EXPECT_EQ(entries[2].date, "2026-12-18 17:45:12");
+    EXPECT_EQ(entries[2].model, "TQ-380E");
+    EXPECT_EQ(entries[2].what, BackupWhat::WrittenMemory);
+    EXPECT_EQ(entries[2].channelsInUse, inUse);
+    EXPECT_EQ(entries[2].path, folder + "/" + entries[2].fileName);
+    EXPECT_EQ(entries[3].what, BackupWhat::Settings);
+    EXPECT_TRUE(ListBackups(dir.File("absent")).empty());
+}
+
+} // namespace
+} // namespace tq

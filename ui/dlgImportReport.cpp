@@ -1,0 +1,105 @@
+#include "ui/dlgImportReport.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tq::ui {
+
+namespace {
+
+constexpr int kLastChannel = 199;
+
+QTableWidgetItem* Cell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString ColumnText(const ImportReportRow& row) {
+    if (row.column == 0) {
+        return QString();
+    }
+    return row.columnName.isEmpty() ? QString::number(row.column)
+                                    : QStringLiteral("%1 (%2)").arg(row.column).arg(row.columnName);
+}
+
+} // namespace
+
+dlgImportReport::dlgImportReport(const QString& fileName, ImportPreview first,
+                                 PreviewFunction preview, QWidget* parent)
+    : QDialog(parent), makePreview_(std::move(preview)), preview_(std::move(first)) {
+    setWindowTitle(tr("Import CSV - %1").arg(fileName));
+    lblSummary = new QLabel(this);
+    grdReport = new QTableWidget(0, 4, this);
+    grdReport->setHorizontalHeaderLabels(
+        {tr("Line"), tr("Column"), tr("Value"), tr("What happens")});
+    grdReport->verticalHeader()->hide();
+    grdReport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdReport->horizontalHeader()->setStretchLastSection(true);
+    chkPack = new QCheckBox(tr("Fill from channel"), this);
+    spnStart = new QSpinBox(this);
+    spnStart->setRange(0, kLastChannel);
+    spnStart->setEnabled(false);
+    spnStart->setAccessibleName(tr("First channel to fill"));
+    cmdButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto* packRow = new QHBoxLayout;
+    packRow->addWidget(chkPack);
+    packRow->addWidget(spnStart);
+    packRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSummary);
+    layout->addWidget(grdReport);
+    layout->addLayout(packRow);
+    layout->addWidget(cmdButtons);
+    resize(640, 360);
+
+    connect(chkPack, &QCheckBox::toggled, this, [this](bool checked) {
+        spnStart->setEnabled(checked);
+        MakePreview();
+    });
+    connect(spnStart, &QSpinBox::valueChanged, this, [this] {
+        if (chkPack->isChecked()) {
+            MakePreview();
+        }
+    });
+    connect(cmdButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(cmdButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ShowPreview();
+}
+
+ImportChoice dlgImportReport::Choice() const {
+    return {chkPack->isChecked(), spnStart->value()};
+}
+
+void dlgImportReport::MakePreview() {
+    preview_ = makePreview_(Choice());
+    ShowPreview();
+}
+
+void dlgImportReport::ShowPreview() {
+    lblSummary->setText(preview_.summary);
+    grdReport->setRowCount(static_cast<int>(preview_.report.size()));
+    int r = 0;
+    for (const ImportReportRow& row : preview_.report) {
+        grdReport->setItem(r, 0, Cell(QString::number(row.line)));
+        grdReport->setItem(r, 1, Cell(ColumnText(row)));
+        grdReport->setItem(r, 2, Cell(row.value));
+        grdReport->setItem(r, 3, Cell(ImportReportAction(row)));
+        ++r;
+    }
+    grdReport->resizeColumnsToContents();
+    // Nothing to apply when no row would be imported.
+    cmdButtons->button(QDialogButtonBox::Ok)
+        ->setEnabled(preview_.readable && preview_.imported > 0);
+}
+
+} // namespace tq::ui
