@@ -7,6 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-serialport-dev libgl-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev googletest
   xvfb xdotool imagemagick xauth
   dpkg-dev lintian appstream librsvg2-bin

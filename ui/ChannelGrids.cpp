@@ -1,6 +1,7 @@
 #include "ui/ChannelGrids.h"
 
 #include "core/Tables.h"
+#include "ui/TableTexts.h"
 #include "ui/Twips.h"
 
 #include <QEvent>
@@ -8,6 +9,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace tq::ui {
 
@@ -26,10 +29,45 @@ QString HeaderFormat(int columns) {
     QString format;
     for (int c = 0; c < columns; ++c) {
         const std::string_view header = GridHeader[static_cast<size_t>(c)];
-        format += QLatin1Char('|') +
-                  QString::fromLatin1(header.data(), static_cast<qsizetype>(header.size()));
+        format += QLatin1Char('|') + ChannelText(header);
     }
     return format;
+}
+
+// The columns that show words of the program, with the words they can
+// hold: they are shown in the language of the run.
+struct WordColumn {
+    int column;
+    std::vector<std::span<const std::string_view>> words;
+};
+
+const WordColumn kWordColumns[] = {
+    {ColToneMode, {ToneModeText}},
+    {ColShiftDir, {ShiftText}},
+    {ColPower, {PowerText, ExtraChannelTexts()}},
+    {ColBatterySave, {BatterySaveText, OnOffText, ExtraChannelTexts()}},
+    {ColClock, {OnOffText}},
+    {ColLockout, {OnOffText}},
+};
+
+// The width a column needs for its translated words; words shown as they
+// are take the width the column was designed for.
+int TranslatedWordsWidth(const QFontMetrics& metrics, int column) {
+    int widest = 0;
+    for (const WordColumn& entry : kWordColumns) {
+        if (entry.column != column) {
+            continue;
+        }
+        for (const std::span<const std::string_view> words : entry.words) {
+            for (const std::string_view word : words) {
+                const QString shown = ChannelText(word);
+                if (shown != QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))) {
+                    widest = std::max(widest, metrics.horizontalAdvance(shown));
+                }
+            }
+        }
+    }
+    return widest;
 }
 
 } // namespace
@@ -37,6 +75,11 @@ QString HeaderFormat(int columns) {
 ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTableView(parent) {
     const GridFormat parsed = ParseGridFormat(format);
     model_ = new ChannelGridModel(parsed.columnHeaders, parsed.rowLabels, this);
+    QList<int> wordColumns;
+    for (const WordColumn& entry : kWordColumns) {
+        wordColumns.append(entry.column);
+    }
+    model_->SetTranslatedColumns(wordColumns);
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -88,10 +131,13 @@ void ChannelGridView::SetColumnWidths(const QVector<int>& twips) {
     // Where the font is wider than the one the widths were made for, a column
     // still shows its whole header.
     const QFontMetrics metrics(horizontalHeader()->font());
+    const QFontMetrics cellMetrics(font());
     for (int c = 1; c < twips.size() && c - 1 < model_->columnCount(); ++c) {
         const QString header =
             model_->headerData(c - 1, Qt::Horizontal, Qt::DisplayRole).toString();
-        const int needed = metrics.horizontalAdvance(header) + 4;
+        const int words = TranslatedWordsWidth(cellMetrics, c - 1);
+        const int needed =
+            std::max(metrics.horizontalAdvance(header) + 4, words > 0 ? words + 8 : 0);
         horizontalHeader()->resizeSection(c - 1,
                                           std::max(TwipsToPixels(*this, twips.at(c)), needed));
     }
@@ -149,6 +195,7 @@ QString MemoryGridFormat() {
 }
 
 QString VfoGridFormat() {
+    // The rows are named as the radio names them, in every language.
     return HeaderFormat(kVfoGridColumns) + QLatin1String(";|VFO|CALL|RPT");
 }
 

@@ -46,7 +46,15 @@ public:
 };
 
 // "Data Error", "File Open Error" and the radio failures all look alike;
-// detail, when given, is the line under the text (what went wrong and where).
+// detail, when given, is the line under the text (what went wrong and where),
+// followed by the explanation of the text in the language of the run.
 MessageRequest ErrorMessage(const QString& text, const QString& detail = QString());
+
+// The fixed texts of the message boxes ("Communication Error", "COM Port
+// Error", "Data Error", "File Open Error", "Verify Error", "Save changes to
+// settings?") stay in English in every language, because users search for
+// them and the guide names them. A translated language explains them in a
+// line below; in English, the source language, the explanation is empty.
+QString FixedTextExplanation(const QString& fixedText);
 
 } // namespace tq::ui

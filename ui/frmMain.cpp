@@ -5,6 +5,7 @@
 #include "files/CloneFile.h"
 #include "files/PortFile.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Branding.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
 #include "ui/GuideWindow.h"
@@ -48,7 +49,7 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     sbStatusBar->setSizePolicy(keepRoom);
     setStatusBar(sbStatusBar);
     ConnectHooks();
-    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
+    setWindowTitle(TitleText());
 }
 
 frmMain::~frmMain() = default;
@@ -61,9 +62,9 @@ void frmMain::BuildPages() {
     Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
     Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
     Frame1Memory = new MemoryPage(TabStrip1);
-    TabStrip1->addTab(Frame1Settings1, QStringLiteral("Settings 1"));
-    TabStrip1->addTab(Frame1Settings2, QStringLiteral("Settings 2"));
-    TabStrip1->addTab(Frame1Memory, QStringLiteral("Memory"));
+    TabStrip1->addTab(Frame1Settings1, tr("Settings 1"));
+    TabStrip1->addTab(Frame1Settings2, tr("Settings 2"));
+    TabStrip1->addTab(Frame1Memory, tr("Memory"));
     TabStrip1->setCurrentIndex(0);
     centralLayout_->addWidget(TabStrip1);
     setCentralWidget(central);
@@ -206,7 +207,10 @@ void frmMain::ShowSettings() {
 }
 
 void frmMain::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(WindowTitle(state_.CurrentFile)));
+    // The program's name in the language of the run; the file name as it is.
+    QString title = QString::fromStdString(WindowTitle(state_.CurrentFile));
+    title.replace(0, static_cast<qsizetype>(AppTitle.size()), TitleText());
+    setWindowTitle(title);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

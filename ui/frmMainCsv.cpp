@@ -10,6 +10,7 @@
 #include "ui/Prompts.h"
 #include "ui/dlgImportReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -76,7 +77,7 @@ DropKind KindOfDrop(const QMimeData* data, QString& path) {
 } // namespace
 
 QString CsvFileFilter() {
-    return QStringLiteral("CSV Files (*.csv);;All Files (*)");
+    return QCoreApplication::translate("CsvFileFilter", "CSV Files (*.csv);;All Files (*)");
 }
 
 void frmMain::mnuFileImportCsv_Click() {

@@ -10,6 +10,7 @@
 #include "ui/Logging.h"
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tq::ui {
@@ -32,17 +33,19 @@ QString ResultLogText(FileResult result) {
 
 QString CloneFileFilter() {
     // "(*)" rather than "(*.*)": on this platform a file name need not have a dot.
-    return QStringLiteral("Korvax TQ-380 Clone Files (*.380);;All Files (*)");
+    return QCoreApplication::translate("CloneFileFilter",
+                                       "Korvax TQ-380 Clone Files (*.380);;All Files (*)");
 }
 
 bool frmMain::QuerySaveChanges() {
     if (!state_.image.DataChanged) {
         return true;
     }
+    const QString question = QStringLiteral("Save changes to settings?");
     const QMessageBox::StandardButton answer = prompts_.ShowMessage(
-        this, {QStringLiteral("Save Changes"), QStringLiteral("Save changes to settings?"),
-               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes});
+        this, {QStringLiteral("Save Changes"), question, QMessageBox::Information,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+               FixedTextExplanation(question)});
     if (answer == QMessageBox::Yes) {
         // The user asked to keep the changes: when they were not saved after
         // all, going on would lose them.

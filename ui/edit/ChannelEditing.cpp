@@ -7,6 +7,7 @@
 #include "ui/edit/dlgModify.h"
 #include "ui/frmMain.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -70,8 +71,9 @@ void ChannelEditing::Grid2Data(int row) {
 
 bool ChannelEditing::ConfirmClear(const char* question) {
     MessageRequest request;
-    request.title = QStringLiteral("CLEAR OK");
-    request.text = QStringLiteral("Clear cannot be undone.\r\n") + QString::fromLatin1(question);
+    request.title = QCoreApplication::translate("ChannelEditing", "CLEAR OK");
+    request.text = QCoreApplication::translate("ChannelEditing", "Clear cannot be undone.") +
+                   QStringLiteral("\r\n") + QCoreApplication::translate("ChannelEditing", question);
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
@@ -82,7 +84,8 @@ void ChannelEditing::cmbClear_Click() {
     MemoryGridView& grid = window_.MSFlexGrid1();
     const int channel = grid.CurrentRow();
     if (window_.EditingLocked() || channel < 0 ||
-        !ConfirmClear("Are you sure that you want to do the clear?")) {
+        !ConfirmClear(
+            QT_TRANSLATE_NOOP("ChannelEditing", "Are you sure that you want to do the clear?"))) {
         return;
     }
     ClearMemoryChannel(window_.image(), channel);
@@ -91,7 +94,8 @@ void ChannelEditing::cmbClear_Click() {
 
 void ChannelEditing::cmbClAll_Click() {
     if (window_.EditingLocked() ||
-        !ConfirmClear("Are you sure that you want to clear all memory?")) {
+        !ConfirmClear(QT_TRANSLATE_NOOP("ChannelEditing",
+                                        "Are you sure that you want to clear all memory?"))) {
         return;
     }
     ClearAllChannels(window_.image());

@@ -159,7 +159,7 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
     if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings) {
         worker_->Interrupt();
     } else {
-        window_.ShowStatusText(QStringLiteral("The window closes when the transfer has ended."));
+        window_.ShowStatusText(tr("The window closes when the transfer has ended."));
     }
     return true;
 }
