@@ -1,6 +1,7 @@
 // ports, identify, read, write: the commands of tq380ctl that talk to the radio
 // (the window's radio commands are ui/radio/RadioCommands).
 #include "cli/Args.h"
+#include "cli/ChangesSince.h"
 #include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
@@ -202,8 +203,9 @@ int CmdRead(const Argv& argv) {
 
 int CmdWrite(const Argv& argv) {
     int status = ExitOk;
-    const auto args = ParseRadioCommand("write", argv, 1, {"port", "what", "trace"},
-                                        {"verify", "force", "no-backup"}, status);
+    const auto args =
+        ParseRadioCommand("write", argv, 1, {"port", "what", "trace", "changes-since"},
+                          {"verify", "force", "no-backup"}, status);
     if (!args) {
         return status;
     }
@@ -216,6 +218,13 @@ int CmdWrite(const Argv& argv) {
         return status;
     }
     Image& image = *opened;
+    const auto changesSince = args->Value("changes-since");
+    Image base;
+    if (changesSince) {
+        if (const int refused = OpenChangesBase(*changesSince, image, base); refused != ExitOk) {
+            return refused;
+        }
+    }
     auto session = RadioSession::Start(*args, "write", status);
     if (!session) {
         return status;
@@ -228,8 +237,16 @@ int CmdWrite(const Argv& argv) {
             return checked;
         }
     }
-    if (!args->Has("no-backup")) {
+    const auto scope = !parts->memory     ? link::WriteScope::Settings
+                       : !parts->settings ? link::WriteScope::Memory
+                                          : link::WriteScope::All;
+    // A changes write that finds nothing to send leaves no backup.
+    const bool sends = !changesSince || !link::FindChangedBlocks(image, base, scope).empty();
+    if (!args->Has("no-backup") && sends) {
         SaveBackup(image, BackupWhatFor(true, parts->settings, parts->memory));
+    }
+    if (changesSince) {
+        return WriteChangesSince(dialogue, image, base, scope, progress);
     }
 
     int first = ExitOk;

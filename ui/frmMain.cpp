@@ -8,6 +8,7 @@
 #include "ui/Branding.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/GuideWindow.h"
 #include "ui/Logging.h"
 #include "ui/MemoryPage.h"
@@ -37,7 +38,8 @@ constexpr int kSettings2Tab = 1;
 } // namespace
 
 frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, QWidget* parent)
-    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings) {
+    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings),
+      history_(new EditHistory(state.image, this)) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
     setAcceptDrops(true);
     BuildMenus();
@@ -105,6 +107,7 @@ void frmMain::LoadAfterHold() {
         LoadCloneFile(QString::fromStdString(state_.CommandFile));
     }
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::TabStrip1_Click() {
@@ -113,9 +116,24 @@ void frmMain::TabStrip1_Click() {
         TabStrip1->widget(t)->setEnabled(t == selected);
     }
     mnuEditUndo->setEnabled(selected != kSettings2Tab && !editingLocked_);
+    EnableEditCommands();
 }
 
 void frmMain::LockEditing(bool locked) {
+    // What a read brings is one step of the history.
+    if (locked && !editingLocked_) {
+        beforeRead_ = ImageSnapshot::Take(state_.image);
+        changedBeforeRead_ = state_.image.DataChanged;
+    } else if (!locked && editingLocked_) {
+        // The read says whether it changed the image: Auto Select finding
+        // the model option already chosen leaves it unchanged, whatever kind
+        // it brings.
+        const bool flagged = state_.image.DataChanged && !changedBeforeRead_;
+        if (flagged || changedBeforeRead_) {
+            history_->PushImage(QStringLiteral("Read"), beforeRead_, flagged);
+        }
+        beforeRead_ = {};
+    }
     editingLocked_ = locked;
     for (QAction* command : {mnuFileNew, mnuFileOpen, mnuFileImportCsv, tbNew_, tbOpen_}) {
         command->setEnabled(!locked);
@@ -126,6 +144,7 @@ void frmMain::LockEditing(bool locked) {
     Frame1Memory->cmbClAll->setEnabled(!locked);
     Frame1Settings1->SetEditable(!locked);
     Frame1Settings2->SetEditable(!locked);
+    EnableEditCommands();
 }
 
 void frmMain::mnuViewToolbar_Click() {

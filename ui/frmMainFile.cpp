@@ -7,6 +7,7 @@
 
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/Logging.h"
 #include "ui/Prompts.h"
 
@@ -63,6 +64,7 @@ void frmMain::mnuFileNew_Click() {
     state_.CurrentFile.clear();
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -91,6 +93,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
     RememberFile(path);
     return true;
 }
@@ -134,6 +137,7 @@ bool frmMain::WriteTo(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->MarkSaved();
     RememberFile(path);
     return true;
 }

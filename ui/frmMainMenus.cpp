@@ -49,6 +49,7 @@ void frmMain::BuildMenus() {
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("1008"));
     mnuEditUndo = AddItem(mnuEdit, "1009");
+    BuildEditMenu(mnuEdit);
 
     QMenu* mnuView = menuBar()->addMenu(QStringLiteral("1010"));
     mnuViewToolbar = AddItem(mnuView, "1011");
@@ -205,6 +206,8 @@ void frmMain::ConnectHooks() {
     }
     // opbModel_Click
     connect(&page1, &SettingsPage1::modelClicked, this, [this] { RefreshMemoryGrid(); });
+    ConnectEditCommands();
+    ConnectHistory();
 }
 
 } // namespace tq::ui
