@@ -200,8 +200,8 @@ void VirtualRadio::Receive(const char* data, size_t size) {
         }
         commands_.push_back({protocol_.LastCommand(), now});
         const char* fault = reaction->hangUp ? " (hangs up)" : reaction->flood ? " (floods)" : "";
-        qCDebug(lcEmulator).nospace() << "command " << commands_.size() << ": "
-                                      << protocol_.LastCommand().c_str() << fault;
+        qCDebug(lcEmulator).nospace()
+            << "command " << commands_.size() << ": " << protocol_.LastCommand().c_str() << fault;
         if (reaction->hangUp) {
             queue_.push_back({arrival, 0, true});
             closing_ = true;
