@@ -460,7 +460,102 @@
     </message>
 </context>
 <context>
-    <name>tq::dlgBulkEdit</name>
+    <name>tq::ui::ChannelListCommands</name>
+    <message>
+        <source>Row %1 of the paste (channel %2)%3</source>
+        <translation>貼り付けの %1 行目 (チャンネル %2)%3</translation>
+    </message>
+    <message>
+        <source>CLEAR OK</source>
+        <translation>クリアの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to do the clear?</source>
+        <translation>選択したチャンネルをクリアしますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to clear the %1 selected channels?</source>
+        <translation>選択した %1 個のチャンネルをクリアしますか?</translation>
+    </message>
+    <message>
+        <source>The channels cannot be pasted: %1</source>
+        <translation>チャンネルを貼り付けられません: %1</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>No channel matches &quot;%1&quot;.</source>
+        <translation>「%1」に一致するチャンネルはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>検索する文字列:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>周波数 (MHz)</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>検索対象:</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::RadioCommands</name>
+    <message>
+        <source>The window closes when the transfer has ended.</source>
+        <translation>転送が終わるとウィンドウを閉じます。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::SettingsPage1</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>自動選択</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::SettingsPage2</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Auto Dialer</source>
+        <translation>オートダイヤラー</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgBulkEdit</name>
     <message>
         <source>(unchanged)</source>
         <translation>(変更しない)</translation>
@@ -531,7 +626,65 @@
     </message>
 </context>
 <context>
-    <name>tq::dlgModify</name>
+    <name>tq::ui::dlgCOM</name>
+    <message>
+        <source>COM Port Setup</source>
+        <translation>COM ポートセットアップ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (見つかりません)</translation>
+    </message>
+    <message>
+        <source>This run uses %1; the port chosen here applies from the next start.</source>
+        <translation>今回は %1 を使います。ここで選んだポートは次回の起動から使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgImportReport</name>
+    <message>
+        <source>Import CSV - %1</source>
+        <translation>CSV インポート - %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>処理内容</translation>
+    </message>
+    <message>
+        <source>Fill from channel</source>
+        <translation>詰めて入れる開始チャンネル</translation>
+    </message>
+    <message>
+        <source>First channel to fill</source>
+        <translation>詰めて入れる先頭チャンネル</translation>
+    </message>
+    <message>
+        <source>%1 row imported (%2 adapted), %3 left out</source>
+        <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
+    </message>
+    <message>
+        <source>%1 rows imported (%2 adapted), %3 left out</source>
+        <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgModify</name>
     <message>
         <source>Frequency</source>
         <translation>周波数</translation>
@@ -631,159 +784,6 @@
     <message>
         <source>Call</source>
         <translation>コール</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::ChannelListCommands</name>
-    <message>
-        <source>Row %1 of the paste (channel %2)%3</source>
-        <translation>貼り付けの %1 行目 (チャンネル %2)%3</translation>
-    </message>
-    <message>
-        <source>CLEAR OK</source>
-        <translation>クリアの確認</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to do the clear?</source>
-        <translation>選択したチャンネルをクリアしますか?</translation>
-    </message>
-    <message>
-        <source>Are you sure that you want to clear the %1 selected channels?</source>
-        <translation>選択した %1 個のチャンネルをクリアしますか?</translation>
-    </message>
-    <message>
-        <source>The channels cannot be pasted: %1</source>
-        <translation>チャンネルを貼り付けられません: %1</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>No channel matches &quot;%1&quot;.</source>
-        <translation>「%1」に一致するチャンネルはありません。</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::FindBox</name>
-    <message>
-        <source>Find</source>
-        <translation>検索</translation>
-    </message>
-    <message>
-        <source>Find what:</source>
-        <translation>検索する文字列:</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Frequency (MHz)</source>
-        <translation>周波数 (MHz)</translation>
-    </message>
-    <message>
-        <source>Look in:</source>
-        <translation>検索対象:</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::RadioCommands</name>
-    <message>
-        <source>The window closes when the transfer has ended.</source>
-        <translation>転送が終わるとウィンドウを閉じます。</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::SettingsPage1</name>
-    <message>
-        <source>Read Settings</source>
-        <translation>設定読み出し</translation>
-    </message>
-    <message>
-        <source>Write Settings</source>
-        <translation>設定書き込み</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>機種</translation>
-    </message>
-    <message>
-        <source>Auto Select</source>
-        <translation>自動選択</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::SettingsPage2</name>
-    <message>
-        <source>Read Settings</source>
-        <translation>設定読み出し</translation>
-    </message>
-    <message>
-        <source>Write Settings</source>
-        <translation>設定書き込み</translation>
-    </message>
-    <message>
-        <source>Auto Dialer</source>
-        <translation>オートダイヤラー</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::dlgCOM</name>
-    <message>
-        <source>COM Port Setup</source>
-        <translation>COM ポートセットアップ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (見つかりません)</translation>
-    </message>
-    <message>
-        <source>This run uses %1; the port chosen here applies from the next start.</source>
-        <translation>今回は %1 を使います。ここで選んだポートは次回の起動から使われます。</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::dlgImportReport</name>
-    <message>
-        <source>Import CSV - %1</source>
-        <translation>CSV インポート - %1</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>行</translation>
-    </message>
-    <message>
-        <source>Column</source>
-        <translation>列</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>値</translation>
-    </message>
-    <message>
-        <source>What happens</source>
-        <translation>処理内容</translation>
-    </message>
-    <message>
-        <source>Fill from channel</source>
-        <translation>詰めて入れる開始チャンネル</translation>
-    </message>
-    <message>
-        <source>First channel to fill</source>
-        <translation>詰めて入れる先頭チャンネル</translation>
-    </message>
-    <message>
-        <source>%1 row imported (%2 adapted), %3 left out</source>
-        <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
-    </message>
-    <message>
-        <source>%1 rows imported (%2 adapted), %3 left out</source>
-        <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
     </message>
 </context>
 <context>

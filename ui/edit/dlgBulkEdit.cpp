@@ -13,7 +13,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -22,7 +22,7 @@ QComboBox* MakeList(QWidget* parent, const auto& labels) {
     list->addItem(dlgBulkEdit::tr("(unchanged)"));
     // The options in the words of the edit dialog.
     for (std::string_view label : labels) {
-        list->addItem(ui::ChannelText(label));
+        list->addItem(ChannelText(label));
     }
     return list;
 }
@@ -124,4 +124,4 @@ BulkEdit dlgBulkEdit::Edit() const {
     return edit;
 }
 
-} // namespace tq
+} // namespace tq::ui
