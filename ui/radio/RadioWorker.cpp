@@ -80,7 +80,8 @@ void RadioWorker::Run(RadioJob job) {
     const link::Outcome outcome = RunJob(job, end);
     end.outcome = outcome;
     end.cancelled = interrupted_.load();
-    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::ComPortErrorBranch) {
+    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::PortNotOpened ||
+        outcome == link::Outcome::RecordRejected) {
         end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
     }
     if (outcome == link::Outcome::Success && !end.cancelled) {
@@ -170,7 +171,7 @@ link::Outcome RadioWorker::RunTransfer(link::RadioLink& link, RadioJob& job, Rel
     case RadioJobKind::Compare:
         return ReadScratch(link, image);
     }
-    return link::Outcome::ComPortErrorBranch;
+    return link::Outcome::PortNotOpened;
 }
 
 link::Outcome RadioWorker::ReadScratch(link::RadioLink& link, Image& image) {
