@@ -3,10 +3,12 @@
 #include "core/CommandLine.h"
 #include "link/PortNames.h"
 #include "ui/Branding.h"
+#include "ui/Logging.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
 #include "ui/StartUp.h"
 #include "ui/StringTable.h"
+#include "ui/Translations.h"
 #include "ui/edit/ChannelEditing.h"
 #include "ui/frmMain.h"
 #include "ui/radio/DemoRadio.h"
@@ -66,6 +68,7 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    tq::ui::PrintOwnWarningsAsProgramMessages();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tq380"));
     QCoreApplication::setApplicationName(QStringLiteral("tq380"));
@@ -83,7 +86,10 @@ int main(int argc, char* argv[]) {
     if (!options.language.isEmpty()) {
         QLocale::setDefault(locale);
     }
-    const tq::ui::StringTable strings = tq::ui::StringTable::Builtin(tq::ui::LanguageOf(locale));
+    const tq::ui::Language language = tq::ui::LanguageOf(locale);
+    const tq::ui::StringTable strings = tq::ui::StringTable::Builtin(language);
+    // Before any window is made: each takes its texts when it is built.
+    const tq::ui::Translations translations(language);
 
     tq::ui::AppState state;
     state.CommandFile = tq::PrepareCommandFile(QFile::encodeName(options.file).toStdString());
@@ -109,7 +115,8 @@ int main(int argc, char* argv[]) {
         }
         radio.device = radio.demo->Device();
         radio.description =
-            QStringLiteral("Demo: the built-in virtual TQ-380 on %1").arg(radio.device);
+            QCoreApplication::translate("main", "Demo: the built-in virtual TQ-380 on %1")
+                .arg(radio.device);
     } else if (!options.portDevice.isEmpty()) {
         const auto device = tq::link::ResolvePortArgument(options.portDevice.toStdString());
         if (!device) {
@@ -118,7 +125,8 @@ int main(int argc, char* argv[]) {
             return 2;
         }
         radio.device = QString::fromStdString(*device);
-        radio.description = QStringLiteral("Radio port for this run: %1").arg(radio.device);
+        radio.description =
+            QCoreApplication::translate("main", "Radio port for this run: %1").arg(radio.device);
     }
 
     tq::ui::DialogPrompts prompts;
@@ -128,7 +136,7 @@ int main(int argc, char* argv[]) {
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
                      [&radio](tq::ui::frmMain& window) {
-                         new tq::ChannelEditing(window);
+                         new tq::ui::ChannelEditing(window);
                          new tq::ui::RadioCommands(window, std::move(radio));
                      });
     startUp.Run();

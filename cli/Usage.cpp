@@ -27,9 +27,10 @@ Radio (PORT is a device path or COM1..COM14):
        [--model T|E|J|A] [--kind 0|A] [--no-backup] [--trace FILE]
                                      read the radio into a clone file (and a backup)
   write --port PORT FILE [--what all|settings|memory] [--verify] [--force]
-        [--no-backup] [--trace FILE]
+        [--no-backup] [--trace FILE] [--changes-since BASE.380]
                                      check the radio's model, back FILE up and
-                                     write it to the radio
+                                     write it to the radio (with --changes-since,
+                                     only what differs from BASE, then read back)
   diff A.380 (B.380 | --port PORT) [--json]
                                      list what differs between two images, or
                                      between a file and the radio

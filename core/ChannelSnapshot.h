@@ -52,6 +52,9 @@ public:
     // Everything but DataChanged, which stays the caller's (see ChannelRows).
     // A snapshot never taken restores nothing.
     void Restore(Image& image) const;
+    // Whether image holds everything but DataChanged as it stood here; a
+    // snapshot never taken matches nothing.
+    bool Matches(const Image& image) const;
 
 private:
     std::shared_ptr<const Image> image_;

@@ -135,6 +135,23 @@ std::string ExportChannelsCsv(const Image& image) {
     return csv;
 }
 
+std::string ExportChannelsCsv(const Image& image, const std::vector<int>& rows) {
+    std::vector<bool> wanted(kChannelCount, false);
+    for (const int row : rows) {
+        if (row >= 0 && row < kChannelCount) {
+            wanted[row] = true;
+        }
+    }
+    std::string csv =
+        CsvLine(std::vector<std::string>(std::begin(kCsvColumns), std::end(kCsvColumns)));
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (wanted[channel] && image.MemFlag[channel]) {
+            csv += CsvLine(ExportRow(image, channel));
+        }
+    }
+    return csv;
+}
+
 bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
     CsvTable table;
     if (!table.Read(csv, error) || !table.Requires("Location", error) ||

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tq {
 
@@ -19,6 +20,9 @@ extern const char* const kCsvColumns[kCsvColumnCount];
 
 // The header row and one row per channel in use, CR LF line ends.
 std::string ExportChannelsCsv(const Image& image);
+// The same for the channels in use among rows (ascending; rows outside
+// 0..199 and repeats left out), as Copy puts them on the clipboard.
+std::string ExportChannelsCsv(const Image& image, const std::vector<int>& rows);
 
 // Replaces the channels the CSV names, each as the channel edit dialog would
 // set it up. On a refused row returns false with error naming its line and

@@ -52,7 +52,56 @@ shoot() {
   wait "$pid" 2>/dev/null || true
 }
 
+# photo WINDOW FILE: the window as it shows on the screen (a dialog photographed
+# by its own id comes out black without a window manager).
+photo() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$2"
+}
+
+# dialogs NAME SCALE [tq380 arguments]: the channel edit dialog (a double
+# click on the first memory row) and the COM Port Setup dialog (Tool menu).
+dialogs() {
+  local name=$1 scale=$2
+  shift 2
+  local pid window dialog
+  QT_SCALE_FACTOR=$scale "$program" "$@" "$sample" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  window=$(xdotool search --sync --onlyvisible --name "sample.380" | head -1)
+  sleep 0.5
+  xdotool mousemove --window "$window" $((186 * scale)) $((75 * scale)) click 1
+  sleep 0.4
+  xdotool mousemove --window "$window" $((90 * scale)) $((122 * scale)) click --repeat 2 1
+  dialog=$(xdotool search --sync --onlyvisible --pid "$pid" --name "$edit_title" | head -1)
+  sleep 0.5
+  photo "$dialog" "$out/$name-edit.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+
+  QT_SCALE_FACTOR=$scale "$program" "$@" "$sample" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  window=$(xdotool search --sync --onlyvisible --name "sample.380" | head -1)
+  sleep 0.5
+  # No window manager runs, so the focus is given directly.
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+t
+  sleep 0.4
+  xdotool key c
+  dialog=$(xdotool search --sync --onlyvisible --pid "$pid" --name "$com_title" | head -1)
+  sleep 0.5
+  photo "$dialog" "$out/$name-com.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
 shoot en 1 --lang en
 shoot en-200 2 --lang en
 shoot ja 1 --lang ja
+shoot ja-200 2 --lang ja
+edit_title="メモリーチャンネル" com_title="COM ポート"
+dialogs ja 1 --lang ja
+dialogs ja-200 2 --lang ja
 echo "screenshots written to $out"

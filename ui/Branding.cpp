@@ -3,25 +3,36 @@
 #include "Version.h"
 #include "core/Tables.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace tq::ui {
 
 QString TitleText() {
-    return QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size()));
+    const QString title = QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size()));
+    // The same words as core's AppTitle, marked here for lupdate.
+    const char* const marked = QT_TRANSLATE_NOOP("Branding", "Korvax TQ-380 Clone Utility");
+    return title == QLatin1String(marked) ? QCoreApplication::translate("Branding", marked) : title;
 }
 
 QString VersionText() {
-    return QStringLiteral(TQ_VERSION_TEXT);
+    // Only the word is translated; the number and the stage are shown as
+    // they are (--version prints this before any translation is installed).
+    const QString text = QStringLiteral(TQ_VERSION_TEXT);
+    const QString word = QStringLiteral("Version ");
+    return text.startsWith(word)
+               ? QCoreApplication::translate("Branding", "Version %1").arg(text.mid(word.size()))
+               : text;
 }
 
 QString DescriptionText() {
-    return QStringLiteral("Copyright (C) Korvax. All rights reserved.");
+    return QCoreApplication::translate("Branding", "Copyright (C) Korvax. All rights reserved.");
 }
 
 QString DisclaimerText() {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "Branding",
         "Warning: this program is protected by copyright law. Copying or distributing it, "
         "or any part of it, without authorisation is prohibited.");
 }

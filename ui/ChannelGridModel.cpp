@@ -1,5 +1,7 @@
 #include "ui/ChannelGridModel.h"
 
+#include "ui/TableTexts.h"
+
 namespace tq::ui {
 
 ChannelGridModel::ChannelGridModel(QStringList columnHeaders, QStringList rowLabels,
@@ -28,6 +30,9 @@ QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
     const QString& text = cells_.at(index.row()).at(index.column());
     if (role == Qt::ToolTipRole && text.isEmpty()) {
         return {};
+    }
+    if (translatedColumns_.contains(index.column())) {
+        return ChannelText(text.toStdString());
     }
     return text;
 }

@@ -25,11 +25,16 @@ public:
     void SetText(int row, int column, const QString& text);
     // Replaces a whole row; missing texts become empty.
     void SetRowTexts(int row, const QStringList& texts);
+    // The columns whose texts are words of the program (not the user's
+    // names): they are shown in the language of the run, and Text() still
+    // gives them as they are stored.
+    void SetTranslatedColumns(QList<int> columns) { translatedColumns_ = std::move(columns); }
 
 private:
     QStringList columnHeaders_;
     QStringList rowLabels_;
     QVector<QStringList> cells_;
+    QList<int> translatedColumns_;
 };
 
 // The format string of a grid: "|A|B;|r1|r2" gives headers A, B and row labels

@@ -6,11 +6,13 @@
 #include "ui/ChannelGridModel.h"
 
 #include <QTableView>
+#include <vector>
 
 namespace tq::ui {
 
 // A grid that shows whole rows, takes no typing and sizes its columns in twips.
 class ChannelGridView : public QTableView {
+    Q_OBJECT
 public:
     ChannelGridView(const QString& format, QWidget* parent = nullptr);
 
@@ -22,8 +24,13 @@ public:
     // Widths of the label column and then of each data column, in twips.
     void SetColumnWidths(const QVector<int>& twips);
 
+signals:
+    // Enter or F2 on a row: edit it, as Edit > Modify does.
+    void modifyKeyPressed();
+
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitRowHeight();
@@ -31,14 +38,45 @@ private:
     ChannelGridModel* model_;
 };
 
-// The memory grid collapses a dragged selection to the row where the drag
-// ended, so that exactly one channel is ever selected.
+// The memory grid selects whole rows, several with Ctrl+click, Shift+click,
+// Shift+arrows or Ctrl+A. A plain drag across cells collapses to the row where
+// it ended, so a drag selects one channel as it always did. A drag that starts
+// on a row of a selection of several, or on a row label, moves the selected
+// channels to where it is dropped.
 class MemoryGridView final : public ChannelGridView {
+    Q_OBJECT
 public:
     explicit MemoryGridView(QWidget* parent = nullptr);
 
+    // The selected rows, ascending.
+    std::vector<int> SelectedRows() const;
+    // Selects rows and makes current the current row, or the first of the
+    // rows when that is not among them.
+    void SelectRows(const std::vector<int>& rows, int current);
+
+signals:
+    // The selected rows were dragged and dropped before row insertBefore
+    // (0..200, 200 after the last).
+    void rowsDropped(const std::vector<int>& rows, int insertBefore);
+
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BeginMove(int row, const QPoint& at);
+    void FollowMove(int viewportY);
+    // The row before which a drop at viewportY lands.
+    int InsertBefore(int viewportY) const;
+
+    int pressedRow_ = -1;    // a press that may become a move
+    QPoint pressedAt_;       // in global coordinates
+    bool moving_ = false;    // the move is under way
+    bool fromLabel_ = false; // it started on a row label
+    int insertBefore_ = -1;
 };
 
 class VfoGridView final : public ChannelGridView {

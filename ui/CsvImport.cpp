@@ -4,6 +4,8 @@
 #include "files/CsvAdapt.h"
 #include "files/CsvRow.h"
 
+#include <QCoreApplication>
+
 namespace tq::ui {
 
 namespace {
@@ -36,7 +38,9 @@ ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
 }
 
 QString ImportReportAction(const ImportReportRow& row) {
-    return (row.leftOut ? QStringLiteral("left out: ") : QStringLiteral("adapted: ")) + row.reason;
+    return (row.leftOut ? QCoreApplication::translate("CsvImport", "left out: ")
+                        : QCoreApplication::translate("CsvImport", "adapted: ")) +
+           row.reason;
 }
 
 } // namespace tq::ui

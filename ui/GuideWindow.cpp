@@ -2,6 +2,7 @@
 
 #include "ui/AccessibleNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -44,9 +45,7 @@ QString FindGuide(const QString& programDir, Language language) {
 
 GuideWindow::GuideWindow(const QString& programDir, Language language, QWidget* parent)
     : QWidget(parent, Qt::Window), guidePath_(FindGuide(programDir, language)) {
-    const bool japanese = language == Language::Japanese;
-    setWindowTitle(japanese ? QStringLiteral("TQ-380 ユーザーガイド")
-                            : QStringLiteral("TQ-380 User Guide"));
+    setWindowTitle(QCoreApplication::translate("GuideWindow", "TQ-380 User Guide"));
     txtGuide = new QTextBrowser(this);
     txtGuide->setOpenExternalLinks(true);
     auto* layout = new QVBoxLayout(this);
@@ -56,11 +55,9 @@ GuideWindow::GuideWindow(const QString& programDir, Language language, QWidget* 
     NameControls(*this);
 
     if (guidePath_.isEmpty()) {
-        txtGuide->setPlainText(
-            japanese ? QStringLiteral("ユーザーガイドが見つかりません。次の場所を探しました:\n%1")
-                           .arg(GuideFolders(programDir).join(QLatin1Char('\n')))
-                     : QStringLiteral("The user guide is not installed. Looked in:\n%1")
-                           .arg(GuideFolders(programDir).join(QLatin1Char('\n'))));
+        txtGuide->setPlainText(QCoreApplication::translate(
+                                   "GuideWindow", "The user guide is not installed. Looked in:\n%1")
+                                   .arg(GuideFolders(programDir).join(QLatin1Char('\n'))));
         return;
     }
     // The pictures are found beside the guide, as its links name them.

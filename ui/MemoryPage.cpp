@@ -2,6 +2,7 @@
 
 #include "ui/ChannelGrids.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 
@@ -12,8 +13,8 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     MSFlexGrid1 = new MemoryGridView(this);
     layout->addWidget(MSFlexGrid1, 0, 0, 1, 2);
 
-    cmbRxData = new QPushButton(QStringLiteral("Read Memory"), this);
-    cmbTxData = new QPushButton(QStringLiteral("Write Memory"), this);
+    cmbRxData = new QPushButton(QCoreApplication::translate("MemoryPage", "Read Memory"), this);
+    cmbTxData = new QPushButton(QCoreApplication::translate("MemoryPage", "Write Memory"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 199);
     ProgressBar1->setValue(0);
@@ -31,10 +32,10 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     transfer->addWidget(ProgressBar1, 1);
     layout->addLayout(transfer, 1, 0);
 
-    cmbClear = new QPushButton(QStringLiteral("Clear"), this);
-    cmbClAll = new QPushButton(QStringLiteral("Clear All"), this);
-    Command5 = new QPushButton(QStringLiteral("Up"), this);
-    Command4 = new QPushButton(QStringLiteral("Down"), this);
+    cmbClear = new QPushButton(QCoreApplication::translate("MemoryPage", "Clear"), this);
+    cmbClAll = new QPushButton(QCoreApplication::translate("MemoryPage", "Clear All"), this);
+    Command5 = new QPushButton(QCoreApplication::translate("MemoryPage", "Up"), this);
+    Command4 = new QPushButton(QCoreApplication::translate("MemoryPage", "Down"), this);
     auto* list = new QHBoxLayout;
     list->addStretch(1);
     list->addWidget(cmbClear);

@@ -1,8 +1,43 @@
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 namespace tq::ui {
+
+namespace {
+
+struct FixedText {
+    const char* source;
+    const char* comment;
+};
+
+constexpr const char* kFixedTextContext = "FixedText";
+
+// The source of each explanation is the fixed text itself: its translation
+// is the line that explains it.
+constexpr FixedText kFixedTexts[] = {
+    QT_TRANSLATE_NOOP3("FixedText", "Communication Error", "explanation below the fixed text"),
+    QT_TRANSLATE_NOOP3("FixedText", "COM Port Error", "explanation below the fixed text"),
+    QT_TRANSLATE_NOOP3("FixedText", "Data Error", "explanation below the fixed text"),
+    QT_TRANSLATE_NOOP3("FixedText", "File Open Error", "explanation below the fixed text"),
+    QT_TRANSLATE_NOOP3("FixedText", "Verify Error", "explanation below the fixed text"),
+    QT_TRANSLATE_NOOP3("FixedText", "Save changes to settings?",
+                       "explanation below the fixed text"),
+};
+
+} // namespace
+
+QString FixedTextExplanation(const QString& fixedText) {
+    for (const FixedText& entry : kFixedTexts) {
+        if (fixedText == QLatin1String(entry.source)) {
+            const QString explained =
+                QCoreApplication::translate(kFixedTextContext, entry.source, entry.comment);
+            return explained == fixedText ? QString() : explained;
+        }
+    }
+    return {};
+}
 
 QMessageBox::StandardButton DialogPrompts::ShowMessage(QWidget* parent,
                                                        const MessageRequest& request) {
@@ -47,8 +82,15 @@ QString DialogPrompts::ChooseSaveFile(QWidget* parent, const QString& filter,
 }
 
 MessageRequest ErrorMessage(const QString& text, const QString& detail) {
-    return {QStringLiteral("ERROR"), text,  QMessageBox::Critical, QMessageBox::Ok,
-            QMessageBox::Ok,         detail};
+    QStringList lines;
+    for (const QString& line : {detail, FixedTextExplanation(text)}) {
+        if (!line.isEmpty()) {
+            lines.append(line);
+        }
+    }
+    return {QStringLiteral("ERROR"), text,
+            QMessageBox::Critical,   QMessageBox::Ok,
+            QMessageBox::Ok,         lines.join(QLatin1Char('\n'))};
 }
 
 } // namespace tq::ui

@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <optional>
 
 class QDialog;
 class QWidget;
@@ -17,6 +18,12 @@ struct MessageRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString informativeText = {}; // a line under the text, when not empty
+};
+
+// What Edit > Find looks for: a channel name, or a frequency in MHz.
+struct FindQuery {
+    QString text;
+    bool byFrequency = false;
 };
 
 class Prompts {
@@ -34,6 +41,8 @@ public:
     // Runs one of the program's own modal dialogs; its result (Accepted or
     // Rejected). Tests answer it from the dialog's own controls.
     virtual int RunDialog(QDialog& dialog);
+    // The Find box, filled with last; nothing when the user cancelled.
+    virtual std::optional<FindQuery> AskFind(QWidget* parent, const FindQuery& last);
 };
 
 // The real boxes and dialogs.
@@ -43,10 +52,19 @@ public:
                                             const MessageRequest& request) override;
     QString ChooseOpenFile(QWidget* parent, const QString& filter, const QString& folder) override;
     QString ChooseSaveFile(QWidget* parent, const QString& filter, const QString& folder) override;
+    std::optional<FindQuery> AskFind(QWidget* parent, const FindQuery& last) override;
 };
 
 // "Data Error", "File Open Error" and the radio failures all look alike;
-// detail, when given, is the line under the text (what went wrong and where).
+// detail, when given, is the line under the text (what went wrong and where),
+// followed by the explanation of the text in the language of the run.
 MessageRequest ErrorMessage(const QString& text, const QString& detail = QString());
+
+// The fixed texts of the message boxes ("Communication Error", "COM Port
+// Error", "Data Error", "File Open Error", "Verify Error", "Save changes to
+// settings?") stay in English in every language, because users search for
+// them and the guide names them. A translated language explains them in a
+// line below; in English, the source language, the explanation is empty.
+QString FixedTextExplanation(const QString& fixedText);
 
 } // namespace tq::ui

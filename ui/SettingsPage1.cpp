@@ -2,6 +2,7 @@
 
 #include "ui/ChannelGrids.h"
 #include "ui/SettingsWidgets.h"
+#include "ui/TableTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -34,8 +35,8 @@ SettingsPage1::SettingsPage1(Image& image, QWidget* parent) : QWidget(parent), i
     layout->setRowStretch(2, 1); // spare height goes between the controls and the grid
     layout->addWidget(MSFlexGrid2, 3, 0, 1, 4);
 
-    cmbRxData1 = new QPushButton(QStringLiteral("Read Settings"), this);
-    cmbTxData1 = new QPushButton(QStringLiteral("Write Settings"), this);
+    cmbRxData1 = new QPushButton(tr("Read Settings"), this);
+    cmbTxData1 = new QPushButton(tr("Write Settings"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmbRxData1);
@@ -85,7 +86,7 @@ QGroupBox* SettingsPage1::BuildGeneral() {
 QGroupBox* SettingsPage1::BuildTimeOut() {
     const SettingsControl& timeOut = SettingsControlFor(&S::cmbTOT);
     const SettingsControl& penalty = SettingsControlFor(&S::cmbTOTP);
-    auto* frame = new QGroupBox(FromView(timeOut.frame), this);
+    auto* frame = new QGroupBox(SettingsText(timeOut.frame), this);
     auto* grid = new QGridLayout(frame);
     cmbTOT = MakeList(timeOut, frame);
     cmbTOTP = MakeList(penalty, frame);
@@ -99,7 +100,7 @@ QGroupBox* SettingsPage1::BuildTimeOut() {
 
 QGroupBox* SettingsPage1::BuildSlider(const SettingsControl& control, QSlider*& slider,
                                       QLabel*& label) {
-    auto* frame = new QGroupBox(FromView(control.caption), this);
+    auto* frame = new QGroupBox(SettingsText(control.caption), this);
     auto* row = new QHBoxLayout(frame);
     slider = new QSlider(Qt::Horizontal, frame);
     slider->setRange(0, control.maximum);
@@ -124,7 +125,7 @@ QGroupBox* SettingsPage1::BuildSlider(const SettingsControl& control, QSlider*& 
 }
 
 QGroupBox* SettingsPage1::BuildModel() {
-    auto* frame = new QGroupBox(QStringLiteral("Model"), this);
+    auto* frame = new QGroupBox(tr("Model"), this);
     auto* column = new QVBoxLayout(frame);
     modelGroup_ = new QButtonGroup(this);
     modelGroup_->setExclusive(true);
@@ -138,7 +139,7 @@ QGroupBox* SettingsPage1::BuildModel() {
     opbModel[3]->setVisible(false);
     opbModel[0]->setChecked(true);
     column->addStretch(1);
-    cmdAuto = new QPushButton(QStringLiteral("Auto Select"), frame);
+    cmdAuto = new QPushButton(tr("Auto Select"), frame);
     column->addWidget(cmdAuto);
 
     connect(modelGroup_, &QButtonGroup::idClicked, this, [this](int variant) {

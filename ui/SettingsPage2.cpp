@@ -2,6 +2,7 @@
 
 #include "ui/DialerBox.h"
 #include "ui/SettingsWidgets.h"
+#include "ui/TableTexts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,8 +29,8 @@ SettingsPage2::SettingsPage2(Image& image, QWidget* parent) : QWidget(parent), i
     layout->addLayout(left, 0, 0);
     layout->addWidget(BuildDialer(), 0, 1);
 
-    cmbRxData2 = new QPushButton(QStringLiteral("Read Settings"), this);
-    cmbTxData2 = new QPushButton(QStringLiteral("Write Settings"), this);
+    cmbRxData2 = new QPushButton(tr("Read Settings"), this);
+    cmbTxData2 = new QPushButton(tr("Write Settings"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(cmbRxData2);
@@ -52,7 +53,7 @@ QGroupBox* SettingsPage2::BuildDtmf() {
     const SettingsControl& wait = SettingsControlFor(&S::cmbDWait);
     const SettingsControl& first = SettingsControlFor(&S::cmbDFirst);
     const SettingsControl& interval = SettingsControlFor(&S::cmbDBurst);
-    auto* frame = new QGroupBox(FromView(wait.frame), this);
+    auto* frame = new QGroupBox(SettingsText(wait.frame), this);
     auto* grid = new QGridLayout(frame);
     cmbDWait = MakeList(wait, frame);
     cmbDFirst = MakeList(first, frame);
@@ -68,7 +69,7 @@ QGroupBox* SettingsPage2::BuildDtmf() {
 }
 
 QGroupBox* SettingsPage2::BuildDialer() {
-    auto* frame = new QGroupBox(QStringLiteral("Auto Dialer"), this);
+    auto* frame = new QGroupBox(tr("Auto Dialer"), this);
     auto* grid = new QGridLayout(frame);
     for (int n = 0; n < kDialCount; ++n) {
         txtDial[n] = new DialerBox(frame);
@@ -88,7 +89,7 @@ QGroupBox* SettingsPage2::BuildDialer() {
 }
 
 QGroupBox* SettingsPage2::BuildAccess() {
-    fraAccess = new QGroupBox(FromView(SettingsControlFor(&S::chkScanEn).frame), this);
+    fraAccess = new QGroupBox(SettingsText(SettingsControlFor(&S::chkScanEn).frame), this);
     auto* column = new QVBoxLayout(fraAccess);
     chkScanEn = MakeCheck(SettingsControlFor(&S::chkScanEn), fraAccess);
     chkPowerEn = MakeCheck(SettingsControlFor(&S::chkPowerEn), fraAccess);

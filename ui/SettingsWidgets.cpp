@@ -1,5 +1,7 @@
 #include "ui/SettingsWidgets.h"
 
+#include "ui/TableTexts.h"
+
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -13,21 +15,21 @@ QComboBox* MakeList(const SettingsControl& control, QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(false);
     for (std::string_view item : control.items) {
-        list->addItem(FromView(item));
+        list->addItem(SettingsText(item));
     }
     return list;
 }
 
 QCheckBox* MakeCheck(const SettingsControl& control, QWidget* parent) {
-    return new QCheckBox(FromView(control.caption), parent);
+    return new QCheckBox(SettingsText(control.caption), parent);
 }
 
 void AddListRow(QGridLayout& grid, int row, const SettingsControl& control, QComboBox* list) {
     QWidget* parent = grid.parentWidget();
-    grid.addWidget(new QLabel(FromView(control.caption), parent), row, 0);
+    grid.addWidget(new QLabel(SettingsText(control.caption), parent), row, 0);
     grid.addWidget(list, row, 1);
     if (!control.unit.empty()) {
-        grid.addWidget(new QLabel(FromView(control.unit), parent), row, 2);
+        grid.addWidget(new QLabel(SettingsText(control.unit), parent), row, 2);
     }
 }
 

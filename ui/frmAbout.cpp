@@ -4,6 +4,7 @@
 #include "ui/Branding.h"
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ QString SysInfoUnavailableText() {
 }
 
 frmAbout::frmAbout(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts_(prompts) {
-    setWindowTitle(QStringLiteral("About Korvax Clone Utility"));
+    setWindowTitle(QCoreApplication::translate("frmAbout", "About Korvax Clone Utility"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     Picture1 = new QLabel(this);
@@ -40,7 +41,7 @@ frmAbout::frmAbout(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(QCoreApplication::translate("frmAbout", "OK"), this);
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QString::fromUtf8("ｼｽﾃﾑ情報(&S)..."), this);
 

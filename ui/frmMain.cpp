@@ -5,9 +5,12 @@
 #include "files/CloneFile.h"
 #include "files/PortFile.h"
 #include "ui/AccessibleNames.h"
+#include "ui/Branding.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
 #include "ui/GuideWindow.h"
+#include "ui/Logging.h"
 #include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
@@ -23,7 +26,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <iostream>
 
 namespace tq::ui {
 
@@ -36,7 +38,8 @@ constexpr int kSettings2Tab = 1;
 } // namespace
 
 frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, QWidget* parent)
-    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings) {
+    : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings),
+      history_(new EditHistory(state.image, this)) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
     setAcceptDrops(true);
     BuildMenus();
@@ -48,7 +51,7 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
     sbStatusBar->setSizePolicy(keepRoom);
     setStatusBar(sbStatusBar);
     ConnectHooks();
-    setWindowTitle(QString::fromUtf8(AppTitle.data(), static_cast<int>(AppTitle.size())));
+    setWindowTitle(TitleText());
 }
 
 frmMain::~frmMain() = default;
@@ -61,9 +64,9 @@ void frmMain::BuildPages() {
     Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
     Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
     Frame1Memory = new MemoryPage(TabStrip1);
-    TabStrip1->addTab(Frame1Settings1, QStringLiteral("Settings 1"));
-    TabStrip1->addTab(Frame1Settings2, QStringLiteral("Settings 2"));
-    TabStrip1->addTab(Frame1Memory, QStringLiteral("Memory"));
+    TabStrip1->addTab(Frame1Settings1, tr("Settings 1"));
+    TabStrip1->addTab(Frame1Settings2, tr("Settings 2"));
+    TabStrip1->addTab(Frame1Memory, tr("Memory"));
     TabStrip1->setCurrentIndex(0);
     centralLayout_->addWidget(TabStrip1);
     setCentralWidget(central);
@@ -104,6 +107,7 @@ void frmMain::LoadAfterHold() {
         LoadCloneFile(QString::fromStdString(state_.CommandFile));
     }
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::TabStrip1_Click() {
@@ -112,9 +116,24 @@ void frmMain::TabStrip1_Click() {
         TabStrip1->widget(t)->setEnabled(t == selected);
     }
     mnuEditUndo->setEnabled(selected != kSettings2Tab && !editingLocked_);
+    EnableEditCommands();
 }
 
 void frmMain::LockEditing(bool locked) {
+    // What a read brings is one step of the history.
+    if (locked && !editingLocked_) {
+        beforeRead_ = ImageSnapshot::Take(state_.image);
+        changedBeforeRead_ = state_.image.DataChanged;
+    } else if (!locked && editingLocked_) {
+        // The read says whether it changed the image: Auto Select finding
+        // the model option already chosen leaves it unchanged, whatever kind
+        // it brings.
+        const bool flagged = state_.image.DataChanged && !changedBeforeRead_;
+        if (flagged || changedBeforeRead_) {
+            history_->PushImage(QStringLiteral("Read"), beforeRead_, flagged);
+        }
+        beforeRead_ = {};
+    }
     editingLocked_ = locked;
     for (QAction* command : {mnuFileNew, mnuFileOpen, mnuFileImportCsv, tbNew_, tbOpen_}) {
         command->setEnabled(!locked);
@@ -125,6 +144,7 @@ void frmMain::LockEditing(bool locked) {
     Frame1Memory->cmbClAll->setEnabled(!locked);
     Frame1Settings1->SetEditable(!locked);
     Frame1Settings2->SetEditable(!locked);
+    EnableEditCommands();
 }
 
 void frmMain::mnuViewToolbar_Click() {
@@ -206,7 +226,10 @@ void frmMain::ShowSettings() {
 }
 
 void frmMain::UpdateTitle() {
-    setWindowTitle(QString::fromStdString(WindowTitle(state_.CurrentFile)));
+    // The program's name in the language of the run; the file name as it is.
+    QString title = QString::fromStdString(WindowTitle(state_.CurrentFile));
+    title.replace(0, static_cast<qsizetype>(AppTitle.size()), TitleText());
+    setWindowTitle(title);
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -222,8 +245,9 @@ void frmMain::FormUnload() {
     const PortFileWritten written =
         WritePortFile(state_.programDir, state_.configDir, state_.CommPort);
     if (!written.ok) {
-        std::cerr << "tq380: cannot write the port file " << written.path.string() << ": "
-                  << written.error << '\n';
+        qCWarning(lcFiles).noquote().nospace()
+            << "cannot write the port file " << QString::fromStdString(written.path.string())
+            << ": " << QString::fromStdString(written.error);
     }
     emit unloading();
     if (about_ != nullptr) {

@@ -3,6 +3,8 @@
 // close steps of the program.
 #pragma once
 
+#include "core/ChannelSnapshot.h"
+#include "core/ChannelSort.h"
 #include "ui/AppState.h"
 #include "ui/StringTable.h"
 
@@ -25,6 +27,8 @@ struct Piece;
 
 namespace tq::ui {
 
+class ChannelListCommands;
+class EditHistory;
 class frmAbout;
 class GuideWindow;
 class MemoryGridView;
@@ -52,6 +56,7 @@ enum class TransferButton {
 };
 
 struct WindowWidgets;
+struct EditMenuWidgets;
 
 class frmMain final : public QMainWindow {
     Q_OBJECT
@@ -132,6 +137,22 @@ public:
     // the window shows that part of the image.
     void ShowPiece(const Piece& piece);
 
+    // The one history of changes to the image (Edit > Undo and Redo). A
+    // command that changes the image records the change once it is made:
+    //   const ImageSnapshot before = ImageSnapshot::Take(window.image());
+    //   ... change the image, show it ...
+    //   window.PushImageEdit(QStringLiteral("Import CSV"), before);
+    // Nothing is recorded when the image came out as it was. DataChanged
+    // follows the history; New, Open and Save set its clean point.
+    EditHistory& History() { return *history_; }
+    void PushImageEdit(const QString& caption, const ImageSnapshot& before);
+    // Records an edit of the channel rows (a ChannelEdit of core), redraws the
+    // rows it changed and selects its selection; a refused edit shows its
+    // reason and changes nothing.
+    void ApplyChannelEdit(const QString& caption, const ChannelEdit& edit);
+    // Shows the whole image again: the settings pages and both grids.
+    void ShowImage();
+
 signals:
     // Hooks for the radio commands: the buttons and Tool menu items only
     // announce themselves; the radio code connects to these.
@@ -153,6 +174,8 @@ signals:
     void clearAllRequested();     // cmbClAll
     void moveUpRequested();       // Command5
     void moveDownRequested();     // Command4
+    // Edit > Modify Selected: one edit for the selected channels.
+    void bulkEditRequested();
 
     // Form_Unload, after the port file is written: other windows close now.
     void unloading();
@@ -166,6 +189,7 @@ protected:
 private:
     // Tests press and read the widgets by name through this view.
     friend struct WindowWidgets;
+    friend struct EditMenuWidgets;
 
     void BuildMenus();
     void BuildToolbar();
@@ -180,6 +204,12 @@ private:
     void mnuStatusBar_Click();
     void KeepPagesInPlace();
     void mnuEditUndo_Click();
+    // The Edit menu's list commands, undo and redo (frmMainEdit.cpp).
+    void BuildEditMenu(QMenu* mnuEdit);
+    void ConnectEditCommands();
+    void ConnectHistory();
+    void EnableEditCommands();
+    void RecordSettingsChange(int control);
     void mnuHelpGuide_Click();
     void mnuHelpAbout_Click();
     void FormUnload();
@@ -187,7 +217,6 @@ private:
     bool SaveToCurrentFile();
     // Save and Save As share everything after the target is known.
     bool WriteTo(const QString& path);
-    void ShowImage();
     QPushButton* Button(TransferButton button) const;
     // The image an accepted import gives replaces the current one.
     void ApplyImport(const Image& imported);
@@ -213,6 +242,24 @@ private:
     QMenu* mnuFileRecent = nullptr; // one item per recent file, "&1 path" and on
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditUndo = nullptr; // "Modify"
+    QAction* mnuEditBulk = nullptr; // "Modify Selected..."
+    QAction* mnuEditUndoChange = nullptr;
+    QAction* mnuEditRedoChange = nullptr;
+    QAction* mnuEditCut = nullptr;
+    QAction* mnuEditCopy = nullptr;
+    QAction* mnuEditPaste = nullptr;
+    QAction* mnuEditDelete = nullptr;
+    QAction* mnuEditSelectAll = nullptr;
+    QAction* mnuEditInsertRow = nullptr;
+    QAction* mnuEditDeleteRow = nullptr;
+    QAction* mnuEditMoveUp = nullptr;
+    QAction* mnuEditMoveDown = nullptr;
+    QMenu* mnuEditSort = nullptr;
+    QAction* mnuSortFrequency = nullptr;
+    QAction* mnuSortName = nullptr;
+    QAction* mnuSortTone = nullptr;
+    QAction* mnuEditFind = nullptr;
+    QAction* mnuEditFindNext = nullptr;
     QAction* mnuViewToolbar = nullptr;
     QAction* mnuStatusBar = nullptr;
     QAction* mnuReSet = nullptr;
@@ -237,6 +284,10 @@ private:
     QAction* tbNew_ = nullptr; // the toolbar's New and Open buttons
     QAction* tbOpen_ = nullptr;
     bool editingLocked_ = false;
+    EditHistory* history_ = nullptr;
+    ChannelListCommands* listCommands_ = nullptr;
+    ImageSnapshot beforeRead_; // the image as a read found it
+    bool changedBeforeRead_ = false;
 };
 
 // The clone-file filter of the file dialogs.

@@ -10,6 +10,7 @@
 #include "ui/Prompts.h"
 #include "ui/dlgImportReport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -76,7 +77,7 @@ DropKind KindOfDrop(const QMimeData* data, QString& path) {
 } // namespace
 
 QString CsvFileFilter() {
-    return QStringLiteral("CSV Files (*.csv);;All Files (*)");
+    return QCoreApplication::translate("CsvFileFilter", "CSV Files (*.csv);;All Files (*)");
 }
 
 void frmMain::mnuFileImportCsv_Click() {
@@ -124,11 +125,13 @@ void frmMain::ImportCsvFile(const QString& path) {
 }
 
 void frmMain::ApplyImport(const Image& imported) {
-    // UNDO-SWITCH: one step of the edit history once the window has one;
-    // until then the import marks the image changed as every edit does.
+    // One step of the edit history, which keeps DataChanged.
+    const ImageSnapshot before = ImageSnapshot::Take(state_.image);
+    const bool changed = state_.image.DataChanged;
     state_.image = imported;
-    state_.image.DataChanged = true;
+    state_.image.DataChanged = changed;
     ShowImage();
+    PushImageEdit(QStringLiteral("Import CSV"), before);
 }
 
 void frmMain::mnuFileExportCsv_Click() {

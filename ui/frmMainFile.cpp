@@ -7,8 +7,11 @@
 
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
+#include "ui/EditHistory.h"
+#include "ui/Logging.h"
 #include "ui/Prompts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace tq::ui {
@@ -23,21 +26,27 @@ QString ResultText(FileResult result) {
     return QString::fromLatin1(FileResultMessage(result));
 }
 
+QString ResultLogText(FileResult result) {
+    return result == FileResult::Ok ? QStringLiteral("done") : ResultText(result);
+}
+
 } // namespace
 
 QString CloneFileFilter() {
     // "(*)" rather than "(*.*)": on this platform a file name need not have a dot.
-    return QStringLiteral("Korvax TQ-380 Clone Files (*.380);;All Files (*)");
+    return QCoreApplication::translate("CloneFileFilter",
+                                       "Korvax TQ-380 Clone Files (*.380);;All Files (*)");
 }
 
 bool frmMain::QuerySaveChanges() {
     if (!state_.image.DataChanged) {
         return true;
     }
+    const QString question = QStringLiteral("Save changes to settings?");
     const QMessageBox::StandardButton answer = prompts_.ShowMessage(
-        this, {QStringLiteral("Save Changes"), QStringLiteral("Save changes to settings?"),
-               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               QMessageBox::Yes});
+        this, {QStringLiteral("Save Changes"), question, QMessageBox::Information,
+               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
+               FixedTextExplanation(question)});
     if (answer == QMessageBox::Yes) {
         // The user asked to keep the changes: when they were not saved after
         // all, going on would lose them.
@@ -55,6 +64,7 @@ void frmMain::mnuFileNew_Click() {
     state_.CurrentFile.clear();
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -74,6 +84,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     // decoded, so the band and the header of the next save stay the file's.
     // The decode goes to a scratch image: a failure leaves all as it was.
     const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::StartUp);
+    qCDebug(lcFiles).noquote() << "open" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
         return false;
@@ -82,6 +93,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->Restart();
     RememberFile(path);
     return true;
 }
@@ -117,6 +129,7 @@ void frmMain::mnuFileExit_Click() {
 
 bool frmMain::WriteTo(const QString& path) {
     const FileResult result = WriteCloneFile(state_.image, LocalPath(path));
+    qCDebug(lcFiles).noquote() << "save" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
         return false;
@@ -124,6 +137,7 @@ bool frmMain::WriteTo(const QString& path) {
     state_.CurrentFile = LocalPath(path);
     UpdateTitle();
     state_.image.DataChanged = false;
+    history_->MarkSaved();
     RememberFile(path);
     return true;
 }

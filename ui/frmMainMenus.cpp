@@ -49,6 +49,7 @@ void frmMain::BuildMenus() {
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("1008"));
     mnuEditUndo = AddItem(mnuEdit, "1009");
+    BuildEditMenu(mnuEdit);
 
     QMenu* mnuView = menuBar()->addMenu(QStringLiteral("1010"));
     mnuViewToolbar = AddItem(mnuView, "1011");
@@ -101,19 +102,18 @@ void frmMain::BuildToolbar() {
         const char* tipId;
         QStyle::StandardPixmap icon;
     } buttons[] = {
-        {kKeyNew, "New", "1017", QStyle::SP_FileIcon},
-        {kKeyOpen, "Open", "1018", QStyle::SP_DialogOpenButton},
-        {kKeySave, "Save", "1019", QStyle::SP_DialogSaveButton},
+        {kKeyNew, QT_TR_NOOP("New"), "1017", QStyle::SP_FileIcon},
+        {kKeyOpen, QT_TR_NOOP("Open"), "1018", QStyle::SP_DialogOpenButton},
+        {kKeySave, QT_TR_NOOP("Save"), "1019", QStyle::SP_DialogSaveButton},
         {nullptr, nullptr, nullptr, QStyle::SP_CustomBase},
-        {kKeyHelp, "Help", "1021", QStyle::SP_MessageBoxQuestion},
+        {kKeyHelp, QT_TR_NOOP("Help"), "1021", QStyle::SP_MessageBoxQuestion},
     };
     for (const auto& button : buttons) {
         if (button.key == nullptr) {
             tbToolBar->addSeparator();
             continue;
         }
-        QAction* action = tbToolBar->addAction(style->standardIcon(button.icon),
-                                               QString::fromLatin1(button.image));
+        QAction* action = tbToolBar->addAction(style->standardIcon(button.icon), tr(button.image));
         action->setData(QString::fromUtf8(button.key));
         action->setToolTip(QString::fromLatin1(button.tipId));
         if (button.key == kKeyNew) {
@@ -206,6 +206,8 @@ void frmMain::ConnectHooks() {
     }
     // opbModel_Click
     connect(&page1, &SettingsPage1::modelClicked, this, [this] { RefreshMemoryGrid(); });
+    ConnectEditCommands();
+    ConnectHistory();
 }
 
 } // namespace tq::ui

@@ -53,9 +53,9 @@ void frmMain::OpenRecentFile(const QString& path) {
         RebuildRecentMenu();
         prompts_.ShowMessage(
             this, ErrorMessage(QStringLiteral("File Open Error"),
-                               QDir::toNativeSeparators(path) +
-                                   QStringLiteral(": the file is no longer there; it is "
-                                                  "taken off the list of recent files")));
+                               tr("%1: the file is no longer there; it is taken off the list "
+                                  "of recent files")
+                                   .arg(QDir::toNativeSeparators(path))));
         return;
     }
     if (!QuerySaveChanges()) {

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -46,7 +47,8 @@ frmSplash::frmSplash(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(frame);
-    setFixedWidth(520);
+    // Wider only where the title needs it (a translated one may be longer).
+    setFixedWidth(std::max(520, layout->sizeHint().width()));
 }
 
 } // namespace tq::ui

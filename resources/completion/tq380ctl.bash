@@ -27,7 +27,7 @@ _tq380ctl() {
     ports) options="--json" ;;
     identify) options="--port --json --trace" ;;
     read) options="--port -o --what --base --model --kind --no-backup --trace" ;;
-    write) options="--port --what --verify --force --no-backup --trace" ;;
+    write) options="--port --what --verify --force --no-backup --trace --changes-since" ;;
     diff) options="--port --json" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
     *) return ;;
@@ -74,7 +74,7 @@ _tq380ctl() {
         fi
         return
         ;;
-    --image | --base | --dump)
+    --image | --base | --dump | --changes-since)
         _tq380ctl_files 380
         return
         ;;
@@ -93,7 +93,7 @@ _tq380ctl() {
     local i plain=0
     for ((i = 2; i < cword; i++)); do
         case ${words[i]} in
-        -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault) ((i++)) ;;
+        -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault | --changes-since) ((i++)) ;;
         -*) ;;
         *) ((plain++)) ;;
         esac

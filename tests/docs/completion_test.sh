@@ -35,7 +35,7 @@ mkdir backups
 
 offers "tq380ctl " "show new convert export import ports identify read write diff emulate --help --version"
 offers "tq380ctl i" "identify import"
-offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --help"
+offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --changes-since --help"
 offers "tq380ctl diff club.380 " "club.380 OLD.380 backups"
 offers "tq380ctl diff club.380 OLD.380 " ""
 offers "tq380ctl emulate --l" "--link --line-rate"
@@ -54,6 +54,7 @@ offers "tq380ctl read --port COM1 --base " "club.380 OLD.380 backups"
 offers "tq380ctl read --port COM1" "COM1 COM10 COM11 COM12 COM13 COM14"
 offers "tq380ctl identify --port ./" "./club.380 ./OLD.380 ./list.csv ./notes.txt ./backups"
 offers "tq380ctl show club.380 " ""
+offers "tq380ctl write --port COM1 club.380 --changes-since " "club.380 OLD.380 backups"
 
 if ((failures > 0)); then
     echo "$failures completion checks failed" >&2

@@ -4,9 +4,10 @@
 On a virtual X display of its own, tq380 --demo reads the built-in radio
 (Tool > Read > ALL, from the keyboard), a double click on an empty row of the
 memory grid opens the channel edit dialog, a frequency and a name are typed
-and OK clicked, File > Save As writes a clone file, File > Exit quits, and
-tq380ctl show --json must find the read channels and the edited one in the
-file.
+and OK clicked, Ctrl+C and Ctrl+V copy a channel through the system clipboard,
+Ctrl+X cuts one and Ctrl+Z brings it back, File > Save As writes a clone file,
+File > Exit quits, and tq380ctl show --json must find the read channels, the
+edited one and the pasted one in the file.
 
 Usage: real_window.py --program build/bin/tq380 --ctl build/bin/tq380ctl
 
@@ -45,6 +46,9 @@ TYPED_FREQUENCY = "1465400"  # three MHz digits move on to the decimals
 EXPECTED_FREQUENCY = "146.5400"
 TYPED_NAME = "e2e ok"  # the name box raises lower case
 EXPECTED_NAME = "E2E OK"
+COPIED = 2  # RPT1 on the demo radio
+PASTED = 8  # empty on the demo radio
+CUT = 3  # cut and brought back by Undo
 
 # The demo radio paces its line at 9600 bit/s: Read ALL takes some 25 s, and
 # longer in a sanitized build on a busy machine.
@@ -223,6 +227,23 @@ class Session:
         self.click(dialog, width - OK_FROM_BOTTOM_RIGHT[0], height - OK_FROM_BOTTOM_RIGHT[1])
         self.wait_window_gone(EDIT_TITLE)
 
+    def click_row(self, main, row):
+        x, y = GRID_FIRST_ROW
+        self.click(main, x, y + row * GRID_ROW_PITCH)
+        time.sleep(0.3)
+
+    def copy_and_paste(self, main):
+        # The program's own Copy puts the channel on the system clipboard and
+        # its Paste takes it from there.
+        self.click_row(main, COPIED)
+        self.keys(main, "ctrl+c")
+        self.click_row(main, PASTED)
+        self.keys(main, "ctrl+v")
+
+    def cut_and_undo(self, main):
+        self.click_row(main, CUT)
+        self.keys(main, "ctrl+x", "ctrl+z")
+
     def save_as(self, main, path):
         self.keys(main, "alt+f", "a")
         dialog = self.wait_window("Save As")
@@ -256,16 +277,18 @@ class Session:
             CHANNEL: {"in_use": True, "frequency": EXPECTED_FREQUENCY, "name": EXPECTED_NAME},
             # Read from the demo radio: the new image the program starts with
             # has no channels at all.
-            2: {"in_use": True, "frequency": "145.6500", "name": "RPT1"},
+            COPIED: {"in_use": True, "frequency": "145.6500", "name": "RPT1"},
+            PASTED: {"in_use": True, "frequency": "145.6500", "name": "RPT1"},
             11: {"in_use": True, "frequency": "147.0000", "name": "NET"},
         }
         for n, want in expected.items():
             got = describe(n)
             if got != want:
                 raise Failure(f"channel {n} in the saved file is {got}, expected {want}")
-        # The demo radio's seven and the edited one; nothing else was touched.
+        # The demo radio's seven (the cut one back), the edited and the pasted
+        # one; nothing else was touched.
         in_use = [n for n, c in enumerate(channels) if c["in_use"]]
-        if in_use != [0, 1, 2, 3, 4, CHANNEL, 10, 11]:
+        if in_use != sorted([0, 1, 2, CUT, 4, CHANNEL, PASTED, 10, 11]):
             raise Failure(f"channels {in_use} in use in the saved file")
 
     def screenshot(self):
@@ -308,6 +331,9 @@ def main():
         steps = [
             ("Tool > Read > ALL", lambda: session.read_all(main_window)),
             (f"editing channel {CHANNEL}", lambda: session.edit_channel(main_window)),
+            (f"Copy channel {COPIED}, Paste into {PASTED}",
+             lambda: session.copy_and_paste(main_window)),
+            (f"Cut channel {CUT}, Undo", lambda: session.cut_and_undo(main_window)),
             ("File > Save As", lambda: session.save_as(main_window, saved)),
             ("File > Exit", lambda: session.quit(main_window)),
             ("the saved file", lambda: session.check_file(saved)),

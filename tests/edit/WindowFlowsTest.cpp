@@ -28,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 class AnsweringPrompts final : public ui::Prompts {
@@ -262,8 +262,7 @@ TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     prompts.answer = QMessageBox::Cancel;
     QTest::mouseClick(Page().cmbClAll, Qt::LeftButton);
     ASSERT_EQ(prompts.shown.size(), 1u);
-    EXPECT_EQ(prompts.shown[0].text,
-              "Clear cannot be undone.\r\nAre you sure that you want to clear all memory?");
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear all memory?");
     EXPECT_EQ(prompts.shown[0].defaultButton, QMessageBox::Cancel);
     EXPECT_TRUE(state.image.MemFlag[0]);
     EXPECT_FALSE(state.image.DataChanged);
@@ -312,4 +311,4 @@ TEST_F(WindowFlows, UpAndDownMoveTheSelectionWithinTheirLimits) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

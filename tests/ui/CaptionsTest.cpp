@@ -5,6 +5,7 @@
 
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 
 namespace tq::ui::test {
@@ -64,6 +65,28 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         {"File(&F)/Exit(&X)...", "ﾌｧｲﾙ(&F)/終了(&X)"},
         {"Edit(&E)", "編集(&E)"},
         {"Edit(&E)/Modify(&M)", "編集(&E)/変更(&M)"},
+        {"Edit(&E)/Modify Selected(&E)...", "編集(&E)/一括変更(&E)..."},
+        {"Edit(&E)/-", "編集(&E)/-"},
+        {"Edit(&E)/Undo(&U)", "編集(&E)/元に戻す(&U)"},
+        {"Edit(&E)/Redo(&R)", "編集(&E)/やり直し(&R)"},
+        {"Edit(&E)/-", "編集(&E)/-"},
+        {"Edit(&E)/Cut(&T)", "編集(&E)/切り取り(&T)"},
+        {"Edit(&E)/Copy(&C)", "編集(&E)/コピー(&C)"},
+        {"Edit(&E)/Paste(&P)", "編集(&E)/貼り付け(&P)"},
+        {"Edit(&E)/Delete(&D)", "編集(&E)/削除(&D)"},
+        {"Edit(&E)/Select All(&A)", "編集(&E)/すべて選択(&A)"},
+        {"Edit(&E)/-", "編集(&E)/-"},
+        {"Edit(&E)/Insert Row(&I)", "編集(&E)/行の挿入(&I)"},
+        {"Edit(&E)/Delete Row(&L)", "編集(&E)/行の削除(&L)"},
+        {"Edit(&E)/Move Up(&O)", "編集(&E)/上へ移動(&O)"},
+        {"Edit(&E)/Move Down(&W)", "編集(&E)/下へ移動(&W)"},
+        {"Edit(&E)/-", "編集(&E)/-"},
+        {"Edit(&E)/Sort(&S)", "編集(&E)/並べ替え(&S)"},
+        {"Edit(&E)/Sort(&S)/By Frequency(&F)", "編集(&E)/並べ替え(&S)/周波数順(&F)"},
+        {"Edit(&E)/Sort(&S)/By Name(&N)", "編集(&E)/並べ替え(&S)/名前順(&N)"},
+        {"Edit(&E)/Sort(&S)/By Tone(&T)", "編集(&E)/並べ替え(&S)/トーン順(&T)"},
+        {"Edit(&E)/Find(&F)...", "編集(&E)/検索(&F)..."},
+        {"Edit(&E)/Find Next(&N)", "編集(&E)/次を検索(&N)"},
         {"View(&V)", "表示(&V)"},
         {"View(&V)/Tool Bar(&T)", "表示(&V)/ﾂｰﾙ ﾊﾞｰ(&T)"},
         {"View(&V)/Status Bar(&S)", "表示(&V)/ｽﾃｰﾀｽﾊﾞｰ(&S)"},
@@ -161,6 +184,75 @@ TEST_F(CaptionsTest, MissingEntriesKeepTheirIdsAndSeparatorsStay) {
     EXPECT_EQ(WindowWidgets(other).mnuFileOpen->text(), "1002");
     const QList<QAction*> fileItems = other.menuBar()->actions().front()->menu()->actions();
     EXPECT_TRUE(fileItems.at(4)->isSeparator());
+}
+
+// The access key of a caption: the letter after "&".
+QChar AccessKey(const QString& caption) {
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    return amp >= 0 && amp + 1 < caption.size() ? caption.at(amp + 1).toUpper() : QChar();
+}
+
+void ExpectDistinctAccessKeys(QMenu& menu) {
+    QSet<QChar> seen;
+    for (QAction* item : menu.actions()) {
+        if (item->isSeparator()) {
+            continue;
+        }
+        const QChar key = AccessKey(item->text());
+        EXPECT_FALSE(key.isNull()) << item->text().toStdString();
+        EXPECT_FALSE(seen.contains(key))
+            << menu.title().toStdString() << ": " << item->text().toStdString();
+        seen.insert(key);
+        if (item->menu() != nullptr) {
+            ExpectDistinctAccessKeys(*item->menu());
+        }
+    }
+}
+
+TEST_F(CaptionsTest, EveryMenuKeepsItsAccessKeysDistinct) {
+    for (const Language language : {Language::English, Language::Japanese}) {
+        frmMain& window = Load(language);
+        for (QAction* menu : window.menuBar()->actions()) {
+            ExpectDistinctAccessKeys(*menu->menu());
+        }
+    }
+}
+
+TEST_F(CaptionsTest, EditCommandsHaveThePlatformKeys) {
+    frmMain& window = Load();
+    QMenu* edit = window.menuBar()->actions().at(1)->menu();
+    auto item = [&](const QString& text) -> QAction* {
+        for (QAction* action : edit->actions()) {
+            if (action->text() == text) {
+                return action;
+            }
+        }
+        return nullptr;
+    };
+    const struct {
+        const char* caption;
+        QKeySequence key;
+    } keys[] = {
+        {"Undo(&U)", QKeySequence::Undo},
+        {"Redo(&R)", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        {"Redo(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        {"Cut(&T)", QKeySequence::Cut},
+        {"Copy(&C)", QKeySequence::Copy},
+        {"Paste(&P)", QKeySequence::Paste},
+        {"Delete(&D)", QKeySequence::Delete},
+        {"Select All(&A)", QKeySequence::SelectAll},
+        {"Move Up(&O)", QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {"Move Down(&W)", QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {"Find(&F)...", QKeySequence::Find},
+        {"Find Next(&N)", QKeySequence::FindNext},
+    };
+    for (const auto& entry : keys) {
+        QAction* action = item(QString::fromLatin1(entry.caption));
+        ASSERT_NE(action, nullptr) << entry.caption;
+        EXPECT_TRUE(action->shortcuts().contains(entry.key)) << entry.caption;
+    }
+    // Modify keeps its place and its access key.
+    EXPECT_EQ(edit->actions().front(), WindowWidgets(window).mnuEditUndo);
 }
 
 TEST(LanguageTest, JapaneseOnlyForAJapaneseInterface) {

@@ -11,7 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -84,9 +84,9 @@ bool dlgModify::PrepareMemoryChannel(int row) {
         return false;
     }
     BeginEdit(1, row);
-    setWindowTitle(QStringLiteral("Modify Memory Channel Parameter"));
-    lblMode->setText(QStringLiteral("Memory"));
-    lblCH->setText(QString::number(row) + QStringLiteral("CH"));
+    setWindowTitle(tr("Modify Memory Channel Parameter"));
+    lblMode->setText(tr("Memory"));
+    lblCH->setText(tr("%1CH").arg(row));
 
     if (!image_.MemFlag[row]) {
         if (chkHold->checkState() == Qt::Checked) {
@@ -113,18 +113,18 @@ bool dlgModify::PrepareVfoRow(int row) {
         // Only the tones and the shift mean something here; the other groups
         // keep their selection, which the commit stores as it stands.
         EnableEntryFields(false, false, false, false);
-        setWindowTitle(QStringLiteral("Modifi Repeater Access Parameters"));
-        lblMode->setText(QStringLiteral("Repeater"));
+        setWindowTitle(tr("Modifi Repeater Access Parameters"));
+        lblMode->setText(tr("Repeater"));
         return true;
     }
 
     EnableEntryFields(true, true, true, true);
     if (row == RowVfo) {
-        setWindowTitle(QStringLiteral("Modify VFO Parameters"));
+        setWindowTitle(tr("Modify VFO Parameters"));
         lblMode->setText(QStringLiteral("VFO"));
     } else {
-        setWindowTitle(QStringLiteral("Modify Call Channel Parameters"));
-        lblMode->setText(QStringLiteral("Call"));
+        setWindowTitle(tr("Modify Call Channel Parameters"));
+        lblMode->setText(tr("Call"));
     }
     return true;
 }
@@ -147,4 +147,4 @@ void dlgModify::OpenVfoRow(int row) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui

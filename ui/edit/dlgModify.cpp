@@ -2,6 +2,7 @@
 
 #include "core/Tables.h"
 #include "ui/AccessibleNames.h"
+#include "ui/TableTexts.h"
 #include "ui/edit/FilteredLineEdit.h"
 #include "ui/edit/OptionGroup.h"
 
@@ -16,7 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -37,14 +38,15 @@ void FitToDigits(FilteredLineEdit* box, int digits) {
     box->setFixedWidth(width + 12);
 }
 
-// The captions are the texts the commit writes for each option.
+// The captions are the texts the commit writes for each option, in the
+// language of the run.
 template <std::size_t N>
 QGroupBox* MakeOptionFrame(const QString& title, std::array<QRadioButton*, N>& options,
                            const auto& captions, int columns) {
     auto* frame = new QGroupBox(title);
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(Text(captions[i]), frame);
+        options[i] = new QRadioButton(ChannelText(captions[i]), frame);
         grid->addWidget(options[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
     return frame;
@@ -76,9 +78,8 @@ dlgModify::dlgModify(Image& image, QWidget* parent) : QDialog(parent), image_(im
     BuildFields();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(Row({lblMode, lblCH}));
-    layout->addLayout(
-        Row({new QLabel(QStringLiteral("Frequency")), txtFreq, new QLabel(QStringLiteral(".")),
-             txtFreq2, new QLabel(QStringLiteral("MHz")), lblMHz}));
+    layout->addLayout(Row({new QLabel(tr("Frequency")), txtFreq, new QLabel(QStringLiteral(".")),
+                           txtFreq2, new QLabel(QStringLiteral("MHz")), lblMHz}));
     layout->addWidget(frmStep);
     layout->addWidget(Frame3);
     layout->addWidget(Frame4);
@@ -91,8 +92,8 @@ dlgModify::dlgModify(Image& image, QWidget* parent) : QDialog(parent), image_(im
     layout->addLayout(BuildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
-    ui::NameControls(*this);
-    ui::OrderTabsByLayout(*this);
+    NameControls(*this);
+    OrderTabsByLayout(*this);
 }
 
 void dlgModify::BuildFields() {
@@ -110,38 +111,38 @@ void dlgModify::BuildFields() {
     FitToDigits(txtName, 6);
     lblMHz = new QLabel;
 
-    frmStep = MakeOptionFrame(QStringLiteral("Tuning Step"), optStep, StepName, 4);
-    Frame3 = MakeOptionFrame(QStringLiteral("Tone / TSQ / DCS"), optTone, ToneModeText, 4);
+    frmStep = MakeOptionFrame(tr("Tuning Step"), optStep, StepName, 4);
+    Frame3 = MakeOptionFrame(tr("Tone / TSQ / DCS"), optTone, ToneModeText, 4);
     cmbTxTone = MakeList(CtcssName);
     cmbRxTone = MakeList(CtcssName);
     cmbDCS = MakeList(DcsCode);
     auto* toneGrid = static_cast<QGridLayout*>(Frame3->layout());
-    toneGrid->addWidget(new QLabel(QStringLiteral("TX Tone")), 1, 0);
+    toneGrid->addWidget(new QLabel(tr("TX Tone")), 1, 0);
     toneGrid->addWidget(cmbTxTone, 1, 1);
-    toneGrid->addWidget(new QLabel(QStringLiteral("RX Tone")), 1, 2);
+    toneGrid->addWidget(new QLabel(tr("RX Tone")), 1, 2);
     toneGrid->addWidget(cmbRxTone, 1, 3);
-    toneGrid->addWidget(new QLabel(QStringLiteral("DCS No")), 2, 0);
+    toneGrid->addWidget(new QLabel(tr("DCS No")), 2, 0);
     toneGrid->addWidget(cmbDCS, 2, 1);
 
-    Frame4 = MakeOptionFrame(QStringLiteral("Shift"), optSift, ShiftText, 3);
+    Frame4 = MakeOptionFrame(tr("Shift"), optSift, ShiftText, 3);
     auto* shiftGrid = static_cast<QGridLayout*>(Frame4->layout());
     shiftGrid->addLayout(
-        Row({new QLabel(QStringLiteral("Offset Frequency")), txtShift,
-             new QLabel(QStringLiteral(".")), txtShift2, new QLabel(QStringLiteral("MHz"))}),
+        Row({new QLabel(tr("Offset Frequency")), txtShift, new QLabel(QStringLiteral(".")),
+             txtShift2, new QLabel(QStringLiteral("MHz"))}),
         1, 0, 1, 3);
 
-    frmATT = MakeOptionFrame(QStringLiteral("Tx Power"), optATT, PowerText, 3);
-    frmBS = MakeOptionFrame(QStringLiteral("Battery Save"), optBs, BatterySaveText, 3);
-    chkClock = new QCheckBox(QStringLiteral("Clock Shift"));
-    chkBCLO = new QCheckBox(QStringLiteral("Busy Channel Lock Out"));
-    Label3 = new QLabel(QStringLiteral("Name"));
-    chkSkip = new QCheckBox(QStringLiteral("Skip"));
-    chkHold = new QCheckBox(QStringLiteral("Hold"));
+    frmATT = MakeOptionFrame(tr("Tx Power"), optATT, PowerText, 3);
+    frmBS = MakeOptionFrame(tr("Battery Save"), optBs, BatterySaveText, 3);
+    chkClock = new QCheckBox(tr("Clock Shift"));
+    chkBCLO = new QCheckBox(tr("Busy Channel Lock Out"));
+    Label3 = new QLabel(tr("Name"));
+    chkSkip = new QCheckBox(tr("Skip"));
+    chkHold = new QCheckBox(tr("Hold"));
 }
 
 QLayout* dlgModify::BuildButtons() {
-    OKButton = new QPushButton(QStringLiteral("OK"));
-    CancelButton = new QPushButton(QStringLiteral("Cancel"));
+    OKButton = new QPushButton(tr("OK"));
+    CancelButton = new QPushButton(tr("Cancel"));
     // Enter and Escape must not press either button, so neither may become
     // the dialog's default.
     for (QPushButton* button : {OKButton, CancelButton}) {
@@ -285,4 +286,4 @@ void dlgModify::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui

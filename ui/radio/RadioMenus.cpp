@@ -3,6 +3,7 @@
 // did), the COM port dialog, and a close of the window while a transfer runs.
 #include "ui/radio/RadioCommands.h"
 
+#include "ui/Logging.h"
 #include "ui/frmMain.h"
 #include "ui/radio/RadioWorker.h"
 #include "ui/radio/ThreadHandOff.h"
@@ -128,6 +129,7 @@ void RadioCommands::mnuToolsOptions_Click() {
 }
 
 void RadioCommands::OnPortChosen(int number) {
+    qCDebug(lcRadio) << "COM port" << number << "chosen";
     // Also for the same port: the next radio command opens it afresh.
     CallOn(
         worker_, [worker = worker_] { worker->ClosePort(); }, Qt::BlockingQueuedConnection);
@@ -158,7 +160,7 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
     if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings) {
         worker_->Interrupt();
     } else {
-        window_.ShowStatusText(QStringLiteral("The window closes when the transfer has ended."));
+        window_.ShowStatusText(tr("The window closes when the transfer has ended."));
     }
     return true;
 }

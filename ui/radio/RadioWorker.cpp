@@ -34,7 +34,8 @@ void RadioWorker::Run(RadioJob job) {
     }
     const link::Outcome outcome = RunTransfer(job);
     RadioJobEnd end{job.kind, outcome, interrupted_.load(), {}};
-    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::ComPortErrorBranch) {
+    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::PortNotOpened ||
+        outcome == link::Outcome::RecordRejected) {
         end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
     }
     if (outcome == link::Outcome::Success && !end.cancelled) {
@@ -60,7 +61,7 @@ link::Outcome RadioWorker::RunTransfer(RadioJob& job) {
     case RadioJobKind::Identify:
         return link::IdentifyModel(link, image, relay);
     }
-    return link::Outcome::ComPortErrorBranch;
+    return link::Outcome::PortNotOpened;
 }
 
 void RadioWorker::ClosePort() {

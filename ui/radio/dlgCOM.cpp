@@ -13,7 +13,7 @@ constexpr int kRows = 7; // two columns of seven
 } // namespace
 
 dlgCOM::dlgCOM(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("COM Port Setup"));
+    setWindowTitle(tr("COM Port Setup"));
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -42,7 +42,7 @@ dlgCOM::dlgCOM(QWidget* parent) : QDialog(parent) {
     lblRunDevice->setVisible(false);
     layout->addWidget(lblRunDevice);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -81,7 +81,7 @@ void dlgCOM::ShowPorts(const std::vector<link::PortChoice>& choices) {
         }
         QLabel& label = *lblDevice[choice.number - 1];
         const QString device = QString::fromStdString(choice.device);
-        label.setText(choice.present ? device : QStringLiteral("%1 (not found)").arg(device));
+        label.setText(choice.present ? device : tr("%1 (not found)").arg(device));
         // Absent devices are shown, not hidden: a cable plugged in later
         // still opens under its number.
         label.setEnabled(choice.present);
@@ -90,8 +90,7 @@ void dlgCOM::ShowPorts(const std::vector<link::PortChoice>& choices) {
 
 void dlgCOM::ShowRunDevice(const QString& device) {
     lblRunDevice->setText(
-        QStringLiteral("This run uses %1; the port chosen here applies from the next start.")
-            .arg(device));
+        tr("This run uses %1; the port chosen here applies from the next start.").arg(device));
     lblRunDevice->setVisible(true);
 }
 

@@ -1,0 +1,65 @@
+#include "cli/ChangesSince.h"
+
+#include "cli/CloneFileAccess.h"
+#include "cli/Commands.h"
+#include "core/ModelNames.h"
+#include "files/CloneFile.h"
+#include "link/Protocol.h"
+
+#include <iostream>
+
+namespace tq::cli {
+
+namespace {
+
+std::string Described(const Image& image) {
+    return "a " + std::string(ModelCaption(image.Variant())) + " with image kind " +
+           (image.CloneKindA ? "A" : "0");
+}
+
+} // namespace
+
+int OpenChangesBase(const std::string& path, const Image& image, Image& base) {
+    base = StartUpImage();
+    const FileResult opened = ReadCloneFile(base, path, OpenMode::StartUp);
+    if (opened != FileResult::Ok) {
+        return ReportFileResult(opened);
+    }
+    if (!link::IsSameRadioModel(image, base)) {
+        std::cerr << "Model Mismatch\n"
+                  << "The base is for " << Described(base) << "; the image is for "
+                  << Described(image) << ".\n";
+        return ExitModelMismatch;
+    }
+    return ExitOk;
+}
+
+int WriteChangesSince(link::RadioLink& dialogue, const Image& image, const Image& base,
+                      link::WriteScope scope, ProgressPrinter& progress) {
+    progress.SetTitle("Write Changes");
+    const link::ChangesWriteResult result =
+        link::WriteChanges(dialogue, image, base, scope, progress);
+    switch (result.status) {
+    case link::ChangesStatus::Written:
+        return ExitOk;
+    case link::ChangesStatus::NothingToWrite:
+        std::cout << "nothing to write\n";
+        return ExitOk;
+    case link::ChangesStatus::BaseMismatch:
+        std::cerr << "Model Mismatch\n";
+        return ExitModelMismatch;
+    case link::ChangesStatus::WriteFailed:
+    case link::ChangesStatus::ReadBackFailed:
+        return ReportOutcome(result.outcome, dialogue.port());
+    case link::ChangesStatus::VerifyError:
+        break;
+    }
+    const link::BlockMismatch& first = *result.mismatch;
+    std::cerr << "Verify Error\n"
+              << "block " << link::AddressText(first.sent.block.address) << " ("
+              << link::DescribeBlock(first.sent.place) << ") was sent " << first.sent.block.digits
+              << ", read back " << first.readBack << "\n";
+    return ExitVerifyError;
+}
+
+} // namespace tq::cli

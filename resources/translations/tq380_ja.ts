@@ -1,0 +1,668 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Memory channels</source>
+        <translation>メモリーチャンネル</translation>
+    </message>
+    <message>
+        <source>VFO / Call / Repeater</source>
+        <translation>VFO / コール / レピーター</translation>
+    </message>
+    <message>
+        <source>%1, decimals</source>
+        <translation>%1 (小数部)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
+    <name>Branding</name>
+    <message>
+        <source>Korvax TQ-380 Clone Utility</source>
+        <translation>Korvax TQ-380 クローンユーティリティ</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) Korvax. All rights reserved.</source>
+        <translation>Korvax が著作権を有します。無断複製・転載を禁じます。</translation>
+    </message>
+    <message>
+        <source>Warning: this program is protected by copyright law. Copying or distributing it, or any part of it, without authorisation is prohibited.</source>
+        <translation>警告: このプログラムは著作権法で保護されています。許可なく本プログラムの全部または一部を複製または頒布することは禁じられています。</translation>
+    </message>
+</context>
+<context>
+    <name>Channel</name>
+    <message>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>ｽﾃｯﾌﾟ</translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation>ﾄｰﾝ</translation>
+    </message>
+    <message>
+        <source>TxTone</source>
+        <translation>送信ﾄｰﾝ</translation>
+    </message>
+    <message>
+        <source>RxTone</source>
+        <translation>受信ﾄｰﾝ</translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation>DCS</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>ｼﾌﾄ</translation>
+    </message>
+    <message>
+        <source>ShiftFreq.</source>
+        <translation>ｼﾌﾄ幅</translation>
+    </message>
+    <message>
+        <source>PWR</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>BSV</source>
+        <translation>節電</translation>
+    </message>
+    <message>
+        <source>Clock</source>
+        <translation>ｸﾛｯｸ</translation>
+    </message>
+    <message>
+        <source>BCLO</source>
+        <translation>BCLO</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>TSQ</source>
+        <translation>TSQ</translation>
+    </message>
+    <message>
+        <source>-Shift</source>
+        <translation>-ｼﾌﾄ</translation>
+    </message>
+    <message>
+        <source>+Shift</source>
+        <translation>+ｼﾌﾄ</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Mid</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>ｵﾌ</translation>
+    </message>
+    <message>
+        <source>On1</source>
+        <translation>ｵﾝ1</translation>
+    </message>
+    <message>
+        <source>On2</source>
+        <translation>ｵﾝ2</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>ｵﾝ</translation>
+    </message>
+    <message>
+        <source>on1</source>
+        <translation>ｵﾝ1</translation>
+    </message>
+    <message>
+        <source>on2</source>
+        <translation>ｵﾝ2</translation>
+    </message>
+    <message>
+        <source>Lo</source>
+        <translation>低</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelEditing</name>
+    <message>
+        <source>CLEAR OK</source>
+        <translation>クリアの確認</translation>
+    </message>
+    <message>
+        <source>Clear cannot be undone.</source>
+        <translation>クリアは元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to do the clear?</source>
+        <translation>選択したチャンネルをクリアしますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to clear all memory?</source>
+        <translation>すべてのメモリーをクリアしますか?</translation>
+    </message>
+</context>
+<context>
+    <name>CloneFileFilter</name>
+    <message>
+        <source>Korvax TQ-380 Clone Files (*.380);;All Files (*)</source>
+        <translation>Korvax TQ-380 クローンファイル (*.380);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFileFilter</name>
+    <message>
+        <source>CSV Files (*.csv);;All Files (*)</source>
+        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>CsvImport</name>
+    <message>
+        <source>left out: </source>
+        <translation>取り込まない: </translation>
+    </message>
+    <message>
+        <source>adapted: </source>
+        <translation>変換して取り込む: </translation>
+    </message>
+</context>
+<context>
+    <name>FixedText</name>
+    <message>
+        <source>Communication Error</source>
+        <comment>explanation below the fixed text</comment>
+        <translation>無線機との通信に失敗しました。ケーブルの接続と、無線機がクローンモードになっていることを確認してください。</translation>
+    </message>
+    <message>
+        <source>COM Port Error</source>
+        <comment>explanation below the fixed text</comment>
+        <translation>COM ポートを使えませんでした。ポートの設定とケーブルを確認してください。</translation>
+    </message>
+    <message>
+        <source>Data Error</source>
+        <comment>explanation below the fixed text</comment>
+        <translation>クローンファイルの内容が正しくありません。</translation>
+    </message>
+    <message>
+        <source>File Open Error</source>
+        <comment>explanation below the fixed text</comment>
+        <translation>ファイルを開く、読み込む、または書き込むことができませんでした。</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <comment>explanation below the fixed text</comment>
+        <translation>書き込んだデータと無線機のデータが一致しません。</translation>
+    </message>
+    <message>
+        <source>Save changes to settings?</source>
+        <comment>explanation below the fixed text</comment>
+        <translation>設定の変更を保存しますか?</translation>
+    </message>
+</context>
+<context>
+    <name>GuideWindow</name>
+    <message>
+        <source>TQ-380 User Guide</source>
+        <translation>TQ-380 ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed. Looked in:
+%1</source>
+        <translation>ユーザーガイドが見つかりません。次の場所を探しました:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryPage</name>
+    <message>
+        <source>Read Memory</source>
+        <translation>メモリー読み出し</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>メモリー書き込み</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上へ</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下へ</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Time Out Timer</source>
+        <translation>タイムアウトタイマー</translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>Allow the access to :</source>
+        <translation>アクセスを許可する機能:</translation>
+    </message>
+    <message>
+        <source>Battery Type</source>
+        <translation>電池の種類</translation>
+    </message>
+    <message>
+        <source>Lamp</source>
+        <translation>ランプ</translation>
+    </message>
+    <message>
+        <source>Scan Type</source>
+        <translation>スキャン方式</translation>
+    </message>
+    <message>
+        <source>Tone Burst</source>
+        <translation>トーンバースト</translation>
+    </message>
+    <message>
+        <source>TOT</source>
+        <translation>制限時間</translation>
+    </message>
+    <message>
+        <source>Penalty Time</source>
+        <translation>ペナルティ時間</translation>
+    </message>
+    <message>
+        <source>Wait Time</source>
+        <translation>待ち時間</translation>
+    </message>
+    <message>
+        <source>First Burst</source>
+        <translation>先頭送出時間</translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation>送出間隔</translation>
+    </message>
+    <message>
+        <source>Keylock</source>
+        <translation>キーロック</translation>
+    </message>
+    <message>
+        <source>Auto Power Off</source>
+        <translation>オートパワーオフ</translation>
+    </message>
+    <message>
+        <source>Beep</source>
+        <translation>ビープ音</translation>
+    </message>
+    <message>
+        <source>Repeater mode</source>
+        <translation>レピーターモード</translation>
+    </message>
+    <message>
+        <source>Channel Mode</source>
+        <translation>チャンネルモード</translation>
+    </message>
+    <message>
+        <source>Scan Start</source>
+        <translation>スキャン開始</translation>
+    </message>
+    <message>
+        <source>TX Power</source>
+        <translation>送信出力</translation>
+    </message>
+    <message>
+        <source>Key Lock</source>
+        <translation>キーロック</translation>
+    </message>
+    <message>
+        <source>Monitor Function</source>
+        <translation>モニター機能</translation>
+    </message>
+    <message>
+        <source>CTCSS / DCS</source>
+        <translation>CTCSS / DCS</translation>
+    </message>
+    <message>
+        <source>Tone Burst Output</source>
+        <translation>トーンバースト送出</translation>
+    </message>
+    <message>
+        <source>Name Opration</source>
+        <translation>名前の操作</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Squelch</source>
+        <translation>スケルチ</translation>
+    </message>
+    <message>
+        <source>(Hz)</source>
+        <translation>(Hz)</translation>
+    </message>
+    <message>
+        <source>(sec)</source>
+        <translation>(秒)</translation>
+    </message>
+    <message>
+        <source>(msec)</source>
+        <translation>(ミリ秒)</translation>
+    </message>
+    <message>
+        <source>Ni-MH</source>
+        <translation>ニッケル水素</translation>
+    </message>
+    <message>
+        <source>Li-ion</source>
+        <translation>リチウムイオン</translation>
+    </message>
+    <message>
+        <source>5 second</source>
+        <translation>5秒</translation>
+    </message>
+    <message>
+        <source>Permanent on</source>
+        <translation>常時点灯</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>タイマー</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>ビジー</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>オフ</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>About Korvax Clone Utility</source>
+        <translation>Korvax クローンユーティリティのバージョン情報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Demo: the built-in virtual TQ-380 on %1</source>
+        <translation>デモ: 内蔵の仮想 TQ-380 (%1)</translation>
+    </message>
+    <message>
+        <source>Radio port for this run: %1</source>
+        <translation>今回使う無線機のポート: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgModify</name>
+    <message>
+        <source>Frequency</source>
+        <translation>周波数</translation>
+    </message>
+    <message>
+        <source>Tuning Step</source>
+        <translation>周波数ステップ</translation>
+    </message>
+    <message>
+        <source>Tone / TSQ / DCS</source>
+        <translation>トーン / TSQ / DCS</translation>
+    </message>
+    <message>
+        <source>TX Tone</source>
+        <translation>送信トーン</translation>
+    </message>
+    <message>
+        <source>RX Tone</source>
+        <translation>受信トーン</translation>
+    </message>
+    <message>
+        <source>DCS No</source>
+        <translation>DCS 番号</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Offset Frequency</source>
+        <translation>オフセット周波数</translation>
+    </message>
+    <message>
+        <source>Tx Power</source>
+        <translation>送信出力</translation>
+    </message>
+    <message>
+        <source>Battery Save</source>
+        <translation>バッテリーセーブ</translation>
+    </message>
+    <message>
+        <source>Clock Shift</source>
+        <translation>クロックシフト</translation>
+    </message>
+    <message>
+        <source>Busy Channel Lock Out</source>
+        <translation>ビジーチャンネルロックアウト</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>Hold</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Modify Memory Channel Parameter</source>
+        <translation>メモリーチャンネルの設定変更</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリー</translation>
+    </message>
+    <message>
+        <source>%1CH</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>Modifi Repeater Access Parameters</source>
+        <translation>レピーターアクセスの設定変更</translation>
+    </message>
+    <message>
+        <source>Repeater</source>
+        <translation>レピーター</translation>
+    </message>
+    <message>
+        <source>Modify VFO Parameters</source>
+        <translation>VFO の設定変更</translation>
+    </message>
+    <message>
+        <source>Modify Call Channel Parameters</source>
+        <translation>コールチャンネルの設定変更</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <translation>コール</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::RadioCommands</name>
+    <message>
+        <source>The window closes when the transfer has ended.</source>
+        <translation>転送が終わるとウィンドウを閉じます。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::SettingsPage1</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>自動選択</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::SettingsPage2</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Auto Dialer</source>
+        <translation>オートダイヤラー</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgCOM</name>
+    <message>
+        <source>COM Port Setup</source>
+        <translation>COM ポートセットアップ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (見つかりません)</translation>
+    </message>
+    <message>
+        <source>This run uses %1; the port chosen here applies from the next start.</source>
+        <translation>今回は %1 を使います。ここで選んだポートは次回の起動から使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgImportReport</name>
+    <message>
+        <source>Import CSV - %1</source>
+        <translation>CSV インポート - %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>処理内容</translation>
+    </message>
+    <message>
+        <source>Fill from channel</source>
+        <translation>詰めて入れる開始チャンネル</translation>
+    </message>
+    <message>
+        <source>First channel to fill</source>
+        <translation>詰めて入れる先頭チャンネル</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::frmMain</name>
+    <message>
+        <source>Settings 1</source>
+        <translation>設定 1</translation>
+    </message>
+    <message>
+        <source>Settings 2</source>
+        <translation>設定 2</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>メモリー</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規作成</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>上書き保存</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>%1: the file is no longer there; it is taken off the list of recent files</source>
+        <translation>%1: ファイルがなくなっています。最近使ったファイルの一覧から外します</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Fails when a translatable text of the window has no finished translation.
+
+Runs lupdate over the sources into a copy of the .ts (the kept file is not
+touched), then names every message that lupdate left unfinished: a text that
+is new in the sources, or one whose translation was never finished or is
+empty.
+
+Usage: check_translations.py LUPDATE TS_FILE SOURCE_ROOT DIR...
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+
+def main(argv):
+    if len(argv) < 5:
+        print(__doc__, file=sys.stderr)
+        return 2
+    lupdate, ts_file, root, folders = argv[1], argv[2], argv[3], argv[4:]
+    with tempfile.TemporaryDirectory() as work:
+        copy = os.path.join(work, os.path.basename(ts_file))
+        shutil.copyfile(ts_file, copy)
+        run = subprocess.run(
+            [lupdate, "-no-obsolete", "-locations", "none", "-I", root, *folders, "-ts", copy],
+            cwd=root, capture_output=True, text=True)
+        if run.returncode != 0:
+            print(run.stdout + run.stderr, file=sys.stderr)
+            return 1
+        # lupdate warns about calls it cannot read; such a text would be lost.
+        warnings = [line for line in run.stderr.splitlines() if "warning" in line.lower()
+                    or "unknown namespace" in line.lower()]
+        missing = []
+        for context in ElementTree.parse(copy).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                text = translation.text if translation is not None else None
+                unfinished = translation is None or translation.get("type") == "unfinished"
+                if unfinished or not (text or "").strip():
+                    missing.append(f"{name}: {message.findtext('source')!r}")
+    for line in warnings:
+        print(line)
+    for entry in missing:
+        print(f"no Japanese translation: {entry}")
+    if missing or warnings:
+        print(f"update {os.path.relpath(ts_file, root)} (cmake --build build --target "
+              "update_translations, then translate the new messages)")
+        return 1
+    print("every text has its translation")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,125 @@
+#include "ui/edit/dlgBulkEdit.h"
+
+#include "core/Tables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace tq::ui {
+
+namespace {
+
+QComboBox* MakeList(QWidget* parent, const auto& labels) {
+    auto* list = new QComboBox(parent);
+    list->addItem(QStringLiteral("(unchanged)"));
+    for (std::string_view label : labels) {
+        list->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    }
+    return list;
+}
+
+std::optional<int> Chosen(const QComboBox* list) {
+    const int index = list->currentIndex();
+    return index > 0 ? std::optional<int>(index - 1) : std::nullopt;
+}
+
+std::optional<bool> ChosenFlag(const QComboBox* list) {
+    const std::optional<int> index = Chosen(list);
+    return index ? std::optional<bool>(*index == 1) : std::nullopt;
+}
+
+constexpr std::array<std::string_view, 2> kOffOn = {"Off", "On"};
+
+} // namespace
+
+dlgBulkEdit::dlgBulkEdit(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Modify Selected Channels"));
+    setModal(true);
+    auto* form = new QFormLayout;
+    cmbToneMode = MakeList(this, ToneModeText);
+    cmbTxTone = MakeList(this, CtcssName);
+    cmbRxTone = MakeList(this, CtcssName);
+    cmbDCS = MakeList(this, DcsCode);
+    cmbShift = MakeList(this, ShiftText);
+    chkOffset = new QCheckBox(QStringLiteral("Set to"), this);
+    txtOffset = new QLineEdit(QStringLiteral("0.6000"), this);
+    txtOffset->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{1,2}(\\.[0-9]{0,4})?")), txtOffset));
+    txtOffset->setEnabled(false);
+    connect(chkOffset, &QCheckBox::toggled, txtOffset, &QLineEdit::setEnabled);
+    cmbPower = MakeList(this, PowerText);
+    cmbBatterySave = MakeList(this, BatterySaveText);
+    cmbClock = MakeList(this, kOffOn);
+    cmbLockout = MakeList(this, kOffOn);
+    cmbSkip = MakeList(this, kOffOn);
+
+    form->addRow(QStringLiteral("Tone / TSQ / DCS"), cmbToneMode);
+    form->addRow(QStringLiteral("TX Tone"), cmbTxTone);
+    form->addRow(QStringLiteral("RX Tone"), cmbRxTone);
+    form->addRow(QStringLiteral("DCS No"), cmbDCS);
+    form->addRow(QStringLiteral("Shift"), cmbShift);
+    auto* offset = new QHBoxLayout;
+    offset->addWidget(chkOffset);
+    offset->addWidget(txtOffset);
+    offset->addWidget(new QLabel(QStringLiteral("MHz"), this));
+    form->addRow(QStringLiteral("Offset Frequency"), offset);
+    form->addRow(QStringLiteral("Tx Power"), cmbPower);
+    form->addRow(QStringLiteral("Battery Save"), cmbBatterySave);
+    form->addRow(QStringLiteral("Clock Shift"), cmbClock);
+    form->addRow(QStringLiteral("Busy Channel Lock Out"), cmbLockout);
+    form->addRow(QStringLiteral("Skip"), cmbSkip);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+}
+
+void dlgBulkEdit::Reset(int count) {
+    for (QComboBox* list : {cmbToneMode, cmbTxTone, cmbRxTone, cmbDCS, cmbShift, cmbPower,
+                            cmbBatterySave, cmbClock, cmbLockout, cmbSkip}) {
+        list->setCurrentIndex(0);
+    }
+    chkOffset->setChecked(false);
+    setWindowTitle(QStringLiteral("Modify %1 Selected Channels").arg(count));
+}
+
+BulkEdit dlgBulkEdit::Edit() const {
+    BulkEdit edit;
+    edit.toneMode = Chosen(cmbToneMode);
+    edit.txTone = Chosen(cmbTxTone);
+    edit.rxTone = Chosen(cmbRxTone);
+    edit.dcs = Chosen(cmbDCS);
+    edit.shift = Chosen(cmbShift);
+    if (chkOffset->isChecked() && !txtOffset->text().isEmpty()) {
+        const QString text = txtOffset->text();
+        const qsizetype point = text.indexOf(QLatin1Char('.'));
+        const QString mhz = point < 0 ? text : text.left(point);
+        const QString decimals = point < 0 ? QString() : text.mid(point + 1);
+        edit.offset = BulkEdit::Offset{mhz.rightJustified(2, QLatin1Char('0')).toStdString(),
+                                       decimals.leftJustified(4, QLatin1Char('0')).toStdString()};
+    }
+    edit.power = Chosen(cmbPower);
+    edit.batterySave = Chosen(cmbBatterySave);
+    edit.clockShift = ChosenFlag(cmbClock);
+    edit.busyLockout = ChosenFlag(cmbLockout);
+    edit.skip = ChosenFlag(cmbSkip);
+    return edit;
+}
+
+} // namespace tq::ui

@@ -1,0 +1,224 @@
+// The Edit menu beyond Modify: Undo and Redo over the window's one history,
+// the clipboard and list commands on the memory grid, Sort and Find; the
+// grid's context menu and keys; and the recording of every change to the
+// image in the history.
+#include "ui/frmMain.h"
+
+#include "ui/ChannelGrids.h"
+#include "ui/ChannelListCommands.h"
+#include "ui/EditHistory.h"
+#include "ui/MemoryPage.h"
+#include "ui/Prompts.h"
+#include "ui/SettingsPage1.h"
+#include "ui/SettingsPage2.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+#include <QUndoStack>
+
+namespace tq::ui {
+
+namespace {
+
+constexpr int kMemoryTab = 2;
+
+QAction* AddItem(QMenu* menu, const char* id, QList<QKeySequence> keys = {}) {
+    QAction* item = menu->addAction(QString::fromLatin1(id));
+    item->setShortcuts(keys);
+    return item;
+}
+
+// The platform's keys for a command, and ours after them where they differ.
+QList<QKeySequence> Keys(QKeySequence::StandardKey standard, QList<QKeySequence> extra = {}) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+    for (const QKeySequence& key : extra) {
+        if (!keys.contains(key)) {
+            keys.append(key);
+        }
+    }
+    return keys;
+}
+
+} // namespace
+
+void frmMain::BuildEditMenu(QMenu* mnuEdit) {
+    mnuEditBulk = AddItem(mnuEdit, "1400");
+    mnuEdit->addSeparator();
+    mnuEditUndoChange = AddItem(mnuEdit, "1401", Keys(QKeySequence::Undo));
+    mnuEditRedoChange =
+        AddItem(mnuEdit, "1402",
+                Keys(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+    mnuEdit->addSeparator();
+    mnuEditCut = AddItem(mnuEdit, "1403", Keys(QKeySequence::Cut));
+    mnuEditCopy = AddItem(mnuEdit, "1404", Keys(QKeySequence::Copy));
+    mnuEditPaste = AddItem(mnuEdit, "1405", Keys(QKeySequence::Paste));
+    mnuEditDelete = AddItem(mnuEdit, "1406", Keys(QKeySequence::Delete));
+    mnuEditSelectAll = AddItem(mnuEdit, "1407", Keys(QKeySequence::SelectAll));
+    mnuEdit->addSeparator();
+    mnuEditInsertRow = AddItem(mnuEdit, "1408");
+    mnuEditDeleteRow = AddItem(mnuEdit, "1409");
+    mnuEditMoveUp = AddItem(mnuEdit, "1410", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    mnuEditMoveDown = AddItem(mnuEdit, "1411", {QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    mnuEdit->addSeparator();
+    mnuEditSort = mnuEdit->addMenu(QStringLiteral("1412"));
+    mnuSortFrequency = AddItem(mnuEditSort, "1413");
+    mnuSortName = AddItem(mnuEditSort, "1414");
+    mnuSortTone = AddItem(mnuEditSort, "1415");
+    mnuEditFind = AddItem(mnuEdit, "1416", Keys(QKeySequence::Find));
+    mnuEditFindNext = AddItem(mnuEdit, "1417", Keys(QKeySequence::FindNext));
+}
+
+void frmMain::ConnectEditCommands() {
+    listCommands_ = new ChannelListCommands(*this);
+    ChannelListCommands* list = listCommands_;
+    QUndoStack* stack = &history_->Stack();
+    connect(mnuEditUndoChange, &QAction::triggered, this, [this, stack] {
+        if (!editingLocked_) {
+            stack->undo();
+        }
+    });
+    connect(mnuEditRedoChange, &QAction::triggered, this, [this, stack] {
+        if (!editingLocked_) {
+            stack->redo();
+        }
+    });
+    connect(mnuEditBulk, &QAction::triggered, this, [this] {
+        if (!editingLocked_) {
+            emit bulkEditRequested();
+        }
+    });
+    connect(mnuEditCut, &QAction::triggered, list, &ChannelListCommands::Cut);
+    connect(mnuEditCopy, &QAction::triggered, list, &ChannelListCommands::Copy);
+    connect(mnuEditPaste, &QAction::triggered, list, &ChannelListCommands::Paste);
+    connect(mnuEditDelete, &QAction::triggered, list, &ChannelListCommands::Delete);
+    connect(mnuEditSelectAll, &QAction::triggered, this, [this] { MSFlexGrid1().selectAll(); });
+    connect(mnuEditInsertRow, &QAction::triggered, list, &ChannelListCommands::InsertRows);
+    connect(mnuEditDeleteRow, &QAction::triggered, list, &ChannelListCommands::DeleteRows);
+    connect(mnuEditMoveUp, &QAction::triggered, list, &ChannelListCommands::MoveUp);
+    connect(mnuEditMoveDown, &QAction::triggered, list, &ChannelListCommands::MoveDown);
+    connect(mnuSortFrequency, &QAction::triggered, list,
+            [list] { list->Sort(SortKey::Frequency); });
+    connect(mnuSortName, &QAction::triggered, list, [list] { list->Sort(SortKey::Name); });
+    connect(mnuSortTone, &QAction::triggered, list, [list] { list->Sort(SortKey::Tone); });
+    connect(mnuEditFind, &QAction::triggered, list, &ChannelListCommands::Find);
+    connect(mnuEditFindNext, &QAction::triggered, list, &ChannelListCommands::FindNext);
+    connect(&MSFlexGrid1(), &MemoryGridView::rowsDropped, list, &ChannelListCommands::Drop);
+
+    // Enter and F2 on a row edit it, as Modify does.
+    connect(&MSFlexGrid1(), &ChannelGridView::modifyKeyPressed, this,
+            [this] { ActivateMemoryRow(std::max(0, MSFlexGrid1().CurrentRow())); });
+    connect(&MSFlexGrid2(), &ChannelGridView::modifyKeyPressed, this,
+            [this] { ActivateVfoRow(std::max(0, MSFlexGrid2().CurrentRow())); });
+
+    // The grid's context menu offers the list commands of the Edit menu.
+    MemoryGridView& grid = MSFlexGrid1();
+    grid.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto separator = [&grid] {
+        auto* line = new QAction(&grid);
+        line->setSeparator(true);
+        grid.addAction(line);
+    };
+    grid.addActions({mnuEditUndo, mnuEditBulk});
+    separator();
+    grid.addActions({mnuEditCut, mnuEditCopy, mnuEditPaste, mnuEditDelete});
+    separator();
+    grid.addActions({mnuEditInsertRow, mnuEditDeleteRow, mnuEditMoveUp, mnuEditMoveDown});
+    separator();
+    grid.addAction(mnuEditSort->menuAction());
+
+    connect(stack, &QUndoStack::canUndoChanged, this, &frmMain::EnableEditCommands);
+    connect(stack, &QUndoStack::canRedoChanged, this, &frmMain::EnableEditCommands);
+    EnableEditCommands();
+}
+
+void frmMain::EnableEditCommands() {
+    const bool memory = TabStrip1->currentIndex() == kMemoryTab;
+    const bool editable = !editingLocked_;
+    mnuEditUndoChange->setEnabled(editable && history_->Stack().canUndo());
+    mnuEditRedoChange->setEnabled(editable && history_->Stack().canRedo());
+    for (QAction* command :
+         {mnuEditBulk, mnuEditCut, mnuEditPaste, mnuEditDelete, mnuEditInsertRow, mnuEditDeleteRow,
+          mnuEditMoveUp, mnuEditMoveDown, mnuSortFrequency, mnuSortName, mnuSortTone}) {
+        command->setEnabled(memory && editable);
+    }
+    mnuEditSort->setEnabled(memory && editable);
+    // Copying, selecting and finding change nothing, so a read does not stop them.
+    for (QAction* command : {mnuEditCopy, mnuEditSelectAll, mnuEditFind, mnuEditFindNext}) {
+        command->setEnabled(memory);
+    }
+}
+
+void frmMain::ConnectHistory() {
+    // Every control of the settings pages records its change after the
+    // page's own handler has written it (handlers run in connection order).
+    int control = 0;
+    for (QWidget* page :
+         {static_cast<QWidget*>(Frame1Settings1), static_cast<QWidget*>(Frame1Settings2)}) {
+        for (QComboBox* list : page->findChildren<QComboBox*>()) {
+            connect(list, &QComboBox::currentIndexChanged, this,
+                    [this, id = ++control] { RecordSettingsChange(id); });
+        }
+        for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
+            connect(box, &QCheckBox::toggled, this,
+                    [this, id = ++control] { RecordSettingsChange(id); });
+        }
+        for (QSlider* slider : page->findChildren<QSlider*>()) {
+            connect(slider, &QSlider::valueChanged, this,
+                    [this, id = ++control] { RecordSettingsChange(id); });
+        }
+        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
+            if (qobject_cast<QComboBox*>(box->parent()) == nullptr) {
+                connect(box, &QLineEdit::textChanged, this,
+                        [this, id = ++control] { RecordSettingsChange(id); });
+            }
+        }
+    }
+    connect(Frame1Settings1, &SettingsPage1::modelClicked, this,
+            [this, id = ++control] { RecordSettingsChange(id); });
+
+    connect(history_, &EditHistory::rowsRestored, this,
+            [this](const std::vector<int>& rows, const std::vector<int>& selection) {
+                for (const int row : rows) {
+                    RefreshMemoryRow(row);
+                }
+                MSFlexGrid1().SelectRows(selection, MSFlexGrid1().CurrentRow());
+            });
+    connect(history_, &EditHistory::settingsRestored, this, [this] {
+        ShowSettings();
+        RefreshMemoryGrid(); // the model option decides the band shown
+    });
+    connect(history_, &EditHistory::imageRestored, this, &frmMain::ShowImage);
+}
+
+void frmMain::RecordSettingsChange(int control) {
+    if (!history_->Restoring()) {
+        history_->PushSettings(QStringLiteral("Settings"), control);
+    }
+}
+
+void frmMain::PushImageEdit(const QString& caption, const ImageSnapshot& before) {
+    history_->PushImage(caption, before);
+}
+
+void frmMain::ApplyChannelEdit(const QString& caption, const ChannelEdit& edit) {
+    if (edit.Refused()) {
+        prompts_.ShowMessage(this, ErrorMessage(QString::fromStdString(edit.refusal)));
+        return;
+    }
+    MemoryGridView& grid = MSFlexGrid1();
+    if (edit.Changed()) {
+        history_->PushRows(caption, edit.before, grid.SelectedRows(), edit.selection);
+        for (const int row : edit.before.Rows()) {
+            RefreshMemoryRow(row);
+        }
+    }
+    if (!edit.selection.empty()) {
+        grid.SelectRows(edit.selection, grid.CurrentRow());
+    }
+}
+
+} // namespace tq::ui
