@@ -52,7 +52,9 @@ public:
     explicit Relay(RadioWorker& worker) : worker_(worker) {}
 
     void OnProgress(int value, int maximum) override { emit worker_.progress(value, maximum); }
-    void OnPiece(const Piece& piece) override { emit worker_.pieceArrived(piece); }
+    void OnPiece(const Piece& piece) override {
+        emit worker_.pieceArrived(HandedOver<Piece>(piece));
+    }
     void OnBlockWritten(const link::Block& block) override { written.push_back(block); }
 
     std::vector<link::Block> written;
@@ -62,8 +64,8 @@ private:
 };
 
 RadioWorker::RadioWorker() {
-    qRegisterMetaType<Piece>();
-    qRegisterMetaType<RadioJobEnd>();
+    qRegisterMetaType<HandedOver<Piece>>();
+    qRegisterMetaType<HandedOver<RadioJobEnd>>();
 }
 
 RadioWorker::~RadioWorker() = default;
@@ -85,9 +87,9 @@ void RadioWorker::Run(RadioJob job) {
         end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
     }
     if (outcome == link::Outcome::Success && !end.cancelled) {
-        emit finished(end);
+        emit finished(HandedOver<RadioJobEnd>(end));
     } else {
-        emit failed(end);
+        emit failed(HandedOver<RadioJobEnd>(end));
     }
 }
 
