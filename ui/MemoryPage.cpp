@@ -15,6 +15,8 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
 
     cmbRxData = new QPushButton(QCoreApplication::translate("MemoryPage", "Read Memory"), this);
     cmbTxData = new QPushButton(QCoreApplication::translate("MemoryPage", "Write Memory"), this);
+    cmbTxChanges =
+        new QPushButton(QCoreApplication::translate("MemoryPage", "Write Changes"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 199);
     ProgressBar1->setValue(0);
@@ -29,6 +31,7 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     auto* transfer = new QHBoxLayout;
     transfer->addWidget(cmbRxData);
     transfer->addWidget(cmbTxData);
+    transfer->addWidget(cmbTxChanges);
     transfer->addWidget(ProgressBar1, 1);
     layout->addLayout(transfer, 1, 0);
 

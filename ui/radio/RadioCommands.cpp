@@ -68,7 +68,7 @@ std::string RadioCommands::Device() const {
     return link::DeviceForPortNumber(window_.state().CommPort);
 }
 
-void RadioCommands::Start(RadioJobKind kind) {
+void RadioCommands::Start(RadioJobKind kind, Image base) {
     running_ = kind;
     progressShown_ = false;
     EnableOtherCommands(false);
@@ -77,7 +77,8 @@ void RadioCommands::Start(RadioJobKind kind) {
     if (IsRead(kind)) {
         window_.LockEditing(true);
     }
-    RadioJob job{kind, window_.image(), Device()};
+    sent_ = window_.image();
+    RadioJob job{kind, sent_, Device(), std::move(base)};
     QMetaObject::invokeMethod(
         worker_,
         [worker = worker_, job = std::move(job)]() mutable { worker->Run(std::move(job)); },
@@ -159,7 +160,8 @@ void RadioCommands::OnProgress(int value, int maximum) {
     if (!progressShown_) {
         // The first report comes once the port is open.
         progressShown_ = true;
-        const bool writing = running_ == RadioJobKind::WriteMemory;
+        const bool writing =
+            running_ == RadioJobKind::WriteMemory || running_ == RadioJobKind::WriteChanges;
         if (writing) {
             ShowHourglass();
         }
@@ -184,6 +186,7 @@ void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
     switch (kind) {
     case RadioJobKind::ReadMemory:
     case RadioJobKind::WriteMemory:
+    case RadioJobKind::WriteChanges:
         window_.EnableTransferButtons({ReadMemory, WriteMemory}, true);
         window_.HideProgress();
         break;
@@ -203,7 +206,10 @@ void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
 }
 
 void RadioCommands::OnJobEnded(RadioJobEnd end) {
-    if (end.cancelled) {
+    UpdateKnownImage(end);
+    if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
+        ChangesEnd(end);
+    } else if (end.cancelled) {
         ComEnd(nullptr); // the program is closing: nothing to tell
     } else {
         switch (end.outcome) {
