@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "link/PortNames.h"
 #include "ui/Branding.h"
+#include "ui/Logging.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
 #include "ui/StartUp.h"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
         return status;
     }
 
+    tq::ui::PrintOwnWarningsAsProgramMessages();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("tq380"));
     QCoreApplication::setApplicationName(QStringLiteral("tq380"));
@@ -134,7 +136,7 @@ int main(int argc, char* argv[]) {
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
                      [&radio](tq::ui::frmMain& window) {
-                         new tq::ChannelEditing(window);
+                         new tq::ui::ChannelEditing(window);
                          new tq::ui::RadioCommands(window, std::move(radio));
                      });
     startUp.Run();

@@ -34,8 +34,7 @@ constexpr std::string_view kChannels[2] = {
 Image SourceImage(int which) {
     Image image = StartUpImage(1, true);
     std::string error;
-    if (!ImportChannelsCsv(image, std::string(kCsvHeader) + std::string(kChannels[which]),
-                                error)) {
+    if (!ImportChannelsCsv(image, std::string(kCsvHeader) + std::string(kChannels[which]), error)) {
         std::fprintf(stderr, "soak: the channel list does not import: %s\n", error.c_str());
         std::exit(1);
     }

@@ -16,8 +16,7 @@ public:
     // Returns nothing and fills error when the line is wrong.
     static std::optional<Args> Parse(const std::vector<std::string>& argv,
                                      const std::set<std::string>& valueOptions,
-                                     const std::set<std::string>& flagOptions,
-                                     std::string& error);
+                                     const std::set<std::string>& flagOptions, std::string& error);
 
     const std::vector<std::string>& Positional() const { return positional_; }
     bool Has(const std::string& name) const;

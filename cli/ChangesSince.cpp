@@ -1,5 +1,6 @@
 #include "cli/ChangesSince.h"
 
+#include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "core/ModelNames.h"
 #include "files/CloneFile.h"
@@ -22,8 +23,7 @@ int OpenChangesBase(const std::string& path, const Image& image, Image& base) {
     base = StartUpImage();
     const FileResult opened = ReadCloneFile(base, path, OpenMode::StartUp);
     if (opened != FileResult::Ok) {
-        std::cerr << FileResultMessage(opened) << "\n";
-        return opened == FileResult::DataError ? ExitDataError : ExitFileOpenError;
+        return ReportFileResult(opened);
     }
     if (!link::IsSameRadioModel(image, base)) {
         std::cerr << "Model Mismatch\n"

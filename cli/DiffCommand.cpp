@@ -1,6 +1,7 @@
 // diff: what differs between two clone files, or between a clone file and
 // the radio.
 #include "cli/Args.h"
+#include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
@@ -18,11 +19,7 @@ constexpr const char* kRepeaterNote = "Repeater access (RPT): not read from a ra
 
 int OpenImage(Image& image, const std::string& path) {
     const FileResult opened = ReadCloneFile(image, path, OpenMode::StartUp);
-    if (opened == FileResult::Ok) {
-        return ExitOk;
-    }
-    std::cerr << FileResultMessage(opened) << "\n";
-    return opened == FileResult::DataError ? ExitDataError : ExitFileOpenError;
+    return opened == FileResult::Ok ? ExitOk : ReportFileResult(opened);
 }
 
 // As read without --model and --base: identify, then both read dialogues

@@ -1,9 +1,9 @@
 // emulate: the virtual radio on a pseudo-terminal, until SIGINT or SIGTERM.
 #include "cli/Args.h"
+#include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/RadioSession.h"
 #include "emulator/VirtualRadio.h"
-#include "files/CloneFile.h"
 
 #include <csignal>
 #include <cstdio>
@@ -53,14 +53,13 @@ int CmdEmulate(const Argv& argv) {
 
     emulator::RadioMemory memory;
     if (const auto imagePath = args->Value("image")) {
-        Image image = StartUpImage();
-        const FileResult opened = ReadCloneFile(image, *imagePath, OpenMode::StartUp);
-        if (opened != FileResult::Ok) {
-            std::cerr << FileResultMessage(opened) << "\n";
-            return opened == FileResult::DataError ? ExitDataError : ExitFileOpenError;
+        int status = ExitOk;
+        const std::optional<Image> image = OpenCloneFile(*imagePath, status);
+        if (!image) {
+            return status;
         }
-        memory = emulator::MemoryFromImage(image);
-        memory.SetIdentity(variant.value_or(image.Variant()), kindA.value_or(image.CloneKindA));
+        memory = emulator::MemoryFromImage(*image);
+        memory.SetIdentity(variant.value_or(image->Variant()), kindA.value_or(image->CloneKindA));
     } else {
         memory = emulator::NewRadioMemory(variant.value_or(0), kindA.value_or(false));
     }

@@ -1,5 +1,6 @@
 // show, new, convert, export, import: the clone-file commands, which need no radio.
 #include "cli/Args.h"
+#include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/ShowJson.h"
 #include "cli/ShowText.h"
@@ -17,15 +18,6 @@
 namespace tq::cli {
 
 namespace {
-
-int ReportFileResult(FileResult result) {
-    std::cerr << FileResultMessage(result) << "\n";
-    return result == FileResult::DataError ? ExitDataError : ExitFileOpenError;
-}
-
-int ReportFileOpenError() {
-    return ReportFileResult(FileResult::FileOpenError);
-}
 
 // Parses args for command name, expecting exactly positionals positional
 // arguments; prints the usage error itself.
@@ -49,23 +41,6 @@ std::optional<Args> ParseCommand(const std::string& name, const Argv& args, std:
         return std::nullopt;
     }
     return parsed;
-}
-
-// Opens a clone file as the desktop program opens the one on its command
-// line: the header selects the model variant and the image kind.
-std::optional<Image> OpenCloneFile(const std::string& path, int& status) {
-    Image image = StartUpImage();
-    FileResult result = ReadCloneFile(image, path, OpenMode::StartUp);
-    if (result != FileResult::Ok) {
-        status = ReportFileResult(result);
-        return std::nullopt;
-    }
-    return image;
-}
-
-int SaveCloneFile(Image& image, const std::string& path) {
-    FileResult result = WriteCloneFile(image, path);
-    return result == FileResult::Ok ? ExitOk : ReportFileResult(result);
 }
 
 std::optional<int> ParseModel(const std::string& letter) {

@@ -16,7 +16,8 @@ int ExitStatusFor(link::Outcome outcome) {
     case link::Outcome::CommunicationError:
         return ExitCommunicationError;
     case link::Outcome::ComPortError:
-    case link::Outcome::ComPortErrorBranch:
+    case link::Outcome::PortNotOpened:
+    case link::Outcome::RecordRejected:
         return ExitComPortError;
     }
     return ExitComPortError;

@@ -131,12 +131,12 @@ int ClampByte(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-std::string FrequencyText(double mhz) {
+std::string FormatPackedFrequency(double mhz) {
     const auto pairs = FrequencyToPairs(mhz);
     return pairs[0].substr(1) + pairs[1] + "." + pairs[2] + pairs[3];
 }
 
-std::string OffsetText(double mhz) {
+std::string FormatPackedOffset(double mhz) {
     const auto pairs = FrequencyToPairs(mhz);
     std::string text = pairs[1] + "." + pairs[2] + pairs[3];
     if (text.front() == '0') {

@@ -39,7 +39,7 @@ int ClampByte(double value);
 // The texts the decoders make of a frequency and an offset, from the same
 // packed pairs the encoder writes: "145.5000" (three integer digits), and
 // "0.6000" / "10.0000" (two integer digits, one leading zero dropped).
-std::string FrequencyText(double mhz);
-std::string OffsetText(double mhz);
+std::string FormatPackedFrequency(double mhz);
+std::string FormatPackedOffset(double mhz);
 
 } // namespace tq

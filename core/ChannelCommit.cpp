@@ -89,7 +89,7 @@ void Set(TextRow& text, ValueRow& value, int col, std::string_view t, double v) 
 // Columns 0 to 12, which memory channels and VFO rows share.
 template <typename TextRow, typename ValueRow>
 void WriteCommonColumns(TextRow& text, ValueRow& value, const DialogFields& f, bool skipMark) {
-    Set(text, value, ColFreq, FrequencyText(f.txtFreq, f.txtFreq2, skipMark),
+    Set(text, value, ColFreq, JoinFrequencyBoxes(f.txtFreq, f.txtFreq2, skipMark),
         LeadingNumber(f.txtFreq) + LeadingNumber(f.txtFreq2) / 10000);
     if (f.optStep >= 0 && f.optStep < kStepOptions) {
         Set(text, value, ColStep, StepName[f.optStep], f.optStep);
@@ -104,7 +104,7 @@ void WriteCommonColumns(TextRow& text, ValueRow& value, const DialogFields& f, b
     Set(text, value, ColDcs, DcsCode[dcs], dcs);
     const int shift = OptionOrLast(f.optSift, ShiftText.size());
     Set(text, value, ColShiftDir, ShiftText[shift], shift);
-    Set(text, value, ColOffset, OffsetText(f.txtShift, f.txtShift2),
+    Set(text, value, ColOffset, JoinOffsetBoxes(f.txtShift, f.txtShift2),
         LeadingNumber(f.txtShift) + LeadingNumber(f.txtShift2) / 10000);
     const int power = OptionOrLast(f.optATT, PowerText.size());
     Set(text, value, ColPower, PowerText[power], power);
@@ -117,7 +117,7 @@ void WriteCommonColumns(TextRow& text, ValueRow& value, const DialogFields& f, b
 
 } // namespace
 
-std::string FrequencyText(std::string_view mhz, std::string_view decimals, bool skip) {
+std::string JoinFrequencyBoxes(std::string_view mhz, std::string_view decimals, bool skip) {
     std::string text(mhz);
     text += '.';
     text += decimals;
@@ -127,7 +127,7 @@ std::string FrequencyText(std::string_view mhz, std::string_view decimals, bool 
     return text;
 }
 
-std::string OffsetText(std::string_view mhz, std::string_view decimals) {
+std::string JoinOffsetBoxes(std::string_view mhz, std::string_view decimals) {
     std::string text(mhz);
     text += '.';
     text += decimals;

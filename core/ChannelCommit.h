@@ -45,8 +45,9 @@ DialogFields OpenEditFields(Image& image, const EditContext& context,
 // wrote. The grid rows are redrawn by the caller.
 void CommitEdit(Image& image, const EditContext& context, const DialogFields& fields);
 
-// Texts of the frequency and offset columns as the commit writes them.
-std::string FrequencyText(std::string_view mhz, std::string_view decimals, bool skip);
-std::string OffsetText(std::string_view mhz, std::string_view decimals);
+// The frequency and offset columns' texts as the commit writes them, joined
+// from the dialog's whole-MHz box and its decimals box.
+std::string JoinFrequencyBoxes(std::string_view mhz, std::string_view decimals, bool skip);
+std::string JoinOffsetBoxes(std::string_view mhz, std::string_view decimals);
 
 } // namespace tq

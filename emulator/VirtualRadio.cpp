@@ -1,5 +1,7 @@
 #include "emulator/VirtualRadio.h"
 
+#include <QLoggingCategory>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +15,9 @@
 namespace tq::emulator {
 
 namespace {
+
+// What the radio hears and does ("emulator.debug=true" in QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcEmulator, "emulator", QtInfoMsg)
 
 // 10 bits a character at 9600 bit/s.
 constexpr auto kCharacterTime = std::chrono::nanoseconds(10'000'000'000LL / 9600);
@@ -100,6 +105,7 @@ bool VirtualRadio::OpenLine(std::string& error) {
         ::tcsetattr(holder_, TCSANOW, &raw);
     }
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    qCDebug(lcEmulator) << "line on" << devicePath_.c_str();
     return true;
 }
 
@@ -193,6 +199,9 @@ void VirtualRadio::Receive(const char* data, size_t size) {
             continue;
         }
         commands_.push_back({protocol_.LastCommand(), now});
+        const char* fault = reaction->hangUp ? " (hangs up)" : reaction->flood ? " (floods)" : "";
+        qCDebug(lcEmulator).nospace()
+            << "command " << commands_.size() << ": " << protocol_.LastCommand().c_str() << fault;
         if (reaction->hangUp) {
             queue_.push_back({arrival, 0, true});
             closing_ = true;
@@ -218,8 +227,9 @@ void VirtualRadio::WriteDump() {
         return;
     }
     std::string error;
-    if (!WriteCloneFileLines(CloneFileLines(memory_), options_.dumpPath, error) &&
-        options_.onDumpError) {
+    if (WriteCloneFileLines(CloneFileLines(memory_), options_.dumpPath, error)) {
+        qCDebug(lcEmulator) << "dump written to" << options_.dumpPath.c_str();
+    } else if (options_.onDumpError) {
         options_.onDumpError(error);
     }
 }

@@ -51,7 +51,7 @@ private:
 Outcome SendChanges(RadioLink& link, const std::vector<ChangedBlock>& changed,
                     TransferObserver& observer, int maximum) {
     if (!link.EnsureOpen()) {
-        return Outcome::ComPortErrorBranch;
+        return Outcome::PortNotOpened;
     }
     observer.OnProgress(0, maximum);
     if (const auto failed = Identify(link)) {

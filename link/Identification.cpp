@@ -23,7 +23,7 @@ int VariantForModelCode(std::string_view code) {
 
 Outcome IdentifyModel(RadioLink& link, Image& image, TransferObserver& observer) {
     if (!link.EnsureOpen()) {
-        return Finish(observer, Outcome::ComPortErrorBranch);
+        return Finish(observer, Outcome::PortNotOpened);
     }
     if (const auto failed = Identify(link)) {
         return Finish(observer, *failed);
@@ -52,7 +52,7 @@ Outcome ReadBackBlocks(RadioLink& link, const std::vector<Block>& blocks,
                        std::vector<Block>& received, TransferObserver& observer) {
     received.clear();
     if (!link.EnsureOpen()) {
-        return Finish(observer, Outcome::ComPortErrorBranch);
+        return Finish(observer, Outcome::PortNotOpened);
     }
     const int last = static_cast<int>(blocks.size()) - 1;
     for (int i = 0; i <= last; ++i) {

@@ -32,7 +32,7 @@ bool DecodeChannel(Image& image, std::string_view record, int channel) {
 
 Outcome ReadMemory(RadioLink& link, Image& image, TransferObserver& observer) {
     if (!link.EnsureOpen()) {
-        return Finish(observer, Outcome::ComPortErrorBranch);
+        return Finish(observer, Outcome::PortNotOpened);
     }
     std::string first; // a channel is decoded only when both of its blocks are in
     for (const BlockPlace& place : MemoryBlockList()) {
@@ -54,7 +54,7 @@ Outcome ReadMemory(RadioLink& link, Image& image, TransferObserver& observer) {
             Marks(image, [&] { decoded = DecodeChannel(image, first + reply.data, channel); });
         if (!decoded) {
             link.Note("channel " + std::to_string(channel) + " rejected by the decoder");
-            return Finish(observer, Outcome::ComPortErrorBranch);
+            return Finish(observer, Outcome::RecordRejected);
         }
         observer.OnPiece({ChannelOf(image, channel), changed});
     }
@@ -69,7 +69,7 @@ Outcome WriteMemory(RadioLink& link, const Image& image, TransferObserver& obser
     const std::vector<BlockPlace> places = MemoryBlockList();
     const std::vector<Block> blocks = EncodeBlocks(image, places);
     if (!link.EnsureOpen()) {
-        return Finish(observer, Outcome::ComPortErrorBranch);
+        return Finish(observer, Outcome::PortNotOpened);
     }
     observer.OnProgress(0, kChannelMaximum);
     if (const auto failed = Identify(link)) {

@@ -19,7 +19,8 @@ const char* OutcomeMessage(Outcome outcome) {
     case Outcome::CommunicationError:
         return "Communication Error";
     case Outcome::ComPortError:
-    case Outcome::ComPortErrorBranch:
+    case Outcome::PortNotOpened:
+    case Outcome::RecordRejected:
         return "COM Port Error";
     }
     return "";

@@ -19,10 +19,12 @@ enum class Outcome {
     Success,            // completed, end command sent
     CommunicationError, // a time-out, a wrong length, no "OK", an unknown model code
     ComPortError,       // an exchange failed on the port itself ("False00")
-    ComPortErrorBranch, // the port could not be opened, or a record was rejected by its codec
+    PortNotOpened,      // the port could not be opened; nothing was sent
+    RecordRejected,     // a record read from the radio was rejected by its codec
 };
 
-// The message for an outcome: "", "Communication Error" or "COM Port Error".
+// The message for an outcome: "", "Communication Error" or "COM Port Error"
+// (the last for all three port and record failures).
 const char* OutcomeMessage(Outcome outcome);
 // The failure rule of the transfers: "False00" is a port failure, anything
 // else a communication failure.

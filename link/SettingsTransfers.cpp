@@ -52,7 +52,7 @@ SettingsBlocks EncodeSettings(const Image& image, const std::vector<BlockPlace>&
 
 Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer) {
     if (!link.EnsureOpen()) {
-        return Finish(observer, Outcome::ComPortErrorBranch);
+        return Finish(observer, Outcome::PortNotOpened);
     }
     const std::vector<BlockPlace> places = SettingsBlockList(kVfoRowsRead);
     std::string first; // a VFO row is decoded only when both of its blocks are in
@@ -85,7 +85,7 @@ Outcome ReadSettings(RadioLink& link, Image& image, TransferObserver& observer) 
                 image, [&] { decoded = DecodeVfoRow(image, first + reply.data, place.record); });
             if (!decoded) {
                 link.Note("VFO row " + std::to_string(place.record) + " rejected by the decoder");
-                return Finish(observer, Outcome::ComPortErrorBranch);
+                return Finish(observer, Outcome::RecordRejected);
             }
             observer.OnPiece({VfoRowOf(image, place.record), changed});
             if (place.record == kVfoRowsRead - 1) {
@@ -112,7 +112,7 @@ Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer)
     const std::vector<BlockPlace> places = SettingsBlockList(kVfoRowsWritten);
     const SettingsBlocks encoded = EncodeSettings(image, places);
     if (!link.EnsureOpen()) {
-        return Finish(observer, Outcome::ComPortErrorBranch);
+        return Finish(observer, Outcome::PortNotOpened);
     }
     if (const auto failed = Identify(link)) {
         return Finish(observer, *failed);

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   qt6-base-dev qt6-serialport-dev libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev googletest

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite three
+# Installs what is missing, checks that every C++ source is formatted by the
+# root .clang-format, then builds and runs the whole test suite three
 # times: a normal build with warnings as errors (build/), one with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and one
 # without the virtual radio (build-noemu/), which must still build and pass
@@ -10,6 +11,14 @@ scripts/install-deps.sh
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
+
+# Formatting: any file clang-format would change fails the run (run
+# `git ls-files '*.cpp' '*.h' | xargs clang-format -i` to mend them).
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
+else
+  echo "not a git checkout: the formatting check is skipped" >&2
+fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_WERROR=ON
 cmake --build build -j "$jobs"

@@ -10,6 +10,7 @@
 #include "ui/ChannelGrids.h"
 #include "ui/EditHistory.h"
 #include "ui/GuideWindow.h"
+#include "ui/Logging.h"
 #include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
@@ -25,7 +26,6 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <iostream>
 
 namespace tq::ui {
 
@@ -245,8 +245,9 @@ void frmMain::FormUnload() {
     const PortFileWritten written =
         WritePortFile(state_.programDir, state_.configDir, state_.CommPort);
     if (!written.ok) {
-        std::cerr << "tq380: cannot write the port file " << written.path.string() << ": "
-                  << written.error << '\n';
+        qCWarning(lcFiles).noquote().nospace()
+            << "cannot write the port file " << QString::fromStdString(written.path.string())
+            << ": " << QString::fromStdString(written.error);
     }
     emit unloading();
     if (about_ != nullptr) {

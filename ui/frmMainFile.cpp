@@ -8,6 +8,7 @@
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
 #include "ui/EditHistory.h"
+#include "ui/Logging.h"
 #include "ui/Prompts.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,10 @@ std::string LocalPath(const QString& path) {
 
 QString ResultText(FileResult result) {
     return QString::fromLatin1(FileResultMessage(result));
+}
+
+QString ResultLogText(FileResult result) {
+    return result == FileResult::Ok ? QStringLiteral("done") : ResultText(result);
 }
 
 } // namespace
@@ -79,6 +84,7 @@ bool frmMain::LoadCloneFile(const QString& path) {
     // decoded, so the band and the header of the next save stay the file's.
     // The decode goes to a scratch image: a failure leaves all as it was.
     const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::StartUp);
+    qCDebug(lcFiles).noquote() << "open" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
         return false;
@@ -123,6 +129,7 @@ void frmMain::mnuFileExit_Click() {
 
 bool frmMain::WriteTo(const QString& path) {
     const FileResult result = WriteCloneFile(state_.image, LocalPath(path));
+    qCDebug(lcFiles).noquote() << "save" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
         return false;

@@ -437,7 +437,7 @@
     </message>
 </context>
 <context>
-    <name>tq::dlgModify</name>
+    <name>tq::ui::dlgModify</name>
     <message>
         <source>Frequency</source>
         <translation>周波数</translation>

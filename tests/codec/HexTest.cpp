@@ -93,8 +93,8 @@ TEST(Hex, FrequencyPairsRoundToFourDecimals) {
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(pairs[i], c.pairs[i]) << c.mhz << " pair " << i;
         }
-        EXPECT_EQ(FrequencyText(c.mhz), c.frequencyText) << c.mhz;
-        EXPECT_EQ(OffsetText(c.mhz), c.offsetText) << c.mhz;
+        EXPECT_EQ(FormatPackedFrequency(c.mhz), c.frequencyText) << c.mhz;
+        EXPECT_EQ(FormatPackedOffset(c.mhz), c.offsetText) << c.mhz;
     }
 }
 

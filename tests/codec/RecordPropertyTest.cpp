@@ -144,8 +144,8 @@ TEST(RecordProperty, ValidChannelRowComesBackUnchanged) {
         EXPECT_TRUE(image.MemFlag[1]);
         EXPECT_EQ(image.MemText[1][ColName], name);
         EXPECT_EQ(image.MemText[1][ColFreq],
-                  FrequencyText(value[ColFreq]) + (value[ColSkip] == 1 ? "*" : ""));
-        EXPECT_EQ(image.MemText[1][ColOffset], OffsetText(value[ColOffset]));
+                  FormatPackedFrequency(value[ColFreq]) + (value[ColSkip] == 1 ? "*" : ""));
+        EXPECT_EQ(image.MemText[1][ColOffset], FormatPackedOffset(value[ColOffset]));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 Image FilledImage() {
@@ -93,4 +93,4 @@ TEST(ChannelList, MovesFollowTheRowsTheGridShows) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 using Texts = std::array<const char*, 14>;
@@ -296,4 +296,4 @@ TEST_F(DialogTest, OddStoredCodesSelectNothingAndCommitSafely) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

@@ -18,7 +18,7 @@
 
 #include <memory>
 
-namespace tq {
+namespace tq::ui {
 
 class DialogTest : public ::testing::Test {
 protected:
@@ -95,4 +95,4 @@ protected:
     std::unique_ptr<dlgModify> dialog;
 };
 
-} // namespace tq
+} // namespace tq::ui

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 TEST_F(DialogTest, ListsHoldTheTablesAndStartOnTheirFirstEntry) {
@@ -316,4 +316,4 @@ TEST_F(DialogTest, OkCommitsTheCorrectionOfTheBoxItLeaves) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 std::string ReadAll(const std::string& path) {
@@ -47,4 +47,4 @@ TEST_F(DialogTest, ATypedChannelReachesTheCloneFile) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

@@ -42,7 +42,7 @@
 #include <memory>
 #include <vector>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 class Answers final : public ui::Prompts {
@@ -589,4 +589,4 @@ TEST_F(ListEditing, ListCommandsWaitForTheMemoryPage) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

@@ -28,7 +28,7 @@
 #include <memory>
 #include <vector>
 
-namespace tq {
+namespace tq::ui {
 namespace {
 
 class AnsweringPrompts final : public ui::Prompts {
@@ -311,4 +311,4 @@ TEST_F(WindowFlows, UpAndDownMoveTheSelectionWithinTheirLimits) {
 }
 
 } // namespace
-} // namespace tq
+} // namespace tq::ui

@@ -122,7 +122,7 @@ TEST(FailedTransfer, MissingDeviceIsAPortErrorForEveryTransfer) {
         Image image = MakeNewImage();
         const Image before = image;
         Recorder recorder;
-        EXPECT_EQ(transfer(dialogue, image, recorder), Outcome::ComPortErrorBranch);
+        EXPECT_EQ(transfer(dialogue, image, recorder), Outcome::PortNotOpened);
         EXPECT_STREQ(link::OutcomeMessage(recorder.outcome), "COM Port Error");
         EXPECT_EQ(image.SettingsLine1, before.SettingsLine1);
         EXPECT_EQ(image.settings, before.settings);
@@ -181,7 +181,7 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
     Image image = MakeNewImage();
     const Image before = image;
 
-    EXPECT_EQ(link::ReadMemory(d.link, image, d.recorder), Outcome::ComPortErrorBranch);
+    EXPECT_EQ(link::ReadMemory(d.link, image, d.recorder), Outcome::RecordRejected);
     EXPECT_EQ(image.MemText[2], source.MemText[2]);
     EXPECT_EQ(image.MemText[3], before.MemText[3]);
     EXPECT_EQ(image.MemValue[3], before.MemValue[3]);

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -31,35 +31,35 @@ template <typename TextRow> QStringList RowTexts(const TextRow& row, int columns
 }
 
 // The grid's positions count the header as row 0; the view counts data rows.
-void MoveTo(ui::MemoryGridView& grid, GridPosition from, GridPosition to) {
+void MoveTo(MemoryGridView& grid, GridPosition from, GridPosition to) {
     if (to.currentRow != from.currentRow) {
         grid.SelectRow(to.currentRow - 1);
     }
     grid.scrollTo(grid.Model().index(to.topRow - 1, 0), QAbstractItemView::PositionAtTop);
 }
 
-GridPosition PositionOf(const ui::MemoryGridView& grid) {
+GridPosition PositionOf(const MemoryGridView& grid) {
     return {grid.CurrentRow() + 1, std::max(grid.rowAt(0), 0) + 1};
 }
 
 } // namespace
 
-ChannelEditing::ChannelEditing(ui::frmMain& window)
+ChannelEditing::ChannelEditing(frmMain& window)
     : QObject(&window), window_(window), dialog_(new dlgModify(window.image(), &window)),
       bulkDialog_(new dlgBulkEdit(&window)) {
     // Before the dialog's own opening, which may copy the template into the row.
-    connect(&window, &ui::frmMain::memoryRowActivated, this, &ChannelEditing::RememberMemoryRow);
-    connect(&window, &ui::frmMain::vfoRowActivated, this, &ChannelEditing::RememberVfoRow);
-    connect(&window, &ui::frmMain::memoryRowActivated, dialog_, &dlgModify::OpenMemoryChannel);
-    connect(&window, &ui::frmMain::vfoRowActivated, dialog_, &dlgModify::OpenVfoRow);
+    connect(&window, &frmMain::memoryRowActivated, this, &ChannelEditing::RememberMemoryRow);
+    connect(&window, &frmMain::vfoRowActivated, this, &ChannelEditing::RememberVfoRow);
+    connect(&window, &frmMain::memoryRowActivated, dialog_, &dlgModify::OpenMemoryChannel);
+    connect(&window, &frmMain::vfoRowActivated, dialog_, &dlgModify::OpenVfoRow);
     connect(dialog_, &dlgModify::MemoryRowWritten, this, &ChannelEditing::Grid1Data);
     connect(dialog_, &dlgModify::VfoRowWritten, this, &ChannelEditing::Grid2Data);
 
-    connect(&window, &ui::frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
-    connect(&window, &ui::frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
-    connect(&window, &ui::frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
-    connect(&window, &ui::frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
-    connect(&window, &ui::frmMain::bulkEditRequested, this, &ChannelEditing::mnuEditBulk_Click);
+    connect(&window, &frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
+    connect(&window, &frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
+    connect(&window, &frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
+    connect(&window, &frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
+    connect(&window, &frmMain::bulkEditRequested, this, &ChannelEditing::mnuEditBulk_Click);
     connect(bulkDialog_, &QDialog::accepted, this, &ChannelEditing::ApplyBulkEdit);
 }
 
@@ -95,7 +95,7 @@ void ChannelEditing::Grid2Data(int row) {
 }
 
 bool ChannelEditing::ConfirmClear(const char* firstLine, const char* question) {
-    ui::MessageRequest request;
+    MessageRequest request;
     request.title = QCoreApplication::translate("ChannelEditing", "CLEAR OK");
     const QString asked = QCoreApplication::translate("ChannelEditing", question);
     request.text = firstLine == nullptr ? asked
@@ -108,7 +108,7 @@ bool ChannelEditing::ConfirmClear(const char* firstLine, const char* question) {
 }
 
 void ChannelEditing::cmbClear_Click() {
-    ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = window_.MSFlexGrid1();
     const int channel = grid.CurrentRow();
     if (window_.EditingLocked() || channel < 0 ||
         !ConfirmClear(
@@ -141,7 +141,7 @@ void ChannelEditing::cmbClAll_Click() {
 }
 
 void ChannelEditing::mnuEditBulk_Click() {
-    ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = window_.MSFlexGrid1();
     bulkRows_ = grid.SelectedRows();
     if (bulkRows_.empty() && grid.CurrentRow() >= 0) {
         bulkRows_.push_back(grid.CurrentRow());
@@ -164,13 +164,13 @@ void ChannelEditing::ApplyBulkEdit() {
 
 // Follows the grid as it is sized now, so a taller window pages further.
 int ChannelEditing::VisibleMemoryRows() const {
-    const ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    const MemoryGridView& grid = window_.MSFlexGrid1();
     const int rowHeight = std::max(grid.verticalHeader()->defaultSectionSize(), 1);
     return std::max(grid.viewport()->height() / rowHeight, 1);
 }
 
 void ChannelEditing::MoveSelection(GridPosition (*move)(GridPosition, int)) {
-    ui::MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = window_.MSFlexGrid1();
     if (grid.CurrentRow() < 0) {
         return;
     }
@@ -186,4 +186,4 @@ void ChannelEditing::Command4_Click() {
     MoveSelection(MoveSelectionDown);
 }
 
-} // namespace tq
+} // namespace tq::ui

@@ -9,18 +9,15 @@
 #include <QObject>
 
 namespace tq::ui {
-class frmMain;
-}
-
-namespace tq {
 
 class dlgBulkEdit;
 class dlgModify;
+class frmMain;
 
 class ChannelEditing final : public QObject {
 public:
     // Creates the edit dialog; both live as long as the window.
-    explicit ChannelEditing(ui::frmMain& window);
+    explicit ChannelEditing(frmMain& window);
 
     dlgModify& Dialog() { return *dialog_; }
     dlgBulkEdit& BulkDialog() { return *bulkDialog_; }
@@ -45,7 +42,7 @@ private:
     int VisibleMemoryRows() const;
     void MoveSelection(GridPosition (*move)(GridPosition, int));
 
-    ui::frmMain& window_;
+    frmMain& window_;
     dlgModify* dialog_;
     dlgBulkEdit* bulkDialog_;
     ChannelRows openedRow_;     // the memory channel as its opening found it
@@ -53,4 +50,4 @@ private:
     std::vector<int> bulkRows_; // the selection Modify Selected works on
 };
 
-} // namespace tq
+} // namespace tq::ui

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -127,4 +127,4 @@ void FilteredLineEdit::focusOutEvent(QFocusEvent* event) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui

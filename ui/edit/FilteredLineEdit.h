@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-namespace tq {
+namespace tq::ui {
 
 // A character code in, the code to insert (possibly another) or 0 out.
 using KeyFilter = int (*)(int code);
@@ -56,4 +56,4 @@ private:
     InsertionFilter* validator_;
 };
 
-} // namespace tq
+} // namespace tq::ui

@@ -11,7 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -147,4 +147,4 @@ void dlgModify::OpenVfoRow(int row) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui

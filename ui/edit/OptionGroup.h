@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace tq {
+namespace tq::ui {
 
 // Index of the first selected option, or -1.
 template <std::size_t N> int SelectedOption(const std::array<QRadioButton*, N>& options) {
@@ -39,4 +39,4 @@ void EnableOptions(const std::array<QRadioButton*, N>& options, bool enabled) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui

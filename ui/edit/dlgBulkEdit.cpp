@@ -12,7 +12,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -122,4 +122,4 @@ BulkEdit dlgBulkEdit::Edit() const {
     return edit;
 }
 
-} // namespace tq
+} // namespace tq::ui

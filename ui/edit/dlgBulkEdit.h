@@ -12,7 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace tq {
+namespace tq::ui {
 
 class dlgBulkEdit final : public QDialog {
     Q_OBJECT
@@ -42,4 +42,4 @@ public:
     QPushButton* CancelButton;
 };
 
-} // namespace tq
+} // namespace tq::ui

@@ -17,7 +17,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace tq {
+namespace tq::ui {
 
 namespace {
 
@@ -46,7 +46,7 @@ QGroupBox* MakeOptionFrame(const QString& title, std::array<QRadioButton*, N>& o
     auto* frame = new QGroupBox(title);
     auto* grid = new QGridLayout(frame);
     for (std::size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(ui::ChannelText(captions[i]), frame);
+        options[i] = new QRadioButton(ChannelText(captions[i]), frame);
         grid->addWidget(options[i], static_cast<int>(i) / columns, static_cast<int>(i) % columns);
     }
     return frame;
@@ -92,8 +92,8 @@ dlgModify::dlgModify(Image& image, QWidget* parent) : QDialog(parent), image_(im
     layout->addLayout(BuildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
     ConnectHandlers();
-    ui::NameControls(*this);
-    ui::OrderTabsByLayout(*this);
+    NameControls(*this);
+    OrderTabsByLayout(*this);
 }
 
 void dlgModify::BuildFields() {
@@ -286,4 +286,4 @@ void dlgModify::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-} // namespace tq
+} // namespace tq::ui

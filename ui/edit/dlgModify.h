@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-namespace tq {
+namespace tq::ui {
 
 class FilteredLineEdit;
 
@@ -118,4 +118,4 @@ private:
     EditContext context_;
 };
 
-} // namespace tq
+} // namespace tq::ui

@@ -80,7 +80,7 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
     if (IsFullWrite(end.kind)) {
         if (success) {
             known_.Remember(*part, sent_);
-        } else if (end.outcome != link::Outcome::ComPortErrorBranch) {
+        } else if (end.outcome != link::Outcome::PortNotOpened) {
             // The port opened, so some blocks may have gone: the radio holds
             // a mixture nobody knows.
             known_.Forget(*part);
@@ -99,8 +99,9 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
     case link::Outcome::ComPortError:
         ComEnd(link::OutcomeMessage(end.outcome), end.portDetail);
         return;
-    case link::Outcome::ComPortErrorBranch:
-        PortErrorBranch(end.kind, end.portDetail);
+    case link::Outcome::PortNotOpened:
+    case link::Outcome::RecordRejected:
+        ComEndForGroup(end.kind, end.portDetail);
         return;
     case link::Outcome::Success:
         break;

@@ -5,6 +5,7 @@
 
 #include "link/PortNames.h"
 #include "ui/ChannelGrids.h"
+#include "ui/Logging.h"
 #include "ui/Prompts.h"
 #include "ui/frmMain.h"
 #include "ui/radio/DemoRadio.h"
@@ -21,6 +22,45 @@ namespace {
 bool IsRead(RadioJobKind kind) {
     return kind == RadioJobKind::ReadMemory || kind == RadioJobKind::ReadSettings ||
            kind == RadioJobKind::Identify;
+}
+
+const char* JobName(RadioJobKind kind) {
+    switch (kind) {
+    case RadioJobKind::ReadMemory:
+        return "Read Memory";
+    case RadioJobKind::WriteMemory:
+        return "Write Memory";
+    case RadioJobKind::ReadSettings:
+        return "Read Settings";
+    case RadioJobKind::WriteSettings:
+        return "Write Settings";
+    case RadioJobKind::Identify:
+        return "Auto Select";
+    case RadioJobKind::WriteChanges:
+        return "Write Changes";
+    }
+    return "";
+}
+
+// For the log: the port and record failures share one message, so the
+// condition itself is named.
+const char* EndText(const RadioJobEnd& end) {
+    if (end.cancelled) {
+        return "cancelled";
+    }
+    switch (end.outcome) {
+    case link::Outcome::Success:
+        return "success";
+    case link::Outcome::CommunicationError:
+        return "communication error";
+    case link::Outcome::ComPortError:
+        return "the port failed";
+    case link::Outcome::PortNotOpened:
+        return "the port did not open";
+    case link::Outcome::RecordRejected:
+        return "a record was rejected";
+    }
+    return "";
 }
 
 } // namespace
@@ -79,6 +119,7 @@ void RadioCommands::Start(RadioJobKind kind, Image base) {
     }
     sent_ = window_.image();
     RadioJob job{kind, sent_, Device(), std::move(base)};
+    qCDebug(lcRadio) << JobName(kind) << "on" << job.device.c_str();
     QMetaObject::invokeMethod(
         worker_,
         [worker = worker_, job = std::move(job)]() mutable { worker->Run(std::move(job)); },
@@ -180,7 +221,7 @@ void RadioCommands::ComEnd(const char* message, const QString& detail) {
     window_.ResetProgress();
 }
 
-void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
+void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error"), detail));
     using enum TransferButton;
     switch (kind) {
@@ -206,6 +247,8 @@ void RadioCommands::PortErrorBranch(RadioJobKind kind, const QString& detail) {
 }
 
 void RadioCommands::OnJobEnded(RadioJobEnd end) {
+    qCDebug(lcRadio).nospace() << JobName(end.kind) << " ended: " << EndText(end) << " "
+                               << end.portDetail;
     UpdateKnownImage(end);
     if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
         ChangesEnd(end);
@@ -230,8 +273,9 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
         case link::Outcome::ComPortError:
             ComEnd(link::OutcomeMessage(end.outcome), end.portDetail);
             break;
-        case link::Outcome::ComPortErrorBranch:
-            PortErrorBranch(end.kind, end.portDetail);
+        case link::Outcome::PortNotOpened:
+        case link::Outcome::RecordRejected:
+            ComEndForGroup(end.kind, end.portDetail);
             break;
         }
     }

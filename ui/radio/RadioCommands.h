@@ -88,7 +88,9 @@ private:
     // ComEnd1, ComEnd2, ComEnd3: the box (if any), then the window restored.
     // detail: the line under "COM Port Error" naming the device and the cause.
     void ComEnd(const char* message, const QString& detail = QString());
-    void PortErrorBranch(RadioJobKind kind, const QString& detail);
+    // A port that would not open or a rejected record: "COM Port Error", then
+    // only the buttons of the command's group are given back.
+    void ComEndForGroup(RadioJobKind kind, const QString& detail);
 
     void OnPortChosen(int number);
 

@@ -3,6 +3,7 @@
 // did), the COM port dialog, and a close of the window while a transfer runs.
 #include "ui/radio/RadioCommands.h"
 
+#include "ui/Logging.h"
 #include "ui/frmMain.h"
 #include "ui/radio/RadioWorker.h"
 #include "ui/radio/dlgCOM.h"
@@ -128,6 +129,7 @@ void RadioCommands::mnuToolsOptions_Click() {
 }
 
 void RadioCommands::OnPortChosen(int number) {
+    qCDebug(lcRadio) << "COM port" << number << "chosen";
     // Also for the same port: the next radio command opens it afresh.
     QMetaObject::invokeMethod(
         worker_, [worker = worker_] { worker->ClosePort(); }, Qt::BlockingQueuedConnection);

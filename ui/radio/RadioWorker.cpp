@@ -37,7 +37,8 @@ void RadioWorker::Run(RadioJob job) {
         job.kind == RadioJobKind::WriteChanges ? RunChanges(job, end) : RunTransfer(job);
     end.outcome = outcome;
     end.cancelled = interrupted_.load();
-    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::ComPortErrorBranch) {
+    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::PortNotOpened ||
+        outcome == link::Outcome::RecordRejected) {
         end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
     }
     if (outcome == link::Outcome::Success && !end.cancelled) {
@@ -65,7 +66,7 @@ link::Outcome RadioWorker::RunTransfer(RadioJob& job) {
     case RadioJobKind::WriteChanges:
         break; // RunChanges
     }
-    return link::Outcome::ComPortErrorBranch;
+    return link::Outcome::PortNotOpened;
 }
 
 link::Outcome RadioWorker::RunChanges(RadioJob& job, RadioJobEnd& end) {

@@ -1,6 +1,8 @@
-// ports, identify, read, write: the commands that talk to the radio.
+// ports, identify, read, write: the commands of tq380ctl that talk to the radio
+// (the window's radio commands are ui/radio/RadioCommands).
 #include "cli/Args.h"
 #include "cli/ChangesSince.h"
+#include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
@@ -55,11 +57,6 @@ std::optional<Parts> ParseWhat(const Args& args, const std::string& name, int& s
     }
     status = UsageError(name + ": --what takes all, settings or memory");
     return std::nullopt;
-}
-
-int ReportFile(FileResult result) {
-    std::cerr << FileResultMessage(result) << "\n";
-    return result == FileResult::DataError ? ExitDataError : ExitFileOpenError;
 }
 
 // Keeps the first failure's status, as the ALL commands report each failure
@@ -159,10 +156,9 @@ int CmdRead(const Argv& argv) {
     }
     std::optional<Image> base;
     if (const auto basePath = args->Value("base")) {
-        base = StartUpImage();
-        const FileResult opened = ReadCloneFile(*base, *basePath, OpenMode::StartUp);
-        if (opened != FileResult::Ok) {
-            return ReportFile(opened);
+        base = OpenCloneFile(*basePath, status);
+        if (!base) {
+            return status;
         }
     }
     auto session = RadioSession::Start(*args, "read", status);
@@ -202,8 +198,7 @@ int CmdRead(const Argv& argv) {
     if (!args->Has("no-backup")) {
         SaveBackup(image, BackupWhatFor(false, parts->settings, parts->memory));
     }
-    const FileResult saved = WriteCloneFile(image, *output);
-    return saved == FileResult::Ok ? ExitOk : ReportFile(saved);
+    return SaveCloneFile(image, *output);
 }
 
 int CmdWrite(const Argv& argv) {
@@ -218,11 +213,11 @@ int CmdWrite(const Argv& argv) {
     if (!parts) {
         return status;
     }
-    Image image = StartUpImage();
-    const FileResult opened = ReadCloneFile(image, args->Positional()[0], OpenMode::StartUp);
-    if (opened != FileResult::Ok) {
-        return ReportFile(opened);
+    std::optional<Image> opened = OpenCloneFile(args->Positional()[0], status);
+    if (!opened) {
+        return status;
     }
+    Image& image = *opened;
     const auto changesSince = args->Value("changes-since");
     Image base;
     if (changesSince) {

@@ -1,0 +1,26 @@
+// Opening and saving clone files for every command of tq380ctl, each failure
+// printed as the program's message ("Data Error", "File Open Error") with the
+// exit status that goes with it.
+#pragma once
+
+#include "core/Image.h"
+#include "files/CloneFile.h"
+
+#include <optional>
+#include <string>
+
+namespace tq::cli {
+
+// Prints the message of a failed open or save and returns its exit status.
+int ReportFileResult(FileResult result);
+int ReportFileOpenError();
+
+// Opens a clone file as the desktop program opens the one on its command
+// line: the header selects the model variant and the image kind. On failure
+// the message is printed and status set.
+std::optional<Image> OpenCloneFile(const std::string& path, int& status);
+
+// Saves as the desktop program's Save does; returns the exit status.
+int SaveCloneFile(Image& image, const std::string& path);
+
+} // namespace tq::cli
