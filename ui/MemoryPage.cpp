@@ -27,6 +27,8 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     keepSpace.setRetainSizeWhenHidden(true);
     ProgressBar1->setSizePolicy(keepSpace);
     ProgressBar1->setVisible(false);
+    // It gives up its room to Write Changes rather than widen the window.
+    ProgressBar1->setMinimumWidth(1);
 
     auto* transfer = new QHBoxLayout;
     transfer->addWidget(cmbRxData);

@@ -266,6 +266,10 @@
         <source>Down</source>
         <translation>下へ</translation>
     </message>
+    <message>
+        <source>Write Changes</source>
+        <translation>変更分の書き込み</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -437,6 +441,133 @@
     </message>
 </context>
 <context>
+    <name>tq::ui::RadioCommands</name>
+    <message>
+        <source>The window closes when the transfer has ended.</source>
+        <translation>転送が終わるとウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>Write Changes</source>
+        <translation>変更分の書き込み</translation>
+    </message>
+    <message>
+        <source>A full write is needed</source>
+        <translation>すべての書き込みが必要です</translation>
+    </message>
+    <message>
+        <source>The window does not know what this radio holds: no read of it, and no write to it that went through, for this model and image kind. Write ALL now?</source>
+        <translation>この無線機の内容がわかりません。この機種とイメージ種別で、読み出しも、最後まで終わった書き込みもありません。今すぐすべてを書き込みますか?</translation>
+    </message>
+    <message>
+        <source>Write Changes compares with the backup of %1.</source>
+        <translation>変更分の書き込みは %1 のバックアップと比べます。</translation>
+    </message>
+    <message>
+        <source>What the window knows of the radio is for the image&apos;s model, so the changes cannot be told; nothing was written.</source>
+        <translation>わかっている無線機の内容はイメージの機種のものなので、変更分を決められません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Write Changes: %1 blocks written and read back as sent.</source>
+        <translation>変更分の書き込み: %1 ブロックを書き込み、送ったとおりに読み戻しました。</translation>
+    </message>
+    <message>
+        <source>Nothing to write</source>
+        <translation>書き込むものはありません</translation>
+    </message>
+    <message>
+        <source>The radio already holds what the image holds; nothing was sent.</source>
+        <translation>無線機はすでにイメージと同じ内容です。何も送っていません。</translation>
+    </message>
+    <message>
+        <source>Block %1 (%2) was sent %3, read back %4.</source>
+        <translation>ブロック %1 (%2) は %3 を送りましたが、%4 が読み戻されました。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::SettingsPage1</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>自動選択</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::SettingsPage2</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Auto Dialer</source>
+        <translation>オートダイヤラー</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgCOM</name>
+    <message>
+        <source>COM Port Setup</source>
+        <translation>COM ポートセットアップ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (見つかりません)</translation>
+    </message>
+    <message>
+        <source>This run uses %1; the port chosen here applies from the next start.</source>
+        <translation>今回は %1 を使います。ここで選んだポートは次回の起動から使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgImportReport</name>
+    <message>
+        <source>Import CSV - %1</source>
+        <translation>CSV インポート - %1</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>What happens</source>
+        <translation>処理内容</translation>
+    </message>
+    <message>
+        <source>Fill from channel</source>
+        <translation>詰めて入れる開始チャンネル</translation>
+    </message>
+    <message>
+        <source>First channel to fill</source>
+        <translation>詰めて入れる先頭チャンネル</translation>
+    </message>
+</context>
+<context>
     <name>tq::ui::dlgModify</name>
     <message>
         <source>Frequency</source>
@@ -537,97 +668,6 @@
     <message>
         <source>Call</source>
         <translation>コール</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::RadioCommands</name>
-    <message>
-        <source>The window closes when the transfer has ended.</source>
-        <translation>転送が終わるとウィンドウを閉じます。</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::SettingsPage1</name>
-    <message>
-        <source>Read Settings</source>
-        <translation>設定読み出し</translation>
-    </message>
-    <message>
-        <source>Write Settings</source>
-        <translation>設定書き込み</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>機種</translation>
-    </message>
-    <message>
-        <source>Auto Select</source>
-        <translation>自動選択</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::SettingsPage2</name>
-    <message>
-        <source>Read Settings</source>
-        <translation>設定読み出し</translation>
-    </message>
-    <message>
-        <source>Write Settings</source>
-        <translation>設定書き込み</translation>
-    </message>
-    <message>
-        <source>Auto Dialer</source>
-        <translation>オートダイヤラー</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::dlgCOM</name>
-    <message>
-        <source>COM Port Setup</source>
-        <translation>COM ポートセットアップ</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>%1 (not found)</source>
-        <translation>%1 (見つかりません)</translation>
-    </message>
-    <message>
-        <source>This run uses %1; the port chosen here applies from the next start.</source>
-        <translation>今回は %1 を使います。ここで選んだポートは次回の起動から使われます。</translation>
-    </message>
-</context>
-<context>
-    <name>tq::ui::dlgImportReport</name>
-    <message>
-        <source>Import CSV - %1</source>
-        <translation>CSV インポート - %1</translation>
-    </message>
-    <message>
-        <source>Line</source>
-        <translation>行</translation>
-    </message>
-    <message>
-        <source>Column</source>
-        <translation>列</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>値</translation>
-    </message>
-    <message>
-        <source>What happens</source>
-        <translation>処理内容</translation>
-    </message>
-    <message>
-        <source>Fill from channel</source>
-        <translation>詰めて入れる開始チャンネル</translation>
-    </message>
-    <message>
-        <source>First channel to fill</source>
-        <translation>詰めて入れる先頭チャンネル</translation>
     </message>
 </context>
 <context>
