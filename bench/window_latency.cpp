@@ -9,7 +9,6 @@
 #include "emulator/VirtualRadio.h"
 #include "files/CloneFile.h"
 #include "ui/AppState.h"
-#include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
 #include "ui/StringTable.h"
 #include "ui/frmMain.h"
@@ -19,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -174,8 +174,14 @@ int main(int argc, char* argv[]) {
         cpuStart = CpuSeconds();
         due = steady_clock::now() + milliseconds(10);
         tick.start(10);
-        // The page's own button, as a user clicks it.
-        window.findChild<tq::ui::MemoryPage*>()->cmbRxData->click();
+        // The page's own button, as a user clicks it. (The page has no meta
+        // object of its own, so findChild cannot tell it from other widgets.)
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (button->text() == QStringLiteral("Read Memory")) {
+                button->click();
+                break;
+            }
+        }
     });
     app.exec();
     const double cpu = CpuSeconds() - cpuStart;

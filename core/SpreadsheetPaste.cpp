@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::string_view kLocation = "Location";
 constexpr std::string_view kFrequency = "Frequency";
-constexpr const char* kNoRows = "The clipboard holds no channel rows.";
-constexpr const char* kTooManyColumns =
-    "A pasted row without a header row has more cells than the export's columns.";
 
 bool IsLineEnd(std::string_view text, std::size_t pos) {
     return pos >= text.size() || text[pos] == '\n' ||
@@ -145,7 +142,7 @@ ChannelPaste ChannelPasteCsv(const std::vector<TextRow>& rows, int startRow,
     }
     data.erase(std::remove_if(data.begin(), data.end(), IsBlank), data.end());
     if (data.empty()) {
-        paste.refusal = kNoRows;
+        paste.refusal = kPasteNoRows;
         return paste;
     }
     const int count = static_cast<int>(data.size());
@@ -157,7 +154,7 @@ ChannelPaste ChannelPasteCsv(const std::vector<TextRow>& rows, int startRow,
     // With a header row, a row longer than it is the importer's to refuse.
     if (!headed && std::any_of(data.begin(), data.end(),
                                [&](const TextRow& row) { return row.size() > width; })) {
-        paste.refusal = kTooManyColumns;
+        paste.refusal = kPasteTooManyColumns;
         return paste;
     }
     const std::size_t location =

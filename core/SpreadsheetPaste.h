@@ -37,6 +37,11 @@ std::vector<TextRow> SplitTsv(std::string_view text);
 // what the CSV of the same cells gives.
 std::string TsvToCsv(std::string_view text);
 
+// The refusals of ChannelPasteCsv beside kPastePastEnd.
+inline constexpr const char* kPasteNoRows = "The clipboard holds no channel rows.";
+inline constexpr const char* kPasteTooManyColumns =
+    "A pasted row without a header row has more cells than the export's columns.";
+
 struct ChannelPaste {
     std::string refusal;   // why the paste cannot go ahead; empty when it can
     std::string csv;       // the CSV for the importer: a header row and the channel rows

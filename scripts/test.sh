@@ -4,7 +4,8 @@
 # times: a normal build with warnings as errors (build/), one with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and one
 # without the virtual radio (build-noemu/), which must still build and pass
-# what is left. Fails when any of them fails.
+# what is left; then the window's transfer tests under ThreadSanitizer
+# (scripts/tsan.sh, build-tsan/). Fails when any of them fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -34,3 +35,5 @@ cmake --build build-noemu -j "$jobs"
 (cd build-noemu && ctest --output-on-failure -j "$jobs")
 
 scripts/check-package.sh build
+
+scripts/tsan.sh --latency

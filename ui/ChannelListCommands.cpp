@@ -8,6 +8,7 @@
 #include "files/Csv.h"
 #include "ui/ChannelGrids.h"
 #include "ui/EditHistory.h"
+#include "ui/EditRefusals.h"
 #include "ui/frmMain.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ QString PasteRowMessage(const std::string& error, int startRow) {
         return text;
     }
     const int row = match.captured(1).toInt() - 1; // line 1 is the header the paste was given
-    return QStringLiteral("Row %1 of the paste (channel %2)%3")
+    return ChannelListCommands::tr("Row %1 of the paste (channel %2)%3")
         .arg(row)
         .arg(startRow + row - 1)
         .arg(match.captured(2));
@@ -107,12 +108,11 @@ void ChannelListCommands::Delete() {
         return;
     }
     MessageRequest request;
-    request.title = QStringLiteral("CLEAR OK");
-    request.text = rows.size() == 1
-                       ? QStringLiteral("Are you sure that you want to do the clear?")
-                       : QStringLiteral("Are you sure that you want to clear the %1 selected "
-                                        "channels?")
-                             .arg(rows.size());
+    request.title = tr("CLEAR OK");
+    request.text =
+        rows.size() == 1
+            ? tr("Are you sure that you want to do the clear?")
+            : tr("Are you sure that you want to clear the %1 selected channels?").arg(rows.size());
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
@@ -149,8 +149,7 @@ void ChannelListCommands::Paste() {
         std::vector<CsvRecord> records;
         std::string error;
         if (!ParseCsv(text, records, error)) {
-            Refuse(QStringLiteral("The channels cannot be pasted: %1")
-                       .arg(QString::fromStdString(error)));
+            Refuse(tr("The channels cannot be pasted: %1").arg(QString::fromStdString(error)));
             return;
         }
         for (CsvRecord& record : records) {
@@ -159,7 +158,7 @@ void ChannelListCommands::Paste() {
     }
     const ChannelPaste paste = ChannelPasteCsv(rows, startRow, ExportColumns());
     if (!paste.refusal.empty()) {
-        Refuse(QString::fromStdString(paste.refusal));
+        Refuse(RefusalText(paste.refusal));
         return;
     }
     const ChannelRows before = ChannelRows::Take(image, paste.rows);
@@ -167,8 +166,7 @@ void ChannelListCommands::Paste() {
     std::string error;
     if (!ImportChannelsCsv(image, paste.csv, error)) {
         image.DataChanged = changed;
-        Refuse(QStringLiteral("The channels cannot be pasted: %1")
-                   .arg(PasteRowMessage(error, startRow)));
+        Refuse(tr("The channels cannot be pasted: %1").arg(PasteRowMessage(error, startRow)));
         return;
     }
     window_.ApplyChannelEdit(QStringLiteral("Paste"), FinishEdit(image, before, paste.rows));
@@ -257,8 +255,8 @@ bool ChannelListCommands::FindFrom(const FindQuery& query, int startRow) {
                     query.byFrequency ? FindBy::Frequency : FindBy::Name, startRow);
     if (!found) {
         MessageRequest request;
-        request.title = QStringLiteral("Find");
-        request.text = QStringLiteral("No channel matches \"%1\".").arg(query.text);
+        request.title = tr("Find");
+        request.text = tr("No channel matches \"%1\".").arg(query.text);
         request.icon = QMessageBox::Information;
         window_.prompts().ShowMessage(&window_, request);
         return false;

@@ -17,6 +17,7 @@ namespace tq::ui {
 class frmMain;
 
 class ChannelListCommands final : public QObject {
+    Q_OBJECT
 public:
     explicit ChannelListCommands(frmMain& window);
 

@@ -1,8 +1,5 @@
-// The Find box of Edit > Find: the text to look for, and whether it is a
-// channel name or a frequency.
-#include "ui/Prompts.h"
+#include "ui/FindBox.h"
 
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -11,32 +8,39 @@
 
 namespace tq::ui {
 
+FindBox::FindBox(const FindQuery& last, QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Find"));
+    auto* form = new QFormLayout(this);
+    txtFind = new QLineEdit(last.text, this);
+    txtFind->selectAll();
+    form->addRow(tr("Find what:"), txtFind);
+    optName = new QRadioButton(tr("Name"), this);
+    optFrequency = new QRadioButton(tr("Frequency (MHz)"), this);
+    (last.byFrequency ? optFrequency : optName)->setChecked(true);
+    auto* by = new QHBoxLayout;
+    by->addWidget(optName);
+    by->addWidget(optFrequency);
+    form->addRow(tr("Look in:"), by);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+FindQuery FindBox::Query() const {
+    return {txtFind->text(), optFrequency->isChecked()};
+}
+
 std::optional<FindQuery> Prompts::AskFind(QWidget*, const FindQuery&) {
     return std::nullopt;
 }
 
 std::optional<FindQuery> DialogPrompts::AskFind(QWidget* parent, const FindQuery& last) {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Find"));
-    auto* form = new QFormLayout(&dialog);
-    auto* text = new QLineEdit(last.text, &dialog);
-    text->selectAll();
-    form->addRow(QStringLiteral("Find what:"), text);
-    auto* byName = new QRadioButton(QStringLiteral("Name"), &dialog);
-    auto* byFrequency = new QRadioButton(QStringLiteral("Frequency (MHz)"), &dialog);
-    (last.byFrequency ? byFrequency : byName)->setChecked(true);
-    auto* by = new QHBoxLayout;
-    by->addWidget(byName);
-    by->addWidget(byFrequency);
-    form->addRow(QStringLiteral("Look in:"), by);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    FindBox dialog(last, parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return FindQuery{text->text(), byFrequency->isChecked()};
+    return dialog.Query();
 }
 
 } // namespace tq::ui

@@ -30,6 +30,15 @@ QString ColumnText(const ImportReportRow& row) {
                                     : QStringLiteral("%1 (%2)").arg(row.column).arg(row.columnName);
 }
 
+// The counts as tq380ctl gives them ("N rows imported (M adapted), K left
+// out"), in the language of the run.
+QString Summary(const ImportPreview& preview) {
+    const QString text = preview.imported == 1
+                             ? dlgImportReport::tr("%1 row imported (%2 adapted), %3 left out")
+                             : dlgImportReport::tr("%1 rows imported (%2 adapted), %3 left out");
+    return text.arg(preview.imported).arg(preview.adapted).arg(preview.leftOut);
+}
+
 } // namespace
 
 dlgImportReport::dlgImportReport(const QString& fileName, ImportPreview first,
@@ -86,7 +95,7 @@ void dlgImportReport::MakePreview() {
 }
 
 void dlgImportReport::ShowPreview() {
-    lblSummary->setText(preview_.summary);
+    lblSummary->setText(Summary(preview_));
     grdReport->setRowCount(static_cast<int>(preview_.report.size()));
     int r = 0;
     for (const ImportReportRow& row : preview_.report) {

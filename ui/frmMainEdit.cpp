@@ -7,6 +7,7 @@
 #include "ui/ChannelGrids.h"
 #include "ui/ChannelListCommands.h"
 #include "ui/EditHistory.h"
+#include "ui/EditRefusals.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
 #include "ui/SettingsPage1.h"
@@ -206,7 +207,7 @@ void frmMain::PushImageEdit(const QString& caption, const ImageSnapshot& before)
 
 void frmMain::ApplyChannelEdit(const QString& caption, const ChannelEdit& edit) {
     if (edit.Refused()) {
-        prompts_.ShowMessage(this, ErrorMessage(QString::fromStdString(edit.refusal)));
+        prompts_.ShowMessage(this, ErrorMessage(RefusalText(edit.refusal)));
         return;
     }
     MemoryGridView& grid = MSFlexGrid1();

@@ -195,6 +195,29 @@
     </message>
 </context>
 <context>
+    <name>EditRefusal</name>
+    <message>
+        <source>Channel 199 is in use. Clear it or delete a row before inserting one.</source>
+        <translation>チャンネル 199 が使われています。行を挿入する前に、チャンネル 199 をクリアするか行を削除してください。</translation>
+    </message>
+    <message>
+        <source>The pasted channels do not fit: they would go past channel 199.</source>
+        <translation>貼り付けるチャンネルが入りきりません: チャンネル 199 を超えてしまいます。</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no channel rows.</source>
+        <translation>クリップボードにチャンネルの行がありません。</translation>
+    </message>
+    <message>
+        <source>A pasted row without a header row has more cells than the export&apos;s columns.</source>
+        <translation>見出し行のない貼り付けに、エクスポートの列より多いセルを持つ行があります。</translation>
+    </message>
+    <message>
+        <source>The clipboard does not hold channels this program can paste.</source>
+        <translation>クリップボードの内容は、このプログラムで貼り付けられるチャンネルではありません。</translation>
+    </message>
+</context>
+<context>
     <name>FixedText</name>
     <message>
         <source>Communication Error</source>
@@ -441,6 +464,60 @@
     </message>
 </context>
 <context>
+    <name>tq::ui::ChannelListCommands</name>
+    <message>
+        <source>Row %1 of the paste (channel %2)%3</source>
+        <translation>貼り付けの %1 行目 (チャンネル %2)%3</translation>
+    </message>
+    <message>
+        <source>CLEAR OK</source>
+        <translation>クリアの確認</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to do the clear?</source>
+        <translation>選択したチャンネルをクリアしますか?</translation>
+    </message>
+    <message>
+        <source>Are you sure that you want to clear the %1 selected channels?</source>
+        <translation>選択した %1 個のチャンネルをクリアしますか?</translation>
+    </message>
+    <message>
+        <source>The channels cannot be pasted: %1</source>
+        <translation>チャンネルを貼り付けられません: %1</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>No channel matches &quot;%1&quot;.</source>
+        <translation>「%1」に一致するチャンネルはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::FindBox</name>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Find what:</source>
+        <translation>検索する文字列:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Frequency (MHz)</source>
+        <translation>周波数 (MHz)</translation>
+    </message>
+    <message>
+        <source>Look in:</source>
+        <translation>検索対象:</translation>
+    </message>
+</context>
+<context>
     <name>tq::ui::RadioCommands</name>
     <message>
         <source>The window closes when the transfer has ended.</source>
@@ -518,6 +595,77 @@
     </message>
 </context>
 <context>
+    <name>tq::ui::dlgBulkEdit</name>
+    <message>
+        <source>(unchanged)</source>
+        <translation>(変更しない)</translation>
+    </message>
+    <message>
+        <source>Modify Selected Channels</source>
+        <translation>選択したメモリーチャンネルの一括変更</translation>
+    </message>
+    <message>
+        <source>Set to</source>
+        <translation>設定する</translation>
+    </message>
+    <message>
+        <source>Tone / TSQ / DCS</source>
+        <translation>トーン / TSQ / DCS</translation>
+    </message>
+    <message>
+        <source>TX Tone</source>
+        <translation>送信トーン</translation>
+    </message>
+    <message>
+        <source>RX Tone</source>
+        <translation>受信トーン</translation>
+    </message>
+    <message>
+        <source>DCS No</source>
+        <translation>DCS 番号</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Offset Frequency</source>
+        <translation>オフセット周波数</translation>
+    </message>
+    <message>
+        <source>Tx Power</source>
+        <translation>送信出力</translation>
+    </message>
+    <message>
+        <source>Battery Save</source>
+        <translation>バッテリーセーブ</translation>
+    </message>
+    <message>
+        <source>Clock Shift</source>
+        <translation>クロックシフト</translation>
+    </message>
+    <message>
+        <source>Busy Channel Lock Out</source>
+        <translation>ビジーチャンネルロックアウト</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>スキップ</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Modify %1 Selected Channels</source>
+        <translation>選択した %1 チャンネルの一括変更</translation>
+    </message>
+</context>
+<context>
     <name>tq::ui::dlgCOM</name>
     <message>
         <source>COM Port Setup</source>
@@ -565,6 +713,14 @@
     <message>
         <source>First channel to fill</source>
         <translation>詰めて入れる先頭チャンネル</translation>
+    </message>
+    <message>
+        <source>%1 row imported (%2 adapted), %3 left out</source>
+        <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
+    </message>
+    <message>
+        <source>%1 rows imported (%2 adapted), %3 left out</source>
+        <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
     </message>
 </context>
 <context>

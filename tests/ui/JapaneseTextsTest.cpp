@@ -2,13 +2,21 @@
 // the radio's own values and names; English stays the source language; the
 // table words that core/ holds are all marked for translation.
 #include "WindowFixture.h"
+#include "codec/ChannelClipboard.h"
+#include "core/ChannelMoves.h"
 #include "core/SettingsTable.h"
+#include "core/SpreadsheetPaste.h"
 #include "core/Tables.h"
 #include "ui/Branding.h"
+#include "ui/CsvImport.h"
+#include "ui/EditRefusals.h"
+#include "ui/FindBox.h"
 #include "ui/GuideWindow.h"
 #include "ui/Prompts.h"
 #include "ui/TableTexts.h"
 #include "ui/Translations.h"
+#include "ui/dlgImportReport.h"
+#include "ui/edit/dlgBulkEdit.h"
 #include "ui/edit/dlgModify.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSplash.h"
@@ -144,6 +152,16 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     frmAbout about(prompts, &main);
     frmSplash splash;
     GuideWindow guide(QString(), Language::Japanese, &main);
+    dlgBulkEdit bulk(&main);
+    bulk.Reset(3);
+    FindBox find(FindQuery{QStringLiteral("REPEAT"), true}, &main);
+    // A list every row of which comes in as it stands: the report's own
+    // entries quote the file's column names and values.
+    const auto preview = [&main](const ImportChoice& choice) {
+        return PreviewCsvImport(main.image(), "Location,Frequency\r\n1,145.000\r\n", choice);
+    };
+    // The file's name in the title is the user's own; a Japanese one here.
+    dlgImportReport report(QString::fromUtf8("一覧.CSV"), preview({}), preview, &main);
 
     std::vector<Found> english = EnglishTexts(main);
     // Each kind of row gives the edit dialog its own title and mode.
@@ -154,7 +172,8 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
         }
     }
     ASSERT_TRUE(edit.PrepareMemoryChannel(5));
-    for (QWidget* window : std::initializer_list<QWidget*>{&edit, &com, &about, &splash, &guide}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{&edit, &com, &about, &splash, &guide,
+                                                           &bulk, &find, &report}) {
         for (const Found& f : EnglishTexts(*window)) {
             english.push_back(f);
         }
@@ -164,6 +183,22 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     EXPECT_EQ(WindowWidgets(main).TabStrip1->tabText(0), QString::fromUtf8("設定 1"));
     EXPECT_EQ(edit.windowTitle(), QString::fromUtf8("メモリーチャンネルの設定変更"));
     EXPECT_EQ(com.windowTitle(), QString::fromUtf8("COM ポートセットアップ"));
+    EXPECT_EQ(bulk.cmbSkip->itemText(0), QString::fromUtf8("(変更しない)"));
+    EXPECT_EQ(report.lblSummary->text(),
+              QString::fromUtf8("取り込む行: 1 (うち変換: 0)、取り込まない行: 0"));
+}
+
+// The refusals of the list commands come from core/ and codec/ in English;
+// each one is shown in Japanese, and one the window does not know as it is.
+TEST_F(JapaneseTextsTest, EditRefusalsAreJapanese) {
+    for (const char* refusal :
+         {kInsertRefusal, kPastePastEnd, kPasteNoRows, kPasteTooManyColumns, kPasteMalformed}) {
+        SCOPED_TRACE(refusal);
+        const QString shown = RefusalText(refusal);
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_FALSE(HasEnglish(shown)) << shown.toStdString();
+    }
+    EXPECT_EQ(RefusalText("line 2: no such column"), "line 2: no such column");
 }
 
 TEST_F(JapaneseTextsTest, FixedMessageTextsStayEnglishWithAJapaneseLineBelow) {
@@ -210,6 +245,7 @@ TEST(EnglishTexts, FixedMessagesHaveNoLineAddedInEnglish) {
                   .informativeText,
               "COM3: busy");
     EXPECT_EQ(FixedTextExplanation(QStringLiteral("Save changes to settings?")), QString());
+    EXPECT_EQ(RefusalText(kInsertRefusal).toStdString(), kInsertRefusal);
 }
 
 // The words core/ holds are marked in ui/TableTexts.cpp, so that lupdate
@@ -277,9 +313,15 @@ TEST_F(JapaneseTextsTest, TheJapaneseTextsFitAtTheStandardSize) {
     about.show();
     frmSplash splash;
     splash.show();
+    dlgBulkEdit bulk(&main);
+    bulk.Reset(3);
+    bulk.show();
+    FindBox find(FindQuery{}, &main);
+    find.show();
     QApplication::processEvents();
     std::vector<Found> cut;
-    for (QWidget* window : std::initializer_list<QWidget*>{&main, &edit, &com, &about, &splash}) {
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{&main, &edit, &com, &about, &splash, &bulk, &find}) {
         for (const Found& f : CutTexts(*window)) {
             cut.push_back(f);
         }

@@ -1,6 +1,7 @@
 #include "ui/edit/dlgBulkEdit.h"
 
 #include "core/Tables.h"
+#include "ui/TableTexts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,9 +19,10 @@ namespace {
 
 QComboBox* MakeList(QWidget* parent, const auto& labels) {
     auto* list = new QComboBox(parent);
-    list->addItem(QStringLiteral("(unchanged)"));
+    list->addItem(dlgBulkEdit::tr("(unchanged)"));
+    // The options in the words of the edit dialog.
     for (std::string_view label : labels) {
-        list->addItem(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+        list->addItem(ChannelText(label));
     }
     return list;
 }
@@ -40,7 +42,7 @@ constexpr std::array<std::string_view, 2> kOffOn = {"Off", "On"};
 } // namespace
 
 dlgBulkEdit::dlgBulkEdit(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Modify Selected Channels"));
+    setWindowTitle(tr("Modify Selected Channels"));
     setModal(true);
     auto* form = new QFormLayout;
     cmbToneMode = MakeList(this, ToneModeText);
@@ -48,7 +50,7 @@ dlgBulkEdit::dlgBulkEdit(QWidget* parent) : QDialog(parent) {
     cmbRxTone = MakeList(this, CtcssName);
     cmbDCS = MakeList(this, DcsCode);
     cmbShift = MakeList(this, ShiftText);
-    chkOffset = new QCheckBox(QStringLiteral("Set to"), this);
+    chkOffset = new QCheckBox(tr("Set to"), this);
     txtOffset = new QLineEdit(QStringLiteral("0.6000"), this);
     txtOffset->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{1,2}(\\.[0-9]{0,4})?")), txtOffset));
@@ -60,24 +62,24 @@ dlgBulkEdit::dlgBulkEdit(QWidget* parent) : QDialog(parent) {
     cmbLockout = MakeList(this, kOffOn);
     cmbSkip = MakeList(this, kOffOn);
 
-    form->addRow(QStringLiteral("Tone / TSQ / DCS"), cmbToneMode);
-    form->addRow(QStringLiteral("TX Tone"), cmbTxTone);
-    form->addRow(QStringLiteral("RX Tone"), cmbRxTone);
-    form->addRow(QStringLiteral("DCS No"), cmbDCS);
-    form->addRow(QStringLiteral("Shift"), cmbShift);
+    form->addRow(tr("Tone / TSQ / DCS"), cmbToneMode);
+    form->addRow(tr("TX Tone"), cmbTxTone);
+    form->addRow(tr("RX Tone"), cmbRxTone);
+    form->addRow(tr("DCS No"), cmbDCS);
+    form->addRow(tr("Shift"), cmbShift);
     auto* offset = new QHBoxLayout;
     offset->addWidget(chkOffset);
     offset->addWidget(txtOffset);
     offset->addWidget(new QLabel(QStringLiteral("MHz"), this));
-    form->addRow(QStringLiteral("Offset Frequency"), offset);
-    form->addRow(QStringLiteral("Tx Power"), cmbPower);
-    form->addRow(QStringLiteral("Battery Save"), cmbBatterySave);
-    form->addRow(QStringLiteral("Clock Shift"), cmbClock);
-    form->addRow(QStringLiteral("Busy Channel Lock Out"), cmbLockout);
-    form->addRow(QStringLiteral("Skip"), cmbSkip);
+    form->addRow(tr("Offset Frequency"), offset);
+    form->addRow(tr("Tx Power"), cmbPower);
+    form->addRow(tr("Battery Save"), cmbBatterySave);
+    form->addRow(tr("Clock Shift"), cmbClock);
+    form->addRow(tr("Busy Channel Lock Out"), cmbLockout);
+    form->addRow(tr("Skip"), cmbSkip);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    OKButton = new QPushButton(tr("OK"), this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -96,7 +98,7 @@ void dlgBulkEdit::Reset(int count) {
         list->setCurrentIndex(0);
     }
     chkOffset->setChecked(false);
-    setWindowTitle(QStringLiteral("Modify %1 Selected Channels").arg(count));
+    setWindowTitle(tr("Modify %1 Selected Channels").arg(count));
 }
 
 BulkEdit dlgBulkEdit::Edit() const {

@@ -10,6 +10,7 @@
 #include "ui/frmMain.h"
 #include "ui/radio/DemoRadio.h"
 #include "ui/radio/RadioWorker.h"
+#include "ui/radio/ThreadHandOff.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -82,7 +83,7 @@ RadioCommands::~RadioCommands() {
     // A read in progress ends at its next exchange; the port goes with the
     // thread that made it.
     worker_->Interrupt();
-    QMetaObject::invokeMethod(
+    CallOn(
         worker_, [worker = worker_] { worker->Shutdown(); }, Qt::BlockingQueuedConnection);
     thread_.quit();
     thread_.wait();
@@ -92,9 +93,10 @@ RadioCommands::~RadioCommands() {
 void RadioCommands::ConnectWorker() {
     connect(worker_, &RadioWorker::progress, this, &RadioCommands::OnProgress);
     connect(worker_, &RadioWorker::pieceArrived, this,
-            [this](const Piece& piece) { window_.ShowPiece(piece); });
-    connect(worker_, &RadioWorker::finished, this, &RadioCommands::OnJobEnded);
-    connect(worker_, &RadioWorker::failed, this, &RadioCommands::OnJobEnded);
+            [this](const HandedOver<Piece>& piece) { window_.ShowPiece(piece.Get()); });
+    const auto ended = [this](const HandedOver<RadioJobEnd>& end) { OnJobEnded(end.Get()); };
+    connect(worker_, &RadioWorker::finished, this, ended);
+    connect(worker_, &RadioWorker::failed, this, ended);
 }
 
 bool RadioCommands::CanStart() const {
@@ -120,7 +122,7 @@ void RadioCommands::Start(RadioJobKind kind, Image base) {
     sent_ = window_.image();
     RadioJob job{kind, sent_, Device(), std::move(base)};
     qCDebug(lcRadio) << JobName(kind) << "on" << job.device.c_str();
-    QMetaObject::invokeMethod(
+    CallOn(
         worker_,
         [worker = worker_, job = std::move(job)]() mutable { worker->Run(std::move(job)); },
         Qt::QueuedConnection);

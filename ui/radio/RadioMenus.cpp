@@ -6,6 +6,7 @@
 #include "ui/Logging.h"
 #include "ui/frmMain.h"
 #include "ui/radio/RadioWorker.h"
+#include "ui/radio/ThreadHandOff.h"
 #include "ui/radio/dlgCOM.h"
 
 #include <QCloseEvent>
@@ -131,7 +132,7 @@ void RadioCommands::mnuToolsOptions_Click() {
 void RadioCommands::OnPortChosen(int number) {
     qCDebug(lcRadio) << "COM port" << number << "chosen";
     // Also for the same port: the next radio command opens it afresh.
-    QMetaObject::invokeMethod(
+    CallOn(
         worker_, [worker = worker_] { worker->ClosePort(); }, Qt::BlockingQueuedConnection);
     if (number != 0) {
         window_.state().CommPort = number;
@@ -140,7 +141,7 @@ void RadioCommands::OnPortChosen(int number) {
 
 bool RadioCommands::PortOpen() {
     bool open = false;
-    QMetaObject::invokeMethod(
+    CallOn(
         worker_, [worker = worker_, &open] { open = worker->IsPortOpen(); },
         Qt::BlockingQueuedConnection);
     return open;

@@ -12,15 +12,17 @@ public:
     explicit Relay(RadioWorker& worker) : worker_(worker) {}
 
     void OnProgress(int value, int maximum) override { emit worker_.progress(value, maximum); }
-    void OnPiece(const Piece& piece) override { emit worker_.pieceArrived(piece); }
+    void OnPiece(const Piece& piece) override {
+        emit worker_.pieceArrived(HandedOver<Piece>(piece));
+    }
 
 private:
     RadioWorker& worker_;
 };
 
 RadioWorker::RadioWorker() {
-    qRegisterMetaType<Piece>();
-    qRegisterMetaType<RadioJobEnd>();
+    qRegisterMetaType<HandedOver<Piece>>();
+    qRegisterMetaType<HandedOver<RadioJobEnd>>();
 }
 
 RadioWorker::~RadioWorker() = default;
@@ -42,9 +44,9 @@ void RadioWorker::Run(RadioJob job) {
         end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
     }
     if (outcome == link::Outcome::Success && !end.cancelled) {
-        emit finished(end);
+        emit finished(HandedOver<RadioJobEnd>(end));
     } else {
-        emit failed(end);
+        emit failed(HandedOver<RadioJobEnd>(end));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "link/SerialPort.h"
 #include "ui/radio/InterruptiblePort.h"
 #include "ui/radio/RadioJob.h"
+#include "ui/radio/ThreadHandOff.h"
 
 #include <QObject>
 #include <QString>
@@ -39,10 +40,10 @@ public:
 signals:
     void progress(int value, int maximum);
     // Each piece of the image the transfer changed, in order (see core/Piece.h).
-    void pieceArrived(tq::Piece piece);
+    void pieceArrived(tq::ui::HandedOver<tq::Piece> piece);
     // Every job ends with exactly one of these two.
-    void finished(tq::ui::RadioJobEnd end);
-    void failed(tq::ui::RadioJobEnd end);
+    void finished(tq::ui::HandedOver<tq::ui::RadioJobEnd> end);
+    void failed(tq::ui::HandedOver<tq::ui::RadioJobEnd> end);
 
 private:
     class Relay;
@@ -58,3 +59,6 @@ private:
 };
 
 } // namespace tq::ui
+
+Q_DECLARE_METATYPE(tq::ui::HandedOver<tq::Piece>)
+Q_DECLARE_METATYPE(tq::ui::HandedOver<tq::ui::RadioJobEnd>)
