@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README screenshots of the desktop program again: starts tq380 with
 # the sample clone file on a virtual X display and photographs each page.
-# Needs a build in build/ (scripts/run.sh or the README's build steps), Xvfb,
-# xdotool and ImageMagick (scripts/install-deps.sh installs them).
+# Needs a build in build/ (scripts/run.sh or the build steps in
+# CONTRIBUTING.md), Xvfb, xdotool and ImageMagick (scripts/install-deps.sh
+# installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
