@@ -53,6 +53,7 @@ enum class TransferButton {
     ReadMemory,
     WriteMemory,
     AutoSelect,
+    WriteChanges, // cmbTxChanges (Memory)
 };
 
 struct WindowWidgets;
@@ -164,6 +165,7 @@ signals:
     void toolReadRequested(tq::ui::RadioScope scope);
     void toolWriteRequested(tq::ui::RadioScope scope);
     void comPortSetupRequested(); // mnuToolsOptions
+    void writeChangesRequested(); // mnuWrChanges, cmbTxChanges
 
     // Hooks for channel editing: a double click on a grid row, or Edit >
     // Modify on the row selected in the page's grid; the Memory page's
@@ -268,6 +270,7 @@ private:
     QAction* mnuWrSet = nullptr;
     QAction* mnuWrMem = nullptr;
     QAction* mnuWrAll = nullptr;
+    QAction* mnuWrChanges = nullptr;
     QAction* mnuToolsOptions = nullptr;
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;

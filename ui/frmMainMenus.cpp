@@ -68,6 +68,7 @@ void frmMain::BuildMenus() {
     mnuWrSet = AddItem(mnuWr, "1205");
     mnuWrMem = AddItem(mnuWr, "1206");
     mnuWrAll = AddItem(mnuWr, "1207");
+    mnuWrChanges = AddItem(mnuWr, "1208");
     mnuToolsOptions = AddItem(mnuTools, "1013");
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("1014"));
@@ -186,6 +187,8 @@ void frmMain::ConnectHooks() {
             }
         });
     }
+    connect(mnuWrChanges, &QAction::triggered, this, &frmMain::writeChangesRequested);
+    connect(memory.cmbTxChanges, &QPushButton::clicked, this, &frmMain::writeChangesRequested);
     connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::comPortSetupRequested);
 
     // A double click on a cell edits its row; one on a heading (a column

@@ -19,8 +19,9 @@ struct WindowWidgets {
           mnuEditUndo(window.mnuEditUndo), mnuViewToolbar(window.mnuViewToolbar),
           mnuStatusBar(window.mnuStatusBar), mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem),
           mnuReAll(window.mnuReAll), mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem),
-          mnuWrAll(window.mnuWrAll), mnuToolsOptions(window.mnuToolsOptions),
-          mnuHelpGuide(window.mnuHelpGuide), mnuHelpAbout(window.mnuHelpAbout) {}
+          mnuWrAll(window.mnuWrAll), mnuWrChanges(window.mnuWrChanges),
+          mnuToolsOptions(window.mnuToolsOptions), mnuHelpGuide(window.mnuHelpGuide),
+          mnuHelpAbout(window.mnuHelpAbout) {}
 
     QTabWidget* TabStrip1;
     SettingsPage1* Frame1Settings1;
@@ -45,6 +46,7 @@ struct WindowWidgets {
     QAction* mnuWrSet;
     QAction* mnuWrMem;
     QAction* mnuWrAll;
+    QAction* mnuWrChanges;
     QAction* mnuToolsOptions;
     QAction* mnuHelpGuide;
     QAction* mnuHelpAbout;

@@ -37,6 +37,8 @@ const char* JobName(RadioJobKind kind) {
         return "Write Settings";
     case RadioJobKind::Identify:
         return "Auto Select";
+    case RadioJobKind::WriteChanges:
+        return "Write Changes";
     }
     return "";
 }
@@ -108,7 +110,7 @@ std::string RadioCommands::Device() const {
     return link::DeviceForPortNumber(window_.state().CommPort);
 }
 
-void RadioCommands::Start(RadioJobKind kind) {
+void RadioCommands::Start(RadioJobKind kind, Image base) {
     running_ = kind;
     progressShown_ = false;
     EnableOtherCommands(false);
@@ -117,7 +119,8 @@ void RadioCommands::Start(RadioJobKind kind) {
     if (IsRead(kind)) {
         window_.LockEditing(true);
     }
-    RadioJob job{kind, window_.image(), Device()};
+    sent_ = window_.image();
+    RadioJob job{kind, sent_, Device(), std::move(base)};
     qCDebug(lcRadio) << JobName(kind) << "on" << job.device.c_str();
     CallOn(
         worker_,
@@ -200,7 +203,8 @@ void RadioCommands::OnProgress(int value, int maximum) {
     if (!progressShown_) {
         // The first report comes once the port is open.
         progressShown_ = true;
-        const bool writing = running_ == RadioJobKind::WriteMemory;
+        const bool writing =
+            running_ == RadioJobKind::WriteMemory || running_ == RadioJobKind::WriteChanges;
         if (writing) {
             ShowHourglass();
         }
@@ -225,6 +229,7 @@ void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     switch (kind) {
     case RadioJobKind::ReadMemory:
     case RadioJobKind::WriteMemory:
+    case RadioJobKind::WriteChanges:
         window_.EnableTransferButtons({ReadMemory, WriteMemory}, true);
         window_.HideProgress();
         break;
@@ -246,7 +251,10 @@ void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
 void RadioCommands::OnJobEnded(RadioJobEnd end) {
     qCDebug(lcRadio).nospace() << JobName(end.kind) << " ended: " << EndText(end) << " "
                                << end.portDetail;
-    if (end.cancelled) {
+    UpdateKnownImage(end);
+    if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
+        ChangesEnd(end);
+    } else if (end.cancelled) {
         ComEnd(nullptr); // the program is closing: nothing to tell
     } else {
         switch (end.outcome) {

@@ -4,15 +4,24 @@
 
 #include "core/Image.h"
 #include "core/Piece.h"
+#include "link/ChangesWrite.h"
 #include "link/RadioLink.h"
 
 #include <QMetaType>
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace tq::ui {
 
-enum class RadioJobKind { ReadMemory, WriteMemory, ReadSettings, WriteSettings, Identify };
+enum class RadioJobKind {
+    ReadMemory,
+    WriteMemory,
+    ReadSettings,
+    WriteSettings,
+    Identify,
+    WriteChanges, // the model check, the blocks that differ from base, their read-back
+};
 
 struct RadioJob {
     RadioJobKind kind = RadioJobKind::ReadMemory;
@@ -20,6 +29,7 @@ struct RadioJob {
     // into it and encodes from it, never touching the window's own image.
     Image image;
     std::string device; // the port to use; the open one when it is the same
+    Image base;         // WriteChanges: what the radio is known to hold
 };
 
 // How a job ended, as the window must treat it.
@@ -30,6 +40,11 @@ struct RadioJobEnd {
     bool cancelled = false;
     // A COM Port Error: the device and the cause, for the line under it.
     QString portDetail;
+    // WriteChanges: the radio is of another model or kind than the image
+    // (nothing was written), one line naming both.
+    QString modelMismatch;
+    // WriteChanges, once the model check passed: what was sent and confirmed.
+    std::optional<link::ChangesWriteResult> changes;
 };
 
 } // namespace tq::ui

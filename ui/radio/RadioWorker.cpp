@@ -1,5 +1,7 @@
 #include "ui/radio/RadioWorker.h"
 
+#include "link/ChangesWrite.h"
+#include "link/ModelCheck.h"
 #include "link/Transfers.h"
 
 namespace tq::ui {
@@ -32,8 +34,11 @@ void RadioWorker::Run(RadioJob job) {
         serial_ = std::make_unique<link::SerialPort>(job.device);
         port_.SetTarget(serial_.get());
     }
-    const link::Outcome outcome = RunTransfer(job);
-    RadioJobEnd end{job.kind, outcome, interrupted_.load(), {}};
+    RadioJobEnd end{job.kind, link::Outcome::Success, false, {}, {}, {}};
+    const link::Outcome outcome =
+        job.kind == RadioJobKind::WriteChanges ? RunChanges(job, end) : RunTransfer(job);
+    end.outcome = outcome;
+    end.cancelled = interrupted_.load();
     if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::PortNotOpened ||
         outcome == link::Outcome::RecordRejected) {
         end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
@@ -60,8 +65,35 @@ link::Outcome RadioWorker::RunTransfer(RadioJob& job) {
         return link::WriteSettings(link, image, relay);
     case RadioJobKind::Identify:
         return link::IdentifyModel(link, image, relay);
+    case RadioJobKind::WriteChanges:
+        break; // RunChanges
     }
     return link::Outcome::PortNotOpened;
+}
+
+link::Outcome RadioWorker::RunChanges(RadioJob& job, RadioJobEnd& end) {
+    link::RadioLink link(port_);
+    // The identification's pieces are of a scratch image: the window's model
+    // option is not the check's to change.
+    link::TransferObserver silent;
+    link::ModelCheck check;
+    if (const link::Outcome identified = link::CheckRadioModel(link, job.image, silent, check);
+        identified != link::Outcome::Success) {
+        return identified;
+    }
+    if (!check.match) {
+        end.modelMismatch = QString::fromStdString(check.detail);
+        return link::Outcome::Success;
+    }
+    Relay relay(*this);
+    end.changes = link::WriteChanges(link, job.image, job.base, link::WriteScope::All, relay);
+    switch (end.changes->status) {
+    case link::ChangesStatus::WriteFailed:
+    case link::ChangesStatus::ReadBackFailed:
+        return end.changes->outcome;
+    default:
+        return link::Outcome::Success;
+    }
 }
 
 void RadioWorker::ClosePort() {

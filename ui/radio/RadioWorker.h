@@ -49,6 +49,9 @@ private:
     class Relay;
 
     link::Outcome RunTransfer(RadioJob& job);
+    // Write Changes: the model check, then the changes write; what it found
+    // goes into end.
+    link::Outcome RunChanges(RadioJob& job, RadioJobEnd& end);
 
     std::atomic<bool> interrupted_{false};
     std::unique_ptr<link::SerialPort> serial_;
