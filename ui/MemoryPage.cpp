@@ -15,6 +15,8 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
 
     cmbRxData = new QPushButton(QCoreApplication::translate("MemoryPage", "Read Memory"), this);
     cmbTxData = new QPushButton(QCoreApplication::translate("MemoryPage", "Write Memory"), this);
+    cmbTxChanges =
+        new QPushButton(QCoreApplication::translate("MemoryPage", "Write Changes"), this);
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setRange(0, 199);
     ProgressBar1->setValue(0);
@@ -25,10 +27,13 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     keepSpace.setRetainSizeWhenHidden(true);
     ProgressBar1->setSizePolicy(keepSpace);
     ProgressBar1->setVisible(false);
+    // It gives up its room to Write Changes rather than widen the window.
+    ProgressBar1->setMinimumWidth(1);
 
     auto* transfer = new QHBoxLayout;
     transfer->addWidget(cmbRxData);
     transfer->addWidget(cmbTxData);
+    transfer->addWidget(cmbTxChanges);
     transfer->addWidget(ProgressBar1, 1);
     layout->addLayout(transfer, 1, 0);
 

@@ -16,8 +16,9 @@ public:
     explicit MemoryPage(QWidget* parent = nullptr);
 
     MemoryGridView* MSFlexGrid1;
-    QPushButton* cmbRxData; // "Read Memory"
-    QPushButton* cmbTxData; // "Write Memory"
+    QPushButton* cmbRxData;    // "Read Memory"
+    QPushButton* cmbTxData;    // "Write Memory"
+    QPushButton* cmbTxChanges; // "Write Changes"
     QProgressBar* ProgressBar1;
     QPushButton* cmbClear; // "Clear"
     QPushButton* cmbClAll; // "Clear All"

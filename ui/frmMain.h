@@ -53,6 +53,7 @@ enum class TransferButton {
     ReadMemory,
     WriteMemory,
     AutoSelect,
+    WriteChanges, // cmbTxChanges (Memory)
 };
 
 struct WindowWidgets;
@@ -170,6 +171,7 @@ signals:
     void toolWriteRequested(tq::ui::RadioScope scope);
     void comPortSetupRequested(); // mnuToolsOptions
     void compareRequested();      // mnuToolsCompare
+    void writeChangesRequested(); // mnuWrChanges, cmbTxChanges
 
     // Hooks for channel editing: a double click on a grid row, or Edit >
     // Modify on the row selected in the page's grid; the Memory page's
@@ -275,6 +277,7 @@ private:
     QAction* mnuWrSet = nullptr;
     QAction* mnuWrMem = nullptr;
     QAction* mnuWrAll = nullptr;
+    QAction* mnuWrChanges = nullptr;
     QAction* mnuToolsVerify = nullptr; // "Verify after Write", checkable
     QAction* mnuToolsCompare = nullptr;
     QAction* mnuToolsOptions = nullptr;

@@ -70,6 +70,7 @@ void frmMain::BuildMenus() {
     mnuWrSet = AddItem(mnuWr, "1205");
     mnuWrMem = AddItem(mnuWr, "1206");
     mnuWrAll = AddItem(mnuWr, "1207");
+    mnuWrChanges = AddItem(mnuWr, "1208");
     mnuToolsCompare = AddItem(mnuTools, "1072");
     mnuToolsVerify = AddItem(mnuTools, "1071");
     mnuToolsVerify->setCheckable(true);
@@ -192,6 +193,8 @@ void frmMain::ConnectHooks() {
             }
         });
     }
+    connect(mnuWrChanges, &QAction::triggered, this, &frmMain::writeChangesRequested);
+    connect(memory.cmbTxChanges, &QPushButton::clicked, this, &frmMain::writeChangesRequested);
     connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::comPortSetupRequested);
     connect(mnuToolsCompare, &QAction::triggered, this, &frmMain::compareRequested);
     connect(mnuToolsVerify, &QAction::toggled, this,

@@ -39,6 +39,8 @@ QPushButton* frmMain::Button(TransferButton button) const {
         return Frame1Memory->cmbTxData;
     case TransferButton::AutoSelect:
         return Frame1Settings1->cmdAuto;
+    case TransferButton::WriteChanges:
+        return Frame1Memory->cmbTxChanges;
     }
     return nullptr;
 }
@@ -52,12 +54,12 @@ void frmMain::EnableTransferButtons(std::initializer_list<TransferButton> button
 void frmMain::EnableTransferButtons(bool enabled) {
     using enum TransferButton;
     EnableTransferButtons({ReadSettings1, WriteSettings1, WriteSettings2, ReadSettings2, ReadMemory,
-                           WriteMemory, AutoSelect},
+                           WriteMemory, AutoSelect, WriteChanges},
                           enabled);
 }
 
 void frmMain::EnableRadioMenus(bool enabled) {
-    for (QAction* item : {mnuReSet, mnuReMem, mnuReAll, mnuWrSet, mnuWrMem, mnuWrAll,
+    for (QAction* item : {mnuReSet, mnuReMem, mnuReAll, mnuWrSet, mnuWrMem, mnuWrAll, mnuWrChanges,
                           mnuToolsCompare, mnuToolsOptions}) {
         item->setEnabled(enabled);
     }

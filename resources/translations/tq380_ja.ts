@@ -289,6 +289,10 @@
         <source>Down</source>
         <translation>下へ</translation>
     </message>
+    <message>
+        <source>Write Changes</source>
+        <translation>変更分の書き込み</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -518,6 +522,42 @@
     <message>
         <source>The window closes when the transfer has ended.</source>
         <translation>転送が終わるとウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>Write Changes</source>
+        <translation>変更分の書き込み</translation>
+    </message>
+    <message>
+        <source>A full write is needed</source>
+        <translation>すべての書き込みが必要です</translation>
+    </message>
+    <message>
+        <source>The window does not know what this radio holds: no read of it, and no write to it that went through, for this model and image kind. Write ALL now?</source>
+        <translation>この無線機の内容がわかりません。この機種とイメージ種別で、読み出しも、最後まで終わった書き込みもありません。今すぐすべてを書き込みますか?</translation>
+    </message>
+    <message>
+        <source>Write Changes compares with the backup of %1.</source>
+        <translation>変更分の書き込みは %1 のバックアップと比べます。</translation>
+    </message>
+    <message>
+        <source>What the window knows of the radio is for the image&apos;s model, so the changes cannot be told; nothing was written.</source>
+        <translation>わかっている無線機の内容はイメージの機種のものなので、変更分を決められません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Write Changes: %1 blocks written and read back as sent.</source>
+        <translation>変更分の書き込み: %1 ブロックを書き込み、送ったとおりに読み戻しました。</translation>
+    </message>
+    <message>
+        <source>Nothing to write</source>
+        <translation>書き込むものはありません</translation>
+    </message>
+    <message>
+        <source>The radio already holds what the image holds; nothing was sent.</source>
+        <translation>無線機はすでにイメージと同じ内容です。何も送っていません。</translation>
+    </message>
+    <message>
+        <source>Block %1 (%2) was sent %3, read back %4.</source>
+        <translation>ブロック %1 (%2) は %3 を送りましたが、%4 が読み戻されました。</translation>
     </message>
     <message>
         <source>%1 with image kind %2</source>

@@ -20,9 +20,9 @@ struct WindowWidgets {
           mnuViewToolbar(window.mnuViewToolbar), mnuStatusBar(window.mnuStatusBar),
           mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem), mnuReAll(window.mnuReAll),
           mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem), mnuWrAll(window.mnuWrAll),
-          mnuToolsVerify(window.mnuToolsVerify), mnuToolsCompare(window.mnuToolsCompare),
-          mnuToolsOptions(window.mnuToolsOptions), mnuHelpGuide(window.mnuHelpGuide),
-          mnuHelpAbout(window.mnuHelpAbout) {}
+          mnuWrChanges(window.mnuWrChanges), mnuToolsVerify(window.mnuToolsVerify),
+          mnuToolsCompare(window.mnuToolsCompare), mnuToolsOptions(window.mnuToolsOptions),
+          mnuHelpGuide(window.mnuHelpGuide), mnuHelpAbout(window.mnuHelpAbout) {}
 
     QTabWidget* TabStrip1;
     SettingsPage1* Frame1Settings1;
@@ -48,6 +48,7 @@ struct WindowWidgets {
     QAction* mnuWrSet;
     QAction* mnuWrMem;
     QAction* mnuWrAll;
+    QAction* mnuWrChanges;
     QAction* mnuToolsVerify;
     QAction* mnuToolsCompare;
     QAction* mnuToolsOptions;

@@ -100,6 +100,7 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         {"Tool(&T)/Write(&W)/Settings(&S)", "ﾂｰﾙ(&T)/書き込み(&W)/設定(&S)"},
         {"Tool(&T)/Write(&W)/Memory(&M)", "ﾂｰﾙ(&T)/書き込み(&W)/メモリー(&M)"},
         {"Tool(&T)/Write(&W)/ALL(&A)", "ﾂｰﾙ(&T)/書き込み(&W)/すべて(&A)"},
+        {"Tool(&T)/Write(&W)/Changes(&C)", "ﾂｰﾙ(&T)/書き込み(&W)/変更分(&C)"},
         {"Tool(&T)/Compare with Radio(&P)...", "ﾂｰﾙ(&T)/無線機と比較(&P)..."},
         {"Tool(&T)/Verify after Write(&V)", "ﾂｰﾙ(&T)/書き込み後に照合(&V)"},
         {"Tool(&T)/COM Port Setup(&C)", "ﾂｰﾙ(&T)/COM ポートセットアップ(&C)"},

@@ -39,6 +39,8 @@ const char* JobName(RadioJobKind kind) {
         return "Auto Select";
     case RadioJobKind::Compare:
         return "Compare with Radio";
+    case RadioJobKind::WriteChanges:
+        return "Write Changes";
     }
     return "";
 }
@@ -110,7 +112,7 @@ std::string RadioCommands::Device() const {
     return link::DeviceForPortNumber(window_.state().CommPort);
 }
 
-void RadioCommands::Start(RadioJobKind kind, JobSteps steps) {
+void RadioCommands::Start(RadioJobKind kind, JobSteps steps, Image base) {
     running_ = kind;
     steps_ = steps;
     progressShown_ = false;
@@ -120,13 +122,15 @@ void RadioCommands::Start(RadioJobKind kind, JobSteps steps) {
     if (IsRead(kind)) {
         window_.LockEditing(true);
     }
+    sent_ = window_.image();
     RadioJob job;
     job.kind = kind;
-    job.image = window_.image();
+    job.image = sent_;
     job.device = Device();
     job.identifyFirst = steps.identifyFirst;
     job.backup = steps.backup;
     job.verify = steps.verify;
+    job.base = std::move(base);
     qCDebug(lcRadio) << JobName(kind) << "on" << job.device.c_str();
     CallOn(
         worker_,
@@ -210,7 +214,8 @@ void RadioCommands::OnProgress(int value, int maximum) {
     if (!progressShown_) {
         // The first report comes once the port is open.
         progressShown_ = true;
-        const bool writing = running_ == RadioJobKind::WriteMemory;
+        const bool writing =
+            running_ == RadioJobKind::WriteMemory || running_ == RadioJobKind::WriteChanges;
         if (writing) {
             ShowHourglass();
         }
@@ -235,6 +240,7 @@ void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     switch (kind) {
     case RadioJobKind::ReadMemory:
     case RadioJobKind::WriteMemory:
+    case RadioJobKind::WriteChanges:
         window_.EnableTransferButtons({ReadMemory, WriteMemory}, true);
         window_.HideProgress();
         break;
@@ -262,7 +268,10 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
     if (!end.cancelled && end.modelMismatch && WriteDespiteMismatch(end)) {
         return; // the write runs now
     }
-    if (end.cancelled) {
+    UpdateKnownImage(end);
+    if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
+        ChangesEnd(end);
+    } else if (end.cancelled) {
         ComEnd(nullptr); // the program is closing: nothing to tell
     } else {
         switch (end.outcome) {

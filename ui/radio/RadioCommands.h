@@ -7,6 +7,7 @@
 
 #include "files/Backups.h"
 #include "ui/radio/DemoRadio.h"
+#include "ui/radio/KnownImage.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>
@@ -65,6 +66,9 @@ public:
     void mnuWrSet_Click();
     void mnuWrMem_Click();
     void mnuWrAll_Click();
+    // Tool > Write > Changes and the Memory page's Write Changes: only the
+    // blocks that differ from what the radio is known to hold, then read back.
+    void mnuWrChanges_Click();
     void mnuToolsOptions_Click();
     // Tool > Compare with Radio: both read dialogues into a scratch image,
     // then the differences from the window's image (RadioSafety.cpp).
@@ -89,7 +93,7 @@ private:
     void ConnectWindow();
     // False, doing nothing, while a transfer runs.
     bool CanStart() const;
-    void Start(RadioJobKind kind, JobSteps steps = {});
+    void Start(RadioJobKind kind, JobSteps steps = {}, Image base = {});
     void ShowHourglass();
     void RestorePointer();
     // The other radio commands while a transfer runs (one at a time).
@@ -118,12 +122,19 @@ private:
     void BackUpRead(const RadioJobEnd& end);
     void ReportBackupFailure(const QString& error);
     void ShowComparison(const Image& radio);
+    // What a transfer that ended tells of what the radio holds.
+    void UpdateKnownImage(const RadioJobEnd& end);
+    // The messages of a Write Changes that ended, then the window restored.
+    void ChangesEnd(const RadioJobEnd& end);
 
     frmMain& window_;
     RadioConnection connection_;
     QThread thread_;
     RadioWorker* worker_;
     std::optional<RadioJobKind> running_;
+    Image sent_; // the image a running transfer started from
+    Image base_; // the base of a running Write Changes
+    KnownImage known_;
     bool progressShown_ = false;
     bool hourglass_ = false;
     // The memory half of an ALL command, run once the settings half ended.

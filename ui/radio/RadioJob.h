@@ -5,6 +5,7 @@
 #include "core/Image.h"
 #include "core/Piece.h"
 #include "files/Backups.h"
+#include "link/ChangesWrite.h"
 #include "link/RadioLink.h"
 
 #include <QMetaType>
@@ -16,7 +17,15 @@ namespace tq::ui {
 
 // Compare: identification and both read dialogues into a scratch image the
 // window never shows; the image comes back with the job's end.
-enum class RadioJobKind { ReadMemory, WriteMemory, ReadSettings, WriteSettings, Identify, Compare };
+enum class RadioJobKind {
+    ReadMemory,
+    WriteMemory,
+    ReadSettings,
+    WriteSettings,
+    Identify,
+    Compare,
+    WriteChanges, // the model check, the blocks that differ from base, their read-back
+};
 
 struct RadioJob {
     RadioJobKind kind = RadioJobKind::ReadMemory;
@@ -28,11 +37,13 @@ struct RadioJob {
     // mismatch the job ends there and nothing is written.
     bool identifyFirst = false;
     // Writes: the backup of the image sent, saved once the model check has
-    // passed, just before the write dialogue. (A read's backup is the
+    // passed, just before the write dialogue (Write Changes: only when a
+    // block differs from base). (A read's backup is the
     // window's: it holds the image the read left.)
     std::optional<BackupWhat> backup;
     // Writes: the blocks written are read back and compared afterwards.
     bool verify = false;
+    Image base; // WriteChanges: what the radio is known to hold
 };
 
 // How a job ended, as the window must treat it.
@@ -56,6 +67,11 @@ struct RadioJobEnd {
     QString verifyDetail;
     // Compare: the image read from the radio.
     Image image;
+    // WriteChanges: the radio is of another model or kind than the image
+    // (nothing was written), one line naming both.
+    QString changesModelMismatch;
+    // WriteChanges, once the model check passed: what was sent and confirmed.
+    std::optional<link::ChangesWriteResult> changes;
 };
 
 } // namespace tq::ui

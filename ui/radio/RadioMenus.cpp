@@ -47,6 +47,7 @@ void RadioCommands::ConnectWindow() {
             break;
         }
     });
+    connect(&window_, &frmMain::writeChangesRequested, this, &RadioCommands::mnuWrChanges_Click);
     connect(&window_, &frmMain::comPortSetupRequested, this, &RadioCommands::mnuToolsOptions_Click);
     connect(&window_, &frmMain::compareRequested, this, &RadioCommands::mnuToolsCompare_Click);
     window_.installEventFilter(this);
@@ -167,7 +168,8 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
     event->ignore();
     closeRequested_ = true;
     then_ = nullptr;
-    if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings) {
+    if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings &&
+        running_ != RadioJobKind::WriteChanges) {
         worker_->Interrupt();
     } else {
         window_.ShowStatusText(tr("The window closes when the transfer has ended."));

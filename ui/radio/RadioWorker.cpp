@@ -2,6 +2,7 @@
 
 #include "core/ImageDiff.h"
 #include "files/CloneFile.h"
+#include "link/ChangesWrite.h"
 #include "link/MemoryMap.h"
 #include "link/ModelCheck.h"
 #include "link/Protocol.h"
@@ -94,6 +95,9 @@ void RadioWorker::Run(RadioJob job) {
 }
 
 link::Outcome RadioWorker::RunJob(RadioJob& job, RadioJobEnd& end) {
+    if (job.kind == RadioJobKind::WriteChanges) {
+        return RunChanges(job, end);
+    }
     link::RadioLink link(port_);
     const bool writing =
         job.kind == RadioJobKind::WriteMemory || job.kind == RadioJobKind::WriteSettings;
@@ -172,6 +176,8 @@ link::Outcome RadioWorker::RunTransfer(link::RadioLink& link, RadioJob& job, Rel
         return link::IdentifyModel(link, image, relay);
     case RadioJobKind::Compare:
         return ReadScratch(link, image);
+    case RadioJobKind::WriteChanges:
+        break; // RunChanges
     }
     return link::Outcome::PortNotOpened;
 }
@@ -189,6 +195,37 @@ link::Outcome RadioWorker::ReadScratch(link::RadioLink& link, Image& image) {
     const link::Outcome settings = link::ReadSettings(link, image, progress);
     const link::Outcome memory = link::ReadMemory(link, image, progress);
     return settings != link::Outcome::Success ? settings : memory;
+}
+
+link::Outcome RadioWorker::RunChanges(RadioJob& job, RadioJobEnd& end) {
+    link::RadioLink link(port_);
+    // The identification's pieces are of a scratch image: the window's model
+    // option is not the check's to change.
+    link::TransferObserver silent;
+    link::ModelCheck check;
+    if (const link::Outcome identified = link::CheckRadioModel(link, job.image, silent, check);
+        identified != link::Outcome::Success) {
+        return identified;
+    }
+    if (!check.match) {
+        end.changesModelMismatch = QString::fromStdString(check.detail);
+        return link::Outcome::Success;
+    }
+    // As every other write, a backup of what is about to be sent, but only
+    // when something will be.
+    if (job.backup && link::IsSameRadioModel(job.image, job.base) &&
+        !link::FindChangedBlocks(job.image, job.base, link::WriteScope::All).empty()) {
+        SaveBackup(job.image, *job.backup, end);
+    }
+    Relay relay(*this);
+    end.changes = link::WriteChanges(link, job.image, job.base, link::WriteScope::All, relay);
+    switch (end.changes->status) {
+    case link::ChangesStatus::WriteFailed:
+    case link::ChangesStatus::ReadBackFailed:
+        return end.changes->outcome;
+    default:
+        return link::Outcome::Success;
+    }
 }
 
 void RadioWorker::ClosePort() {

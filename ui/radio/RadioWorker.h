@@ -61,6 +61,9 @@ private:
     link::Outcome Verify(link::RadioLink& link, const std::vector<link::Block>& written,
                          RadioJobEnd& end);
     static void SaveBackup(const Image& image, BackupWhat what, RadioJobEnd& end);
+    // Write Changes: the model check, then the changes write; what it found
+    // goes into end.
+    link::Outcome RunChanges(RadioJob& job, RadioJobEnd& end);
 
     std::atomic<bool> interrupted_{false};
     std::unique_ptr<link::SerialPort> serial_;

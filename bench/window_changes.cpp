@@ -1,0 +1,130 @@
+// How long Write Changes takes in the window for one edited channel against
+// the virtual radio paced as a 9600 bit/s line, next to a full Write Memory
+// of the same image. The base is a read backup in a folder of the run's own,
+// as after a restart.
+//
+// Usage: window_changes
+#include "core/ChannelCommit.h"
+#include "emulator/VirtualRadio.h"
+#include "files/Backups.h"
+#include "ui/AppState.h"
+#include "ui/Prompts.h"
+#include "ui/StringTable.h"
+#include "ui/frmMain.h"
+#include "ui/radio/DemoRadio.h"
+#include "ui/radio/RadioCommands.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+// Every box is answered OK and remembered, so a failed run is seen.
+class CountingPrompts final : public tq::ui::Prompts {
+public:
+    QMessageBox::StandardButton ShowMessage(QWidget*,
+                                            const tq::ui::MessageRequest& request) override {
+        messages.append(request.text);
+        return QMessageBox::Ok;
+    }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList messages;
+};
+
+// Seconds from the click to the end of the transfer it started.
+double Timed(tq::ui::RadioCommands& commands, QPushButton& button) {
+    QEventLoop loop;
+    QObject::connect(&commands, &tq::ui::RadioCommands::transferEnded, &loop, &QEventLoop::quit);
+    QElapsedTimer wall;
+    wall.start();
+    button.click();
+    loop.exec();
+    return static_cast<double>(wall.nsecsElapsed()) / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        return 1;
+    }
+    qputenv("TQ380_BACKUP_DIR", QDir(folder.path()).filePath("backups").toLocal8Bit());
+    const tq::Image inRadio = tq::ui::DemoImage();
+    if (!tq::WriteBackup(inRadio, tq::BackupWhat::All, tq::BackupFolder(), std::time(nullptr))
+             .saved) {
+        std::fprintf(stderr, "the backup was not written\n");
+        return 1;
+    }
+    tq::emulator::RadioMemory memory = tq::emulator::MemoryFromImage(inRadio);
+    memory.SetIdentity(inRadio.Variant() == 3 ? 0 : inRadio.Variant(), inRadio.CloneKindA);
+    tq::emulator::RadioOptions options;
+    options.lineRate = true;
+    tq::emulator::VirtualRadio radio(memory, options);
+    std::string error;
+    if (!radio.Open(QDir(folder.path()).filePath("radio").toStdString(), error)) {
+        std::fprintf(stderr, "virtual radio: %s\n", error.c_str());
+        return 1;
+    }
+    radio.Start();
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    tq::ui::AppState state;
+    state.programDir = QDir(folder.path()).filePath("bin").toStdString();
+    state.configDir = QDir(folder.path()).filePath("config").toStdString();
+    state.placementFile = QDir(folder.path()).filePath("placement.ini");
+    QDir().mkpath(QString::fromStdString(state.programDir.string()));
+    tq::InitDataTables(state.image);
+    CountingPrompts prompts;
+    const tq::ui::StringTable strings = tq::ui::StringTable::Builtin(tq::ui::Language::English);
+    tq::ui::frmMain window(state, prompts, strings);
+    window.LoadBeforeHold();
+    window.LoadAfterHold();
+    window.show();
+    window.ShowMemoryPage();
+    auto* commands = new tq::ui::RadioCommands(
+        window, tq::ui::RadioConnection{QString::fromStdString(radio.LinkPath()), {}, nullptr});
+
+    window.image() = inRadio;
+    const tq::EditContext context{.EditGrid = 1, .EditRow = 12};
+    tq::DialogFields fields = tq::OpenEditFields(window.image(), context);
+    fields.txtName = "EDITED";
+    fields.txtFreq2 = "9950";
+    tq::CommitEdit(window.image(), context, fields);
+
+    // The page's own buttons, as a user clicks them.
+    auto button = [&window](const char* text) -> QPushButton& {
+        for (QPushButton* found : window.findChildren<QPushButton*>()) {
+            if (found->text() == QLatin1String(text)) {
+                return *found;
+            }
+        }
+        std::abort();
+    };
+    const double changes = Timed(*commands, button("Write Changes"));
+    const size_t changesCommands = radio.Commands().size();
+    const double full = Timed(*commands, button("Write Memory"));
+    radio.Stop();
+
+    std::printf("Write Changes, one channel at 9600 bit/s: %.2f s (%zu commands)\n", changes,
+                changesCommands);
+    std::printf("Write Memory, the whole image:            %.2f s\n", full);
+    if (!prompts.messages.isEmpty()) {
+        std::printf("a transfer failed: %s\n", prompts.messages.join(", ").toStdString().c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,102 @@
+#include "ui/radio/KnownImage.h"
+
+#include "files/Backups.h"
+#include "files/CloneFile.h"
+#include "link/ChangesWrite.h"
+
+namespace tq::ui {
+
+namespace {
+
+bool Covers(BackupWhat what, RadioPart part) {
+    switch (what) {
+    case BackupWhat::All:
+    case BackupWhat::WrittenAll:
+        return true;
+    case BackupWhat::Settings:
+    case BackupWhat::WrittenSettings:
+        return part == RadioPart::Settings;
+    case BackupWhat::Memory:
+    case BackupWhat::WrittenMemory:
+        return part == RadioPart::Memory;
+    }
+    return false;
+}
+
+bool IsRead(BackupWhat what) {
+    return what == BackupWhat::Settings || what == BackupWhat::Memory || what == BackupWhat::All;
+}
+
+QString Describe(const BackupEntry& entry) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(entry.date),
+                                         QString::fromLatin1(BackupWhatText(entry.what)));
+}
+
+} // namespace
+
+void KnownImage::Remember(RadioPart part, const Image& image) {
+    Of(part) = {State::Known, image};
+}
+
+void KnownImage::Forget(RadioPart part) {
+    Of(part) = {State::Unknown, Image()};
+}
+
+void KnownImage::RememberBoth(const Image& base) {
+    Remember(RadioPart::Settings, base);
+    Remember(RadioPart::Memory, base);
+}
+
+std::optional<ChangesBase> KnownImage::BaseFor(const Image& image,
+                                               const std::string& backupFolder) const {
+    ChangesBase base;
+    std::optional<Image> parts[2];
+    const Part* known[2] = {&settings_, &memory_};
+    for (int i = 0; i < 2; ++i) {
+        const Part& part = *known[i];
+        if (part.state == State::Known && link::IsSameRadioModel(image, part.image)) {
+            parts[i] = part.image;
+        } else if (part.state != State::Unknown && !backupFolder.empty()) {
+            // Unknown stays unknown: every backup predates the write that failed.
+            if (auto backup = BackupBase(i == 0 ? RadioPart::Settings : RadioPart::Memory, image,
+                                         backupFolder)) {
+                parts[i] = std::move(backup->first);
+                if (!base.backups.contains(backup->second)) {
+                    base.backups.append(backup->second);
+                }
+            }
+        }
+        if (!parts[i]) {
+            return std::nullopt;
+        }
+    }
+    base.image = std::move(*parts[0]);
+    const Image& memory = *parts[1];
+    for (int row = 0; row < kChannelCount; ++row) {
+        base.image.MemText[row] = memory.MemText[row];
+        base.image.MemValue[row] = memory.MemValue[row];
+        base.image.MemFlag[row] = memory.MemFlag[row];
+    }
+    return base;
+}
+
+std::optional<std::pair<Image, QString>> BackupBase(RadioPart part, const Image& image,
+                                                    const std::string& folder) {
+    for (const BackupEntry& entry : ListBackups(folder)) {
+        if (!Covers(entry.what, part) || entry.channelsInUse < 0) {
+            continue;
+        }
+        Image backup = StartUpImage();
+        if (ReadCloneFile(backup, entry.path, OpenMode::StartUp) != FileResult::Ok ||
+            !link::IsSameRadioModel(image, backup)) {
+            continue; // another radio's, or no longer readable
+        }
+        if (!IsRead(entry.what)) {
+            return std::nullopt;
+        }
+        return std::pair{std::move(backup), Describe(entry)};
+    }
+    return std::nullopt;
+}
+
+} // namespace tq::ui
