@@ -5,7 +5,12 @@
 // radio runs in a child process, so its own work is not counted. Goals: p99
 // under 20 ms, CPU under 3 % of the wall time.
 //
-// Usage: window_latency [--image FILE.380]
+// --write-all runs Write ALL instead (the model check's identification,
+// then both write dialogues), --identify Auto Select alone, which is the
+// same dialogue as the model check: the two together give what the check
+// adds to a write.
+//
+// Usage: window_latency [--image FILE.380] [--write-all | --identify]
 #include "emulator/VirtualRadio.h"
 #include "files/CloneFile.h"
 #include "ui/AppState.h"
@@ -110,6 +115,14 @@ pid_t StartRadioProcess(const tq::Image& image, const std::string& linkPath, std
 
 int main(int argc, char* argv[]) {
     tq::Image radioImage = tq::ui::DemoImage();
+    enum class Run { ReadMemory, WriteAll, Identify } run = Run::ReadMemory;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--write-all") {
+            run = Run::WriteAll;
+        } else if (std::string(argv[i]) == "--identify") {
+            run = Run::Identify;
+        }
+    }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--image") {
             radioImage = tq::StartUpImage();
@@ -134,6 +147,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // A write leaves a backup: in the run's own folder.
+    qputenv("TQ380_BACKUP_DIR", QDir(folder.path()).filePath("backups").toLocal8Bit());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -168,18 +183,31 @@ int main(int argc, char* argv[]) {
 
     QElapsedTimer wall;
     double cpuStart = 0;
-    QObject::connect(commands, &tq::ui::RadioCommands::transferEnded, &app, [&] { app.quit(); });
+    int ends = 0;
+    const int endsDue = run == Run::WriteAll ? 2 : 1;
+    QObject::connect(commands, &tq::ui::RadioCommands::transferEnded, &app, [&] {
+        if (++ends == endsDue) {
+            app.quit();
+        }
+    });
     QTimer::singleShot(0, [&] {
         wall.start();
         cpuStart = CpuSeconds();
         due = steady_clock::now() + milliseconds(10);
         tick.start(10);
-        // The page's own button, as a user clicks it. (The page has no meta
-        // object of its own, so findChild cannot tell it from other widgets.)
-        for (QPushButton* button : window.findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("Read Memory")) {
-                button->click();
-                break;
+        if (run == Run::WriteAll) {
+            commands->mnuWrAll_Click();
+        } else if (run == Run::Identify) {
+            commands->cmdAuto_Click();
+        } else {
+            // The page's own button, as a user clicks it. (The page has no
+            // meta object of its own, so findChild cannot tell it from other
+            // widgets.)
+            for (QPushButton* button : window.findChildren<QPushButton*>()) {
+                if (button->text() == QStringLiteral("Read Memory")) {
+                    button->click();
+                    break;
+                }
             }
         }
     });
@@ -191,7 +219,10 @@ int main(int argc, char* argv[]) {
     close(stopRadio);
     waitpid(radioPid, nullptr, 0);
 
-    std::printf("Read Memory at 9600 bit/s: %.2f s wall, %zu ticks of 10 ms\n", wallSeconds,
+    const char* what = run == Run::WriteAll   ? "Write ALL"
+                       : run == Run::Identify ? "Auto Select"
+                                              : "Read Memory";
+    std::printf("%s at 9600 bit/s: %.2f s wall, %zu ticks of 10 ms\n", what, wallSeconds,
                 delaysMs.size());
     std::printf("tick delay: p50 %.2f ms, p99 %.2f ms, max %.2f ms (goal p99 < 20 ms)\n",
                 Percentile(delaysMs, 0.50), Percentile(delaysMs, 0.99),

@@ -8,6 +8,7 @@ namespace {
 
 const QString kRecentFiles = QStringLiteral("Settings/RecentFiles");
 const QString kLastFolder = QStringLiteral("Settings/LastFolder");
+const QString kVerifyAfterWrite = QStringLiteral("Settings/VerifyAfterWrite");
 
 } // namespace
 
@@ -45,6 +46,16 @@ QString ReadLastFolder(const QString& settingsFile) {
 void WriteLastFolder(const QString& settingsFile, const QString& folder) {
     const std::unique_ptr<QSettings> settings = OpenUserSettings(settingsFile);
     settings->setValue(kLastFolder, folder);
+    settings->sync();
+}
+
+bool ReadVerifyAfterWrite(const QString& settingsFile) {
+    return OpenUserSettings(settingsFile)->value(kVerifyAfterWrite, false).toBool();
+}
+
+void WriteVerifyAfterWrite(const QString& settingsFile, bool on) {
+    const std::unique_ptr<QSettings> settings = OpenUserSettings(settingsFile);
+    settings->setValue(kVerifyAfterWrite, on);
     settings->sync();
 }
 

@@ -1,6 +1,6 @@
 // What the desktop program keeps between runs in the user's settings store,
 // section "Settings": besides the window placement, the files opened or saved
-// last and the folder the file dialogs start in.
+// last, the folder the file dialogs start in and whether writes are verified.
 #pragma once
 
 #include <QSettings>
@@ -26,5 +26,9 @@ QStringList WithRecentFile(QStringList files, const QString& path);
 // Empty when nothing was stored yet.
 QString ReadLastFolder(const QString& settingsFile);
 void WriteLastFolder(const QString& settingsFile, const QString& folder);
+
+// Tool > Verify after Write; off until the user turns it on.
+bool ReadVerifyAfterWrite(const QString& settingsFile);
+void WriteVerifyAfterWrite(const QString& settingsFile, bool on);
 
 } // namespace tq::ui

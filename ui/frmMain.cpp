@@ -16,6 +16,7 @@
 #include "ui/SettingsPage2.h"
 #include "ui/StatusPanels.h"
 #include "ui/Twips.h"
+#include "ui/UserSettings.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -83,6 +85,10 @@ VfoGridView& frmMain::MSFlexGrid2() {
 void frmMain::LoadBeforeHold() {
     LoadResStrings(*this, *tbToolBar, strings_);
     RebuildRecentMenu();
+    {
+        const QSignalBlocker quiet(mnuToolsVerify);
+        mnuToolsVerify->setChecked(ReadVerifyAfterWrite(state_.placementFile));
+    }
     NameControls(*this);
     resize(TwipsToPixels(*this, kWindowWidthTwips), TwipsToPixels(*this, kWindowHeightTwips));
     SetUpGrids(MSFlexGrid1(), MSFlexGrid2());
@@ -135,7 +141,8 @@ void frmMain::LockEditing(bool locked) {
         beforeRead_ = {};
     }
     editingLocked_ = locked;
-    for (QAction* command : {mnuFileNew, mnuFileOpen, mnuFileImportCsv, tbNew_, tbOpen_}) {
+    for (QAction* command :
+         {mnuFileNew, mnuFileOpen, mnuFileImportCsv, mnuFileBackups, tbNew_, tbOpen_}) {
         command->setEnabled(!locked);
     }
     RebuildRecentMenu();

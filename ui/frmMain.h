@@ -84,6 +84,9 @@ public:
     // Imports the channel list at path through the import report; a drop of
     // a .csv file comes here too.
     void ImportCsvFile(const QString& path);
+    // File > Backups: the backups folder listed; the chosen backup opens as
+    // Open does, save prompt first (frmMainBackups.cpp).
+    void mnuFileBackups_Click();
     // File > Recent Files: opens path as Open does, save prompt first; a file
     // that is no longer there is taken off the list (frmMainRecent.cpp).
     void OpenRecentFile(const QString& path);
@@ -121,7 +124,9 @@ public:
     void EnableTransferButtons(std::initializer_list<TransferButton> buttons, bool enabled);
     // Every radio button, in TransferButton's order.
     void EnableTransferButtons(bool enabled);
-    // The Tool menu's Read, Write and COM port items.
+    // Tool > Verify after Write, kept in the user's settings.
+    bool VerifyAfterWrite() const;
+    // The Tool menu's Read, Write, Compare and COM port items.
     void EnableRadioMenus(bool enabled);
     // The progress bar appears with its maximum (first set back to 0 when
     // fromZero); then follows the value; hidden; set back to 0.
@@ -165,6 +170,7 @@ signals:
     void toolReadRequested(tq::ui::RadioScope scope);
     void toolWriteRequested(tq::ui::RadioScope scope);
     void comPortSetupRequested(); // mnuToolsOptions
+    void compareRequested();      // mnuToolsCompare
     void writeChangesRequested(); // mnuWrChanges, cmbTxChanges
 
     // Hooks for channel editing: a double click on a grid row, or Edit >
@@ -242,6 +248,7 @@ private:
     QAction* mnuFileImportCsv = nullptr;
     QAction* mnuFileExportCsv = nullptr;
     QMenu* mnuFileRecent = nullptr; // one item per recent file, "&1 path" and on
+    QAction* mnuFileBackups = nullptr;
     QAction* mnuFileExit = nullptr;
     QAction* mnuEditUndo = nullptr; // "Modify"
     QAction* mnuEditBulk = nullptr; // "Modify Selected..."
@@ -271,6 +278,8 @@ private:
     QAction* mnuWrMem = nullptr;
     QAction* mnuWrAll = nullptr;
     QAction* mnuWrChanges = nullptr;
+    QAction* mnuToolsVerify = nullptr; // "Verify after Write", checkable
+    QAction* mnuToolsCompare = nullptr;
     QAction* mnuToolsOptions = nullptr;
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;

@@ -6,6 +6,7 @@
 #include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
+#include "ui/UserSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +45,7 @@ void frmMain::BuildMenus() {
     mnuFileExportCsv = AddItem(mnuFile, "1041");
     mnuFile->addSeparator();
     mnuFileRecent = mnuFile->addMenu(QStringLiteral("1042"));
+    mnuFileBackups = AddItem(mnuFile, "1070");
     mnuFile->addSeparator();
     mnuFileExit = AddItem(mnuFile, "1007");
 
@@ -69,6 +71,9 @@ void frmMain::BuildMenus() {
     mnuWrMem = AddItem(mnuWr, "1206");
     mnuWrAll = AddItem(mnuWr, "1207");
     mnuWrChanges = AddItem(mnuWr, "1208");
+    mnuToolsCompare = AddItem(mnuTools, "1072");
+    mnuToolsVerify = AddItem(mnuTools, "1071");
+    mnuToolsVerify->setCheckable(true);
     mnuToolsOptions = AddItem(mnuTools, "1013");
 
     QMenu* mnuHelp = menuBar()->addMenu(QStringLiteral("1014"));
@@ -83,6 +88,7 @@ void frmMain::BuildMenus() {
     connect(mnuFileSaveAs, &QAction::triggered, this, &frmMain::mnuFileSaveAs_Click);
     connect(mnuFileImportCsv, &QAction::triggered, this, &frmMain::mnuFileImportCsv_Click);
     connect(mnuFileExportCsv, &QAction::triggered, this, &frmMain::mnuFileExportCsv_Click);
+    connect(mnuFileBackups, &QAction::triggered, this, &frmMain::mnuFileBackups_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
@@ -190,6 +196,9 @@ void frmMain::ConnectHooks() {
     connect(mnuWrChanges, &QAction::triggered, this, &frmMain::writeChangesRequested);
     connect(memory.cmbTxChanges, &QPushButton::clicked, this, &frmMain::writeChangesRequested);
     connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::comPortSetupRequested);
+    connect(mnuToolsCompare, &QAction::triggered, this, &frmMain::compareRequested);
+    connect(mnuToolsVerify, &QAction::toggled, this,
+            [this](bool on) { WriteVerifyAfterWrite(state_.placementFile, on); });
 
     // A double click on a cell edits its row; one on a heading (a column
     // header or a row label) edits the current row.

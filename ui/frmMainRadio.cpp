@@ -60,9 +60,13 @@ void frmMain::EnableTransferButtons(bool enabled) {
 
 void frmMain::EnableRadioMenus(bool enabled) {
     for (QAction* item : {mnuReSet, mnuReMem, mnuReAll, mnuWrSet, mnuWrMem, mnuWrAll, mnuWrChanges,
-                          mnuToolsOptions}) {
+                          mnuToolsCompare, mnuToolsOptions}) {
         item->setEnabled(enabled);
     }
+}
+
+bool frmMain::VerifyAfterWrite() const {
+    return mnuToolsVerify->isChecked();
 }
 
 void frmMain::ShowProgress(int maximum, bool fromZero) {

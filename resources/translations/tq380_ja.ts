@@ -559,6 +559,49 @@
         <source>Block %1 (%2) was sent %3, read back %4.</source>
         <translation>ブロック %1 (%2) は %3 を送りましたが、%4 が読み戻されました。</translation>
     </message>
+    <message>
+        <source>%1 with image kind %2</source>
+        <translation>%1 (イメージ種別 %2)</translation>
+    </message>
+    <message>
+        <source>The radio is a %1; the image is for a %2. Its channels may lie outside the radio&apos;s band.</source>
+        <translation>無線機は %1、イメージは %2 用です。チャンネルが無線機のバンド外になることがあります。</translation>
+    </message>
+    <message>
+        <source>Model Mismatch</source>
+        <translation>機種の不一致</translation>
+    </message>
+    <message>
+        <source>The radio is not the model of this image. Write to it anyway?</source>
+        <translation>無線機がこのイメージの機種ではありません。このまま書き込みますか?</translation>
+    </message>
+    <message>
+        <source>No backup saved: %1</source>
+        <translation>バックアップを保存できませんでした: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::RadioWorker</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>Dialer memory M%1</source>
+        <translation>ダイヤラーメモリー M%1</translation>
+    </message>
+    <message>
+        <source>%1 row</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>%1 (block %2): sent %3, read back %4</source>
+        <translation>%1 (ブロック %2): 書き込み %3、読み戻し %4</translation>
+    </message>
 </context>
 <context>
     <name>tq::ui::SettingsPage1</name>
@@ -592,6 +635,65 @@
     <message>
         <source>Auto Dialer</source>
         <translation>オートダイヤラー</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgBackups</name>
+    <message>
+        <source>Settings read</source>
+        <translation>設定の読み出し</translation>
+    </message>
+    <message>
+        <source>Memory read</source>
+        <translation>メモリーの読み出し</translation>
+    </message>
+    <message>
+        <source>All read</source>
+        <translation>すべての読み出し</translation>
+    </message>
+    <message>
+        <source>Settings written</source>
+        <translation>設定の書き込み</translation>
+    </message>
+    <message>
+        <source>Memory written</source>
+        <translation>メモリーの書き込み</translation>
+    </message>
+    <message>
+        <source>All written</source>
+        <translation>すべての書き込み</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>バックアップ</translation>
+    </message>
+    <message>
+        <source>No backups yet in %1. Every read from the radio and every write to it leaves one here.</source>
+        <translation>%1 にはまだバックアップがありません。無線機からの読み出しと無線機への書き込みのたびに、ここへ保存されます。</translation>
+    </message>
+    <message>
+        <source>Backups in %1, newest first:</source>
+        <translation>%1 のバックアップ (新しい順):</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>機種</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Channels in use</source>
+        <translation>使用チャンネル数</translation>
+    </message>
+    <message>
+        <source>(does not open)</source>
+        <translation>(開けません)</translation>
     </message>
 </context>
 <context>
@@ -682,6 +784,97 @@
     <message>
         <source>This run uses %1; the port chosen here applies from the next start.</source>
         <translation>今回は %1 を使います。ここで選んだポートは次回の起動から使われます。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgCompare</name>
+    <message>
+        <source>(empty)</source>
+        <translation>(空)</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Dialer</source>
+        <translation>ダイヤラー</translation>
+    </message>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>No differences</source>
+        <translation>相違はありません</translation>
+    </message>
+    <message>
+        <source>%1 setting</source>
+        <translation>設定 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 settings</source>
+        <translation>設定 %1 件</translation>
+    </message>
+    <message>
+        <source>%1 dialer memory</source>
+        <translation>ダイヤラーメモリー %1 件</translation>
+    </message>
+    <message>
+        <source>%1 dialer memories</source>
+        <translation>ダイヤラーメモリー %1 件</translation>
+    </message>
+    <message>
+        <source>%1 VFO / Call row</source>
+        <translation>VFO / コール %1 行</translation>
+    </message>
+    <message>
+        <source>%1 VFO / Call rows</source>
+        <translation>VFO / コール %1 行</translation>
+    </message>
+    <message>
+        <source>%1 channel</source>
+        <translation>チャンネル %1 件</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>チャンネル %1 件</translation>
+    </message>
+    <message>
+        <source>%1 difference: %2</source>
+        <translation>相違 %1 件: %2</translation>
+    </message>
+    <message>
+        <source>%1 differences: %2</source>
+        <translation>相違 %1 件: %2</translation>
+    </message>
+    <message>
+        <source>Compare with Radio</source>
+        <translation>無線機と比較</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>項目</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>無線機</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>相違</translation>
+    </message>
+    <message>
+        <source>The Repeater-access row (RPT) is never read from the radio, so it is not compared.</source>
+        <translation>レピーターアクセス行 (RPT) は無線機から読み出さないため、比較しません。</translation>
     </message>
 </context>
 <context>

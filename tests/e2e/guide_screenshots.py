@@ -77,6 +77,15 @@ def demo_session(camera):
     camera.click(dialog, width - rw.OK_FROM_BOTTOM_RIGHT[0], height - rw.OK_FROM_BOTTOM_RIGHT[1])
     camera.wait_window_gone(rw.EDIT_TITLE)
 
+    # What a write would change: channel 5, edited above.
+    camera.keys(main, "alt+t", "p")
+    compare = camera.wait_window("Compare with Radio", timeout=rw.TRANSFER_TIMEOUT)
+    time.sleep(0.5)
+    camera.shoot("compare", compare)
+    camera.xdotool("windowfocus", "--sync", compare)
+    camera.xdotool("key", "Escape")
+    camera.wait_window_gone("Compare with Radio")
+
     camera.keys(main, "alt+t", "w")
     time.sleep(0.5)
     camera.shoot("write-menu")

@@ -69,6 +69,8 @@ class Session:
         self.xvfb = None
         self.app = None
         self.log_path = os.path.join(folder, "tq380.log")
+        self.emulator = None
+        self.dump = None
 
     # -- the display ------------------------------------------------------
 
@@ -176,7 +178,7 @@ class Session:
 
     # -- the session ------------------------------------------------------
 
-    def start_program(self, args=("--demo",)):
+    def start_program(self, args=("--demo",), title=MAIN_TITLE):
         """Starts tq380 --lang en with args."""
         # A copy of its own, so that the port file it writes beside itself on
         # closing lands in the temporary folder.
@@ -188,7 +190,7 @@ class Session:
                                         env=self.env, cwd=self.folder, stdout=log,
                                         stderr=subprocess.STDOUT)
         # The splash goes after the two-second start-up hold.
-        return self.wait_window(MAIN_TITLE)
+        return self.wait_window(title)
 
     def read_all(self, main):
         # A key that reached the window before its menu was up is tried once
@@ -265,6 +267,39 @@ class Session:
         if status != 0:
             raise Failure(f"tq380 ended with status {status}")
 
+    def write_all_to_other_model(self, path):
+        """Write ALL of the saved T image to a virtual TQ-380 E, answering the
+        model check's question Yes; the radio ends up holding the image."""
+        self.app = None  # the first run ended with File > Exit
+        link = os.path.join(self.folder, "radio-e")
+        self.dump = os.path.join(self.folder, "radio-e.380")
+        self.emulator = subprocess.Popen(
+            [self.ctl, "emulate", "--link", link, "--model", "E", "--dump", self.dump],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.retry("the virtual radio to start", lambda: os.path.exists(link))
+        main = self.start_program(("--port", link, path),
+                                  title=f"{MAIN_TITLE} - {os.path.basename(path)}")
+        self.keys(main, "alt+t", "w", "a")
+        box = self.wait_window("Model Mismatch")
+        if self.ended_dialogues() != 1:
+            raise Failure("the question came before the identification had ended")
+        self.xdotool("windowfocus", "--sync", box)
+        time.sleep(0.3)
+        self.xdotool("key", "alt+y")
+        # The identification, then Write Settings and Write Memory.
+        self.retry("Write ALL to end", lambda: self.ended_dialogues() >= 3 or self.error_box(),
+                   timeout=TRANSFER_TIMEOUT, interval=0.5)
+        if self.error_box():
+            raise Failure("an ERROR box came up during Write ALL")
+        backups = os.path.join(self.folder, "home", ".local", "share", "tq380", "backups")
+        written = [name for name in os.listdir(backups) if name.endswith("_written-all.380")]
+        if len(written) != 1:
+            raise Failure(f"one written-all backup expected in {sorted(os.listdir(backups))}")
+        self.quit(main)
+        self.emulator.terminate()
+        self.emulator.wait(timeout=WINDOW_TIMEOUT)
+        self.emulator = None
+
     def check_file(self, path):
         shown = self.run([self.ctl, "show", "--json", path])
         channels = json.loads(shown.stdout)["channels"]
@@ -300,7 +335,7 @@ class Session:
         return path if shot.returncode == 0 else None
 
     def stop(self):
-        for process in (self.app, self.xvfb):
+        for process in (self.app, self.emulator, self.xvfb):
             if process is not None and process.poll() is None:
                 process.terminate()
                 try:
@@ -337,6 +372,9 @@ def main():
             ("File > Save As", lambda: session.save_as(main_window, saved)),
             ("File > Exit", lambda: session.quit(main_window)),
             ("the saved file", lambda: session.check_file(saved)),
+            ("Tool > Write > ALL to a TQ-380 E, model check answered Yes",
+             lambda: session.write_all_to_other_model(saved)),
+            ("the radio written", lambda: session.check_file(session.dump)),
         ]
         for name, step in steps:
             print(f"-- {name}", flush=True)

@@ -40,24 +40,24 @@ TEST_F(ToolMenu, EachItemBringsItsPageToTheFrontBeforeTheTransfer) {
     }
 }
 
-TEST_F(ToolMenu, WriteAllWithNoRadioShowsCommunicationErrorTwice) {
+TEST_F(ToolMenu, WriteAllWithNoRadioEndsAtTheModelCheck) {
     SilentLine line;
     ASSERT_FALSE(line.Device().empty());
     device = QString::fromStdString(line.Device());
     Attach();
-    std::vector<int> tabsAtEnd;
-    QObject::connect(commands, &RadioCommands::transferEnded, [&] {
-        tabsAtEnd.push_back(WindowWidgets(*window).TabStrip1->currentIndex());
-    });
     WindowWidgets(*window).mnuWrAll->trigger();
     QSignalSpy ended(commands, &RadioCommands::transferEnded);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 2; }, 10000));
-
-    EXPECT_EQ(prompts.Texts(), (QStringList{QStringLiteral("Communication Error"),
-                                            QStringLiteral("Communication Error")}));
-    // The memory half switched to its page once the settings half had ended.
-    EXPECT_EQ(tabsAtEnd, (std::vector<int>{0, 2}));
+    ASSERT_TRUE(ended.wait(10000));
+    // The identification before both halves failed: one box, as Auto Select
+    // gives, and the memory half never starts.
+    QTest::qWait(300);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("Communication Error")});
+    EXPECT_EQ(WindowWidgets(*window).TabStrip1->currentIndex(), 0);
     EXPECT_FALSE(commands->Busy());
+    for (QPushButton* button : TransferButtons()) {
+        EXPECT_TRUE(OwnEnabled(button)) << button->text().toStdString();
+    }
 }
 
 TEST_F(ToolMenu, ReadAllRunsTwoCompleteDialogues) {

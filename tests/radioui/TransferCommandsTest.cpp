@@ -255,7 +255,10 @@ TEST_F(TransferCommands, ClosingDuringAWriteLetsItFinishFirst) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }));
 
     const auto lines = RadioCommandLines();
-    ASSERT_EQ(lines.size(), 19u); // identify, 17 writes, end
+    // The model check (identify, read 0x0000, end), then the write
+    // (identify, 17 writes, end).
+    ASSERT_EQ(lines.size(), 3u + 19u);
+    EXPECT_EQ(lines[3], "TQ380");
     EXPECT_EQ(lines.back(), "AL~E");
     for (const MessageRequest& shown : prompts.shown) {
         EXPECT_NE(shown.title.toStdString(), "ERROR");

@@ -5,6 +5,7 @@
 
 #include "codec/MemCodec.h"
 #include "files/Backups.h"
+#include "files/CloneFile.h"
 #include "link/Protocol.h"
 #include "ui/StatusPanels.h"
 
@@ -92,6 +93,16 @@ protected:
         return {lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end()};
     }
     QString StatusText() const { return WindowWidgets(*window).sbStatusBar->textPanel->text(); }
+    // The written-all backups, as every write leaves one of what it sends.
+    std::vector<BackupEntry> WrittenBackups() const {
+        std::vector<BackupEntry> written;
+        for (const BackupEntry& entry : ListBackups(backups.path().toStdString())) {
+            if (entry.what == BackupWhat::WrittenAll) {
+                written.push_back(entry);
+            }
+        }
+        return written;
+    }
 
     QTemporaryDir backups;
 
@@ -109,6 +120,11 @@ TEST_F(WriteChanges, AfterReadAllSendsOnlyTheEditedChannelAndTheRadioMatchesTheI
     EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(", ").toStdString();
     EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(image()).bytes);
     EXPECT_EQ(StatusText(), "Write Changes: 2 blocks written and read back as sent.");
+    const std::vector<BackupEntry> written = WrittenBackups();
+    ASSERT_EQ(written.size(), 1u);
+    Image saved;
+    ASSERT_EQ(ReadCloneFile(saved, written[0].path, OpenMode::StartUp), FileResult::Ok);
+    EXPECT_EQ(MakeMemData1(saved, 12), MakeMemData1(image(), 12)); // what was sent
     // Editing stayed free; every command is back.
     EXPECT_FALSE(window->EditingLocked());
     EXPECT_TRUE(WindowWidgets(*window).mnuWrChanges->isEnabled());
@@ -117,6 +133,7 @@ TEST_F(WriteChanges, AfterReadAllSendsOnlyTheEditedChannelAndTheRadioMatchesTheI
     // What was written is the base now.
     EXPECT_EQ(PressWriteChanges(), kModelCheck);
     EXPECT_EQ(prompts.Texts(), QStringList{"Nothing to write"});
+    EXPECT_EQ(WrittenBackups().size(), 1u); // nothing sent, no backup
 }
 
 TEST_F(WriteChanges, WhileItRunsOtherTransfersAreOffAndEditingIsFree) {
@@ -257,6 +274,7 @@ TEST_F(WriteChanges, ARadioOfAnotherModelIsRefused) {
     Rename(image(), 12, "EDITED");
     EXPECT_EQ(PressWriteChanges(), kModelCheck);
     ASSERT_EQ(prompts.Texts(), QStringList{"Model Mismatch"});
+    EXPECT_TRUE(WrittenBackups().empty());
     EXPECT_EQ(radio->Memory().BlockDigits(LineOne(12)), MakeMemData1(FullImage(), 12));
 }
 

@@ -1,6 +1,7 @@
 // The main of every widget test binary: one application object for the whole
 // run, on the offscreen platform unless another is asked for.
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
     }
     defaultHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication app(argc, argv);
+    // The window's reads and writes leave backups; they go to a folder of
+    // the run's own, never into the user's.
+    QTemporaryDir backups;
+    if (qEnvironmentVariableIsEmpty("TQ380_BACKUP_DIR")) {
+        qputenv("TQ380_BACKUP_DIR", backups.path().toLocal8Bit());
+    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -15,13 +15,14 @@ struct WindowWidgets {
           mnuFileNew(window.mnuFileNew), mnuFileOpen(window.mnuFileOpen),
           mnuFileSave(window.mnuFileSave), mnuFileSaveAs(window.mnuFileSaveAs),
           mnuFileImportCsv(window.mnuFileImportCsv), mnuFileExportCsv(window.mnuFileExportCsv),
-          mnuFileRecent(window.mnuFileRecent), mnuFileExit(window.mnuFileExit),
-          mnuEditUndo(window.mnuEditUndo), mnuViewToolbar(window.mnuViewToolbar),
-          mnuStatusBar(window.mnuStatusBar), mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem),
-          mnuReAll(window.mnuReAll), mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem),
-          mnuWrAll(window.mnuWrAll), mnuWrChanges(window.mnuWrChanges),
-          mnuToolsOptions(window.mnuToolsOptions), mnuHelpGuide(window.mnuHelpGuide),
-          mnuHelpAbout(window.mnuHelpAbout) {}
+          mnuFileRecent(window.mnuFileRecent), mnuFileBackups(window.mnuFileBackups),
+          mnuFileExit(window.mnuFileExit), mnuEditUndo(window.mnuEditUndo),
+          mnuViewToolbar(window.mnuViewToolbar), mnuStatusBar(window.mnuStatusBar),
+          mnuReSet(window.mnuReSet), mnuReMem(window.mnuReMem), mnuReAll(window.mnuReAll),
+          mnuWrSet(window.mnuWrSet), mnuWrMem(window.mnuWrMem), mnuWrAll(window.mnuWrAll),
+          mnuWrChanges(window.mnuWrChanges), mnuToolsVerify(window.mnuToolsVerify),
+          mnuToolsCompare(window.mnuToolsCompare), mnuToolsOptions(window.mnuToolsOptions),
+          mnuHelpGuide(window.mnuHelpGuide), mnuHelpAbout(window.mnuHelpAbout) {}
 
     QTabWidget* TabStrip1;
     SettingsPage1* Frame1Settings1;
@@ -36,6 +37,7 @@ struct WindowWidgets {
     QAction* mnuFileImportCsv;
     QAction* mnuFileExportCsv;
     QMenu* mnuFileRecent;
+    QAction* mnuFileBackups;
     QAction* mnuFileExit;
     QAction* mnuEditUndo;
     QAction* mnuViewToolbar;
@@ -47,6 +49,8 @@ struct WindowWidgets {
     QAction* mnuWrMem;
     QAction* mnuWrAll;
     QAction* mnuWrChanges;
+    QAction* mnuToolsVerify;
+    QAction* mnuToolsCompare;
     QAction* mnuToolsOptions;
     QAction* mnuHelpGuide;
     QAction* mnuHelpAbout;

@@ -61,6 +61,7 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         {"File(&F)/Export CSV(&E)...", "ﾌｧｲﾙ(&F)/CSV ｴｸｽﾎﾟｰﾄ(&E)..."},
         {"File(&F)/-", "ﾌｧｲﾙ(&F)/-"},
         {"File(&F)/Recent Files(&R)", "ﾌｧｲﾙ(&F)/最近使ったﾌｧｲﾙ(&R)"},
+        {"File(&F)/Backups(&B)...", "ﾌｧｲﾙ(&F)/ﾊﾞｯｸｱｯﾌﾟ(&B)..."},
         {"File(&F)/-", "ﾌｧｲﾙ(&F)/-"},
         {"File(&F)/Exit(&X)...", "ﾌｧｲﾙ(&F)/終了(&X)"},
         {"Edit(&E)", "編集(&E)"},
@@ -100,6 +101,8 @@ TEST_F(CaptionsTest, EveryMenuItemInBothLanguages) {
         {"Tool(&T)/Write(&W)/Memory(&M)", "ﾂｰﾙ(&T)/書き込み(&W)/メモリー(&M)"},
         {"Tool(&T)/Write(&W)/ALL(&A)", "ﾂｰﾙ(&T)/書き込み(&W)/すべて(&A)"},
         {"Tool(&T)/Write(&W)/Changes(&C)", "ﾂｰﾙ(&T)/書き込み(&W)/変更分(&C)"},
+        {"Tool(&T)/Compare with Radio(&P)...", "ﾂｰﾙ(&T)/無線機と比較(&P)..."},
+        {"Tool(&T)/Verify after Write(&V)", "ﾂｰﾙ(&T)/書き込み後に照合(&V)"},
         {"Tool(&T)/COM Port Setup(&C)", "ﾂｰﾙ(&T)/COM ポートセットアップ(&C)"},
         {"Help(&H)", "ﾍﾙﾌﾟ(&H)"},
         {"Help(&H)/User Guide(&U)", "ﾍﾙﾌﾟ(&H)/ユーザーガイド(&U)"},
@@ -159,6 +162,9 @@ TEST_F(CaptionsTest, EnglishCaptions) {
     EXPECT_EQ(WindowWidgets(window).mnuWrAll->text(), "ALL(&A)");
     EXPECT_EQ(WindowWidgets(window).mnuToolsOptions->text(), "COM Port Setup(&C)");
     EXPECT_EQ(WindowWidgets(window).mnuFileNew->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    // A setting of the user's, off until turned on.
+    EXPECT_TRUE(WindowWidgets(window).mnuToolsVerify->isCheckable());
+    EXPECT_FALSE(WindowWidgets(window).mnuToolsVerify->isChecked());
 }
 
 TEST_F(CaptionsTest, JapaneseCaptions) {

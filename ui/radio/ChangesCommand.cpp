@@ -20,6 +20,7 @@ std::optional<RadioPart> PartOf(RadioJobKind kind) {
     case RadioJobKind::WriteMemory:
         return RadioPart::Memory;
     case RadioJobKind::Identify:
+    case RadioJobKind::Compare:
     case RadioJobKind::WriteChanges:
         break;
     }
@@ -60,7 +61,9 @@ void RadioCommands::mnuWrChanges_Click() {
     using enum TransferButton;
     window_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
     base_ = base->image;
-    Start(RadioJobKind::WriteChanges, base_);
+    // Its own model check refuses another radio; the backup is of the image
+    // whole, as Write ALL leaves one.
+    Start(RadioJobKind::WriteChanges, {.backup = BackupWhat::WrittenAll}, base_);
 }
 
 void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
@@ -73,10 +76,12 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
         return;
     }
     const std::optional<RadioPart> part = PartOf(end.kind);
-    if (!part) {
+    if (!part || end.modelMismatch) { // the model check stopped the write: nothing sent
         return;
     }
-    const bool success = end.outcome == link::Outcome::Success && !end.cancelled;
+    // A block read back otherwise leaves the radio holding something unknown.
+    const bool success =
+        end.outcome == link::Outcome::Success && !end.cancelled && !end.verifyFailed;
     if (IsFullWrite(end.kind)) {
         if (success) {
             known_.Remember(*part, sent_);
@@ -108,11 +113,11 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
     }
     window_.HideProgress();
     ComEnd(nullptr);
-    if (!end.modelMismatch.isEmpty()) {
+    if (!end.changesModelMismatch.isEmpty()) {
         window_.prompts().ShowMessage(
             &window_, {tr("Write Changes"), QStringLiteral("Model Mismatch"), QMessageBox::Warning,
                        QMessageBox::Ok, QMessageBox::Ok,
-                       end.modelMismatch + QLatin1Char('\n') +
+                       end.changesModelMismatch + QLatin1Char('\n') +
                            tr("What the window knows of the radio is for the image's model, so "
                               "the changes cannot be told; nothing was written.")});
         return;

@@ -37,6 +37,8 @@ const char* JobName(RadioJobKind kind) {
         return "Write Settings";
     case RadioJobKind::Identify:
         return "Auto Select";
+    case RadioJobKind::Compare:
+        return "Compare with Radio";
     case RadioJobKind::WriteChanges:
         return "Write Changes";
     }
@@ -110,8 +112,9 @@ std::string RadioCommands::Device() const {
     return link::DeviceForPortNumber(window_.state().CommPort);
 }
 
-void RadioCommands::Start(RadioJobKind kind, Image base) {
+void RadioCommands::Start(RadioJobKind kind, JobSteps steps, Image base) {
     running_ = kind;
+    steps_ = steps;
     progressShown_ = false;
     EnableOtherCommands(false);
     // What a read brings would land on top of edits made meanwhile, or in an
@@ -120,7 +123,14 @@ void RadioCommands::Start(RadioJobKind kind, Image base) {
         window_.LockEditing(true);
     }
     sent_ = window_.image();
-    RadioJob job{kind, sent_, Device(), std::move(base)};
+    RadioJob job;
+    job.kind = kind;
+    job.image = sent_;
+    job.device = Device();
+    job.identifyFirst = steps.identifyFirst;
+    job.backup = steps.backup;
+    job.verify = steps.verify;
+    job.base = std::move(base);
     qCDebug(lcRadio) << JobName(kind) << "on" << job.device.c_str();
     CallOn(
         worker_,
@@ -157,7 +167,7 @@ void RadioCommands::cmbTxData_Click() {
     }
     window_.EnableTransferButtons({TransferButton::ReadMemory, TransferButton::WriteMemory}, false);
     // The hourglass and the progress bar come once the port is open.
-    Start(RadioJobKind::WriteMemory);
+    Start(RadioJobKind::WriteMemory, WriteSteps(BackupWhat::WrittenMemory));
 }
 
 void RadioCommands::cmbRxData1_Click() {
@@ -179,7 +189,8 @@ void RadioCommands::cmbTxData1_Click() {
     using enum TransferButton;
     window_.EnableTransferButtons({WriteSettings1, ReadSettings1, WriteSettings2, ReadSettings2},
                                   false);
-    Start(RadioJobKind::WriteSettings);
+    Start(RadioJobKind::WriteSettings,
+          WriteSteps(allHalf_ == 1 ? BackupWhat::WrittenAll : BackupWhat::WrittenSettings));
 }
 
 void RadioCommands::cmbRxData2_Click() {
@@ -244,13 +255,19 @@ void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     case RadioJobKind::Identify:
         window_.EnableTransferButtons({AutoSelect}, true);
         break;
+    case RadioJobKind::Compare:
+        break; // every button comes back with the other commands
     }
     RestorePointer();
 }
 
 void RadioCommands::OnJobEnded(RadioJobEnd end) {
     qCDebug(lcRadio).nospace() << JobName(end.kind) << " ended: " << EndText(end) << " "
-                               << end.portDetail;
+                               << end.portDetail << (end.modelMismatch ? " (model mismatch)" : "")
+                               << (end.verifyFailed ? " (verify error)" : "");
+    if (!end.cancelled && end.modelMismatch && WriteDespiteMismatch(end)) {
+        return; // the write runs now
+    }
     UpdateKnownImage(end);
     if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
         ChangesEnd(end);
@@ -263,6 +280,10 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
                 window_.HideProgress();
             }
             ComEnd(nullptr);
+            if (end.verifyFailed) {
+                window_.prompts().ShowMessage(
+                    &window_, ErrorMessage(QStringLiteral("Verify Error"), end.verifyDetail));
+            }
             if (end.kind == RadioJobKind::ReadMemory) {
                 window_.EnableTransferButtons(
                     {TransferButton::ReadMemory, TransferButton::WriteMemory}, true);
@@ -277,17 +298,30 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             break;
         case link::Outcome::PortNotOpened:
         case link::Outcome::RecordRejected:
-            ComEndForGroup(end.kind, end.portDetail);
+            // A failed model check ends as a failed Auto Select does.
+            ComEndForGroup(end.identifyFailed ? RadioJobKind::Identify : end.kind, end.portDetail);
             break;
         }
+    }
+    if (end.modelMismatch || end.identifyFailed || end.verifyFailed) {
+        then_ = nullptr; // nothing more of a Write ALL is sent
+    }
+    BackUpRead(end);
+    if (!end.backupError.isEmpty()) {
+        ReportBackupFailure(end.backupError);
     }
     running_.reset();
     EnableOtherCommands(true);
     window_.LockEditing(false);
+    if (end.kind == RadioJobKind::Compare && end.outcome == link::Outcome::Success &&
+        !end.cancelled && !closeRequested_) {
+        ShowComparison(end.image);
+    }
     emit transferEnded(end);
 
     if (closeRequested_) {
         then_ = nullptr;
+        allHalf_ = 0;
         closeRequested_ = false;
         // The close that waited for the transfer goes ahead now, from the
         // event loop; the save prompt sees everything the transfer brought.
@@ -300,6 +334,8 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
         std::function<void()> next = std::move(then_);
         then_ = nullptr;
         next();
+    } else {
+        allHalf_ = 0;
     }
 }
 

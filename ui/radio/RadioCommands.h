@@ -5,6 +5,7 @@
 // every command that would start another is disabled and refused.
 #pragma once
 
+#include "files/Backups.h"
 #include "ui/radio/DemoRadio.h"
 #include "ui/radio/KnownImage.h"
 #include "ui/radio/RadioJob.h"
@@ -32,6 +33,18 @@ struct RadioConnection {
     std::unique_ptr<DemoRadio> demo;
 };
 
+// The steps a job takes around its transfer (see RadioJob).
+struct JobSteps {
+    bool identifyFirst = false;
+    std::optional<BackupWhat> backup;
+    bool verify = false;
+};
+
+// The question before writing to a radio of another model or kind; No is
+// the default.
+struct MessageRequest;
+MessageRequest ModelMismatchQuestion(const Image& image, int radioVariant, bool radioKindA);
+
 class RadioCommands final : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +70,9 @@ public:
     // blocks that differ from what the radio is known to hold, then read back.
     void mnuWrChanges_Click();
     void mnuToolsOptions_Click();
+    // Tool > Compare with Radio: both read dialogues into a scratch image,
+    // then the differences from the window's image (RadioSafety.cpp).
+    void mnuToolsCompare_Click();
 
     bool Busy() const { return running_.has_value(); }
     // The device the next transfer opens.
@@ -77,7 +93,7 @@ private:
     void ConnectWindow();
     // False, doing nothing, while a transfer runs.
     bool CanStart() const;
-    void Start(RadioJobKind kind, Image base = {});
+    void Start(RadioJobKind kind, JobSteps steps = {}, Image base = {});
     void ShowHourglass();
     void RestorePointer();
     // The other radio commands while a transfer runs (one at a time).
@@ -94,6 +110,18 @@ private:
 
     void OnPortChosen(int number);
 
+    // The safety net around the transfers (RadioSafety.cpp).
+    // A write's steps: the model check and the backup unless this is the
+    // second half of Write ALL, the read-back when Verify after Write is on.
+    JobSteps WriteSteps(BackupWhat what) const;
+    // A write that found a radio of another model: true when the user chose
+    // to write anyway and the write has started again without the check.
+    bool WriteDespiteMismatch(const RadioJobEnd& end);
+    // The read's backup from the window's image, once the command's reads
+    // have ended; reports a failure in the status bar.
+    void BackUpRead(const RadioJobEnd& end);
+    void ReportBackupFailure(const QString& error);
+    void ShowComparison(const Image& radio);
     // What a transfer that ended tells of what the radio holds.
     void UpdateKnownImage(const RadioJobEnd& end);
     // The messages of a Write Changes that ended, then the window restored.
@@ -111,6 +139,11 @@ private:
     bool hourglass_ = false;
     // The memory half of an ALL command, run once the settings half ended.
     std::function<void()> then_;
+    // Which half of a Read ALL or Write ALL runs: 0 none, 1 settings, 2 memory.
+    int allHalf_ = 0;
+    // Read ALL: the settings half succeeded, so its part goes in the backup.
+    bool allSettingsRead_ = false;
+    JobSteps steps_; // of the job running
     bool closeRequested_ = false;
     dlgCOM* comDialog_ = nullptr;
 };

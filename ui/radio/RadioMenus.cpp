@@ -49,6 +49,7 @@ void RadioCommands::ConnectWindow() {
     });
     connect(&window_, &frmMain::writeChangesRequested, this, &RadioCommands::mnuWrChanges_Click);
     connect(&window_, &frmMain::comPortSetupRequested, this, &RadioCommands::mnuToolsOptions_Click);
+    connect(&window_, &frmMain::compareRequested, this, &RadioCommands::mnuToolsCompare_Click);
     window_.installEventFilter(this);
 }
 
@@ -80,8 +81,13 @@ void RadioCommands::mnuReAll_Click() {
     if (!CanStart()) {
         return;
     }
+    allHalf_ = 1;
+    allSettingsRead_ = false;
     mnuReSet_Click();
-    then_ = [this] { mnuReMem_Click(); };
+    then_ = [this] {
+        allHalf_ = 2;
+        mnuReMem_Click();
+    };
 }
 
 void RadioCommands::mnuWrSet_Click() {
@@ -104,8 +110,12 @@ void RadioCommands::mnuWrAll_Click() {
     if (!CanStart()) {
         return;
     }
+    allHalf_ = 1;
     mnuWrSet_Click();
-    then_ = [this] { mnuWrMem_Click(); };
+    then_ = [this] {
+        allHalf_ = 2;
+        mnuWrMem_Click();
+    };
 }
 
 dlgCOM& RadioCommands::ComDialog() {

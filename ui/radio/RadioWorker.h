@@ -6,6 +6,7 @@
 #pragma once
 
 #include "link/SerialPort.h"
+#include "link/Transfers.h"
 #include "ui/radio/InterruptiblePort.h"
 #include "ui/radio/RadioJob.h"
 #include "ui/radio/ThreadHandOff.h"
@@ -14,8 +15,13 @@
 #include <QString>
 #include <atomic>
 #include <memory>
+#include <vector>
 
 namespace tq::ui {
+
+// Where a block lies, as the window names it: "Channel 5", "Dialer memory
+// M3", "VFO row", "Settings".
+QString BlockPlace(int address);
 
 class RadioWorker final : public QObject {
     Q_OBJECT
@@ -48,7 +54,13 @@ signals:
 private:
     class Relay;
 
-    link::Outcome RunTransfer(RadioJob& job);
+    // The job's steps around its transfer: identify first, backup, verify.
+    link::Outcome RunJob(RadioJob& job, RadioJobEnd& end);
+    link::Outcome RunTransfer(link::RadioLink& link, RadioJob& job, Relay& relay);
+    link::Outcome ReadScratch(link::RadioLink& link, Image& image);
+    link::Outcome Verify(link::RadioLink& link, const std::vector<link::Block>& written,
+                         RadioJobEnd& end);
+    static void SaveBackup(const Image& image, BackupWhat what, RadioJobEnd& end);
     // Write Changes: the model check, then the changes write; what it found
     // goes into end.
     link::Outcome RunChanges(RadioJob& job, RadioJobEnd& end);
