@@ -1,6 +1,7 @@
-#include "core/SpreadsheetPaste.h"
+#include "files/SpreadsheetPaste.h"
 
 #include "core/ChannelMoves.h"
+#include "files/Csv.h"
 
 #include <algorithm>
 
@@ -52,29 +53,6 @@ std::string_view Trim(std::string_view text) {
 bool IsBlank(const TextRow& row) {
     return std::all_of(row.begin(), row.end(),
                        [](const std::string& cell) { return Trim(cell).empty(); });
-}
-
-std::string CsvLine(const TextRow& fields) {
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) {
-            line += ',';
-        }
-        const std::string& field = fields[i];
-        if (field.find_first_of(",\"\r\n") == std::string::npos) {
-            line += field;
-            continue;
-        }
-        line += '"';
-        for (const char c : field) {
-            if (c == '"') {
-                line += '"';
-            }
-            line += c;
-        }
-        line += '"';
-    }
-    return line + "\r\n";
 }
 
 bool IsHeader(const TextRow& row) {

@@ -2,7 +2,7 @@
 
 #include "codec/ChannelClipboard.h"
 #include "core/ChannelMoves.h"
-#include "core/SpreadsheetPaste.h"
+#include "files/SpreadsheetPaste.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // Spreadsheet text on the clipboard: splitting TAB-separated cells, and the
 // CSV a paste hands the channel importer.
-#include "core/SpreadsheetPaste.h"
+#include "files/SpreadsheetPaste.h"
 
 #include "core/ChannelMoves.h"
 
