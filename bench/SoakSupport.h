@@ -9,7 +9,9 @@
 #include "link/SerialPort.h"
 #include "link/Transfers.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +48,15 @@ Resources MeasureResources();
 // Resident memory may move this much between checkpoints (allocator pages).
 inline constexpr long kRssSlackKib = 4096;
 
+// How long the soak waits for a reply before it counts as missing. The
+// virtual radio on the same machine answers within a fraction of a
+// millisecond, so only a fault (a short reply, a silent radio) ever reaches
+// this; at the programs' two seconds those waits would take most of the run.
+inline constexpr auto kSoakReplyLimit = std::chrono::milliseconds(100);
+
 // The whole link as a program has it, but with the pauses between
-// exchanges skipped: the soak runs at full speed.
+// exchanges skipped and the reply time-out shortened: the soak runs at full
+// speed.
 class UnpacedPort final : public link::Port {
 public:
     explicit UnpacedPort(std::string device) : port_(std::move(device)) {}
@@ -57,7 +66,12 @@ public:
     bool Write(std::string_view data) override { return port_.Write(data); }
     bool ReadAvailable(std::string& received) override { return port_.ReadAvailable(received); }
     link::WaitResult WaitForData(link::Clock::time_point deadline, size_t wanted) override {
-        return port_.WaitForData(deadline, wanted);
+        // One exchange waits with one deadline, over several calls.
+        if (deadline != exchangeDeadline_) {
+            exchangeDeadline_ = deadline;
+            shortDeadline_ = std::min(deadline, link::Clock::now() + kSoakReplyLimit);
+        }
+        return port_.WaitForData(shortDeadline_, wanted);
     }
     void Pause(std::chrono::milliseconds) override {}
     std::string DeviceName() const override { return port_.DeviceName(); }
@@ -65,6 +79,8 @@ public:
 
 private:
     link::SerialPort port_;
+    link::Clock::time_point exchangeDeadline_{};
+    link::Clock::time_point shortDeadline_{};
 };
 
 class Soak {

@@ -8,7 +8,8 @@
 // at the start and every hundred transfers, and none may grow.
 //
 // soak [--transfers N] [--seed S]: N of each kind (default 1000). Runs at
-// full speed: no line pacing, and the pauses between exchanges skipped.
+// full speed: no line pacing, the pauses between exchanges skipped, and a
+// missing reply given up after a tenth of a second.
 #include "SoakSupport.h"
 
 #include "link/Transfers.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +119,10 @@ int main(int argc, char** argv) {
     print(0, atStart);
 
     std::array<int, kFaultKinds> faultCounts{};
+    // Where the time goes: clean transfers by kind, failing ones by fault.
+    std::array<double, 5> cleanSeconds{};
+    std::array<int, 5> cleanCounts{};
+    std::array<double, kFaultKinds> faultSeconds{};
     bool afterFault = false;
     for (size_t i = 0; i < order.size(); ++i) {
         // A transfer right after a failed one must succeed: it is never
@@ -125,7 +131,15 @@ int main(int argc, char** argv) {
         if (fault) {
             ++faultCounts[static_cast<size_t>(fault->fault)];
         }
+        const auto runStarted = std::chrono::steady_clock::now();
         soak.Run(*order[i], fault);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - runStarted;
+        if (fault) {
+            faultSeconds[static_cast<size_t>(fault->fault)] += took.count();
+        } else {
+            cleanSeconds[static_cast<size_t>(order[i]->kind)] += took.count();
+            ++cleanCounts[static_cast<size_t>(order[i]->kind)];
+        }
         afterFault = fault.has_value();
         if ((i + 1) % 100 == 0) {
             soak.ReplaceRadio(); // its command log only grows
@@ -138,6 +152,18 @@ int main(int argc, char** argv) {
     std::printf("%zu transfers in %.1f s; faults:", order.size(), elapsed.count());
     for (size_t f = 0; f < kFaultKinds; ++f) {
         std::printf(" %s %d", FaultName(static_cast<Fault>(f)), faultCounts[f]);
+    }
+    std::printf("\n");
+    std::printf("clean transfers, mean ms:");
+    for (const TransferKind& kind : TransferKinds()) {
+        const auto k = static_cast<size_t>(kind.kind);
+        std::printf(" %s %.2f", kind.name,
+                    cleanCounts[k] > 0 ? 1000.0 * cleanSeconds[k] / cleanCounts[k] : 0.0);
+    }
+    std::printf("\nfailing transfers, mean ms:");
+    for (size_t f = 0; f < kFaultKinds; ++f) {
+        std::printf(" %s %.2f", FaultName(static_cast<Fault>(f)),
+                    faultCounts[f] > 0 ? 1000.0 * faultSeconds[f] / faultCounts[f] : 0.0);
     }
     std::printf("\n");
 
