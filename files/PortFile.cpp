@@ -1,10 +1,13 @@
 #include "files/PortFile.h"
 
+#include "files/SafeRead.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 namespace tq {
@@ -15,6 +18,14 @@ constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 14;
 
 bool WriteFile(const std::filesystem::path& path, int port, std::string& error) {
+    // Opening a FIFO for writing waits for a reader, which would hold the
+    // closing window; a device or folder is no port file either.
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = "not a regular file";
+        return false;
+    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         error = std::strerror(errno);
@@ -69,15 +80,12 @@ std::filesystem::path PortFileToRead(const std::filesystem::path& programDir,
 }
 
 int ReadPortFile(const std::filesystem::path& programDir, const std::filesystem::path& configDir) {
-    std::ifstream in(PortFileToRead(programDir, configDir), std::ios::binary);
-    if (!in) {
-        return DefaultPort;
-    }
     // A port file is one short line; reading a little is enough and keeps a
-    // stray large file from being loaded whole.
-    char buffer[64] = {};
-    in.read(buffer, sizeof buffer - 1);
-    return ParsePortNumber(std::string_view(buffer, static_cast<size_t>(in.gcount())));
+    // stray large file from being loaded whole. A FIFO or a device under the
+    // name would hold the start of the program: it counts as no port file.
+    const std::optional<std::string> content =
+        ReadRegularFile(PortFileToRead(programDir, configDir).string(), 63);
+    return content ? ParsePortNumber(*content) : DefaultPort;
 }
 
 PortFileWritten WritePortFile(const std::filesystem::path& programDir,

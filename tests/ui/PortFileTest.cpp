@@ -5,6 +5,8 @@
 
 #include <QSettings>
 
+#include <sys/stat.h>
+
 namespace tq::ui::test {
 namespace {
 
@@ -51,6 +53,24 @@ TEST_F(PortFileTest, ThePortFileBesideTheProgramWins) {
     WriteAll(state.programDir / "TQ-380.ini", "14\r\n");
     EXPECT_EQ(ReadPortFile(state.programDir, state.configDir), 14);
     EXPECT_EQ(ReadPortFile(state.programDir / "missing", state.configDir / "missing"), 1);
+}
+
+// A FIFO under the port file's name has no writer and no reader: opening it
+// plainly would hold the program at start and at close.
+TEST_F(PortFileTest, AFifoIsNoPortFile) {
+    for (const auto& dir : {state.programDir, state.configDir}) {
+        std::filesystem::create_directories(dir);
+        ASSERT_EQ(::mkfifo((dir / "TQ-380.ini").c_str(), 0600), 0);
+    }
+    EXPECT_EQ(ReadPortFile(state.programDir, state.configDir), 1);
+    const PortFileWritten written = WritePortFile(state.programDir, state.configDir, 6);
+    EXPECT_FALSE(written.ok);
+    EXPECT_EQ(written.error, "not a regular file");
+
+    std::filesystem::remove(state.configDir / "TQ-380.ini");
+    EXPECT_TRUE(WritePortFile(state.programDir, state.configDir, 6).ok);
+    EXPECT_EQ(ReadAll(state.configDir / "TQ-380.ini"), "6\r\n");
+    EXPECT_EQ(ReadPortFile(state.programDir, state.configDir), 6);
 }
 
 TEST_F(PortFileTest, WindowReadsItAtLoadAndWritesItOnClose) {
