@@ -46,6 +46,8 @@ FileResult WriteCloneFile(Image& image, const std::string& path);
 std::vector<std::string> EncodeCloneFile(Image& image);
 // The bytes a save writes: those lines, each ended by CR LF.
 std::string EncodeCloneFileBytes(Image& image);
+// The bytes a save writes for lines EncodeCloneFile gave.
+std::string JoinCloneFileLines(const std::vector<std::string>& lines);
 
 // The header line a save writes for the image's model option and kind.
 std::string_view CloneFileHeader(const Image& image);
