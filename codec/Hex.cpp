@@ -7,17 +7,23 @@ namespace tq {
 
 namespace {
 
+// Every byte's value as a hex digit (either case), -1 for a byte that is
+// none; a table, since records are read a digit at a time.
+constexpr std::array<signed char, 256> kHexValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        values['0' + i] = static_cast<signed char>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        values['A' + i] = static_cast<signed char>(10 + i);
+        values['a' + i] = static_cast<signed char>(10 + i);
+    }
+    return values;
+}();
+
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
 
 // The value of an upper-case hex digit, -1 for anything else.
@@ -73,15 +79,12 @@ std::string HexToBits(std::string_view digit) {
 }
 
 int PairValue(std::string_view pair) {
-    int value = 0;
-    for (std::size_t i = 0; i < pair.size() && i < 2; ++i) {
-        const int digit = HexDigitValue(pair[i]);
-        if (digit < 0) {
-            break;
-        }
-        value = value * 16 + digit;
+    const int high = pair.empty() ? -1 : HexDigitValue(pair[0]);
+    if (high < 0) {
+        return 0;
     }
-    return value;
+    const int low = pair.size() < 2 ? -1 : HexDigitValue(pair[1]);
+    return low < 0 ? high : high * 16 + low;
 }
 
 std::string_view PairAt(std::string_view digits, int byteIndex) {
@@ -107,8 +110,8 @@ void AppendHexPair(std::string& out, int value) {
     } else if (value > 255) {
         value = 255;
     }
-    out += kHexDigits[value >> 4];
-    out += kHexDigits[value & 0x0F];
+    const char pair[2] = {kHexDigits[value >> 4], kHexDigits[value & 0x0F]};
+    out.append(pair, 2);
 }
 
 std::string DecimalPair(int value) {
