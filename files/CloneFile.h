@@ -25,9 +25,9 @@ enum class OpenMode {
              // the command line, tq380ctl)
 };
 
-// Reads and decodes path into a scratch image and replaces image only when the
-// whole file decoded; on failure image is untouched. On success DataChanged is
-// cleared. Accepts CR LF or LF line ends; ignores anything after line 419.
+// Reads and decodes path, changing image only when the whole file decodes; on
+// failure image is untouched. On success DataChanged is cleared. Accepts CR LF
+// or LF line ends; ignores anything after line 419.
 // Anything but a regular file (a FIFO, a device, a folder) is a FileOpenError
 // at once.
 FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode);
