@@ -7,18 +7,53 @@ namespace tq {
 
 namespace {
 
+// Every byte's value as a hex digit (either case), -1 for a byte that is
+// none; a table, since records are read a digit at a time.
+constexpr std::array<signed char, 256> kHexValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+        values['0' + i] = static_cast<signed char>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        values['A' + i] = static_cast<signed char>(10 + i);
+        values['a' + i] = static_cast<signed char>(10 + i);
+    }
+    return values;
+}();
+
 int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
+    return kHexValues[static_cast<unsigned char>(c)];
 }
+
+// The value of an upper-case hex digit, -1 for anything else.
+int UpperHexDigitValue(char c) {
+    return c >= 'a' ? -1 : HexDigitValue(c);
+}
+
+constexpr int kFrequencyDigits = 8;
+
+// 0000.0000 to 9999.9999 MHz as eight digits, the point left out.
+std::array<char, kFrequencyDigits> FrequencyDigits(double mhz) {
+    constexpr long long kMax = 99999999; // 9999.9999 MHz
+    long long units = 0;
+    if (mhz >= 10000.0) {
+        units = kMax;
+    } else if (mhz > 0.0) {
+        units = std::llround(mhz * 10000.0);
+        if (units > kMax) {
+            units = kMax;
+        }
+    }
+    std::array<char, kFrequencyDigits> digits;
+    digits.fill('0');
+    for (int i = kFrequencyDigits - 1; i >= 0 && units > 0; --i, units /= 10) {
+        digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + units % 10);
+    }
+    return digits;
+}
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 } // namespace
 
@@ -44,15 +79,12 @@ std::string HexToBits(std::string_view digit) {
 }
 
 int PairValue(std::string_view pair) {
-    int value = 0;
-    for (std::size_t i = 0; i < pair.size() && i < 2; ++i) {
-        const int digit = HexDigitValue(pair[i]);
-        if (digit < 0) {
-            break;
-        }
-        value = value * 16 + digit;
+    const int high = pair.empty() ? -1 : HexDigitValue(pair[0]);
+    if (high < 0) {
+        return 0;
     }
-    return value;
+    const int low = pair.size() < 2 ? -1 : HexDigitValue(pair[1]);
+    return low < 0 ? high : high * 16 + low;
 }
 
 std::string_view PairAt(std::string_view digits, int byteIndex) {
@@ -67,13 +99,19 @@ std::string_view PairAt(std::string_view digits, int byteIndex) {
 }
 
 std::string HexPair(int value) {
+    std::string pair;
+    AppendHexPair(pair, value);
+    return pair;
+}
+
+void AppendHexPair(std::string& out, int value) {
     if (value < 0) {
         value = 0;
     } else if (value > 255) {
         value = 255;
     }
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    return {kDigits[value >> 4], kDigits[value & 0x0F]};
+    const char pair[2] = {kHexDigits[value >> 4], kHexDigits[value & 0x0F]};
+    out.append(pair, 2);
 }
 
 std::string DecimalPair(int value) {
@@ -81,21 +119,17 @@ std::string DecimalPair(int value) {
 }
 
 std::array<std::string, 4> FrequencyToPairs(double mhz) {
-    constexpr long long kMax = 99999999; // 9999.9999 MHz
-    long long units = 0;
-    if (mhz >= 10000.0) {
-        units = kMax;
-    } else if (mhz > 0.0) {
-        units = std::llround(mhz * 10000.0);
-        if (units > kMax) {
-            units = kMax;
-        }
+    const auto digits = FrequencyDigits(mhz);
+    std::array<std::string, 4> pairs;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        pairs[i].assign(digits.data() + 2 * i, 2);
     }
-    std::string digits(8, '0');
-    for (int i = 7; i >= 0 && units > 0; --i, units /= 10) {
-        digits[i] = static_cast<char>('0' + units % 10);
-    }
-    return {digits.substr(0, 2), digits.substr(2, 2), digits.substr(4, 2), digits.substr(6, 2)};
+    return pairs;
+}
+
+void AppendFrequencyDigits(std::string& out, double mhz) {
+    const auto digits = FrequencyDigits(mhz);
+    out.append(digits.data(), digits.size());
 }
 
 std::string PutSettingsByte(std::string_view line, std::string_view pair, int n) {
@@ -116,9 +150,14 @@ bool PairBit(std::string_view pair, int k) {
     if (k < 0 || k > 7) {
         return false;
     }
-    const std::string bits = HexToBits(pair.substr(0, std::min<std::size_t>(1, pair.size()))) +
-                             HexToBits(pair.size() >= 2 ? pair.substr(1, 1) : std::string_view{});
-    return bits[7 - k] == '1';
+    // Bits 7..4 come from the first digit, 3..0 from the second; a missing
+    // digit, or one HexToBits does not take, has no bits set.
+    const std::size_t digit = k >= 4 ? 0 : 1;
+    if (digit >= pair.size()) {
+        return false;
+    }
+    const int value = UpperHexDigitValue(pair[digit]);
+    return value >= 0 && ((value >> (k % 4)) & 1) != 0;
 }
 
 int ClampByte(double value) {

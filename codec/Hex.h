@@ -19,6 +19,8 @@ int PairValue(std::string_view pair);
 std::string_view PairAt(std::string_view digits, int byteIndex);
 // Two upper-case hex digits for 0..255; values outside are held to 0..255.
 std::string HexPair(int value);
+// HexPair's two digits appended to out.
+void AppendHexPair(std::string& out, int value);
 // "0" followed by the decimal digits (for 0..9; 10 gives three characters,
 // which is why the encoders write power and battery save with HexPair).
 std::string DecimalPair(int value);
@@ -27,6 +29,8 @@ std::string DecimalPair(int value);
 // packed-decimal pairs. Values below 0 (and NaN) give 0000.0000, values of
 // 10000 or more give 9999.9999, so the pairs always have two digits.
 std::array<std::string, 4> FrequencyToPairs(double mhz);
+// The four pairs of FrequencyToPairs, appended to out as eight digits.
+void AppendFrequencyDigits(std::string& out, double mhz);
 // The line with byte n (0..15) replaced by pair; any other n leaves it as is.
 std::string PutSettingsByte(std::string_view line, std::string_view pair, int n);
 // Whether bit k (0..7) of the byte given by a hex pair is set, through HexToBits.

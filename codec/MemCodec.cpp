@@ -77,13 +77,17 @@ char NameCodeChar(int code) {
     return '\0';
 }
 
+bool MemRecordDecodes(std::string_view record) {
+    return TonesInRange(record);
+}
+
 bool DecodeMemData(Image& image, std::string_view record, int row) {
-    if (!IsRow(row)) {
+    // Everything that can refuse a record is checked before the row changes.
+    if (!IsRow(row) || !MemRecordDecodes(record)) {
         return false;
     }
-    // Decoded into a copy, so a record that fails leaves the row as it was.
-    auto text = image.MemText[row];
-    auto value = image.MemValue[row];
+    auto& text = image.MemText[row];
+    auto& value = image.MemValue[row];
 
     const std::string_view flags = PairAt(record, kFlags);
     const bool inUse = PairBit(flags, 7);
@@ -99,39 +103,40 @@ bool DecodeMemData(Image& image, std::string_view record, int row) {
     // 25 kHz) or 5 kHz (everything else).
     const int storedStep = ByteAt(record, kStep);
     const int step = (storedStep == 2 || storedStep == 5) ? 2 : 0;
-    text[ColStep] = std::string(StepName[step]);
+    text[ColStep] = StepName[step];
     value[ColStep] = step;
 
-    if (!DecodeTones(record, text, value)) {
-        return false;
-    }
+    DecodeTones(record, text, value);
 
-    std::string name;
+    std::string& name = text[ColName];
+    name.clear();
     for (int i = 0; i < kNameLength; ++i) {
         if (const char c = NameCodeChar(ByteAt(record, kName + i)); c != '\0') {
             name += c;
         }
     }
     value[ColName] = name.empty() ? 0 : 1;
-    text[ColName] = std::move(name);
 
     const int batterySave = ByteAt(record, kBatterySave);
     value[ColBatterySave] = batterySave;
-    text[ColBatterySave] = batterySave == 0 ? "Off" : "on" + std::to_string(batterySave);
+    if (batterySave == 0) {
+        text[ColBatterySave] = "Off";
+    } else {
+        text[ColBatterySave] = "on";
+        text[ColBatterySave] += std::to_string(batterySave);
+    }
 
     const int power = ByteAt(record, kPower);
     value[ColPower] = power;
-    text[ColPower] = std::string(PowerText[power < 2 ? power : 2]);
+    text[ColPower] = PowerText[power < 2 ? power : 2];
 
     const int lockout = ByteAt(record, kLockout);
     value[ColLockout] = lockout;
-    text[ColLockout] = std::string(OnOffText[lockout == 0 ? 0 : 1]);
+    text[ColLockout] = OnOffText[lockout == 0 ? 0 : 1];
 
-    text[ColDashes] = std::string(DashesText);
+    text[ColDashes] = DashesText;
     value[ColDashes] = 0;
 
-    image.MemText[row] = std::move(text);
-    image.MemValue[row] = value;
     image.MemFlag[row] = inUse;
     return true;
 }
@@ -151,6 +156,7 @@ std::string MakeMemData2(const Image& image, int row) {
     }
     const auto& value = image.MemValue[row];
     std::string block;
+    block.reserve(2 * kBlockBytes);
     int written = 0;
     for (const char c : image.MemText[row][ColName]) {
         if (written == kNameLength) {
@@ -160,7 +166,7 @@ std::string MakeMemData2(const Image& image, int row) {
         if (IsUtf8Continuation(c)) {
             continue;
         }
-        block += HexPair(NameCharCode(c));
+        AppendHexPair(block, NameCharCode(c));
         ++written;
     }
     for (; written < kNameLength; ++written) {

@@ -13,6 +13,8 @@ namespace tq {
 // above 103 or the row is outside 0..200. Any text is read safely: missing
 // or non-hex digits read as 0.
 bool DecodeMemData(Image& image, std::string_view record, int row);
+// Whether DecodeMemData takes the record (for a row inside 0..200).
+bool MemRecordDecodes(std::string_view record);
 // The record's two blocks, always 32 digits each (32 "0" for a row outside 0..200).
 std::string MakeMemData1(const Image& image, int row);
 std::string MakeMemData2(const Image& image, int row);

@@ -14,9 +14,9 @@ int ByteAt(std::string_view record, int byteIndex) {
 Field DecodeShift(std::string_view record) {
     const int value = ByteAt(record, kShiftDir);
     if (value == 1 || value == 2) {
-        return {std::string(ShiftText[value]), static_cast<double>(value)};
+        return {ShiftText[value], static_cast<double>(value)};
     }
-    return {std::string(ShiftText[0]), 0};
+    return {ShiftText[0], 0};
 }
 
 Field DecodeToneMode(std::string_view record) {
@@ -36,7 +36,9 @@ Field DecodeToneMode(std::string_view record) {
 
 std::string FrequencyFieldText(std::string_view record) {
     const std::string_view first = PairAt(record, kFreq);
-    std::string text(first.size() >= 2 ? first.substr(1) : std::string_view{});
+    std::string text;
+    text.reserve(2 * 4);
+    text += first.size() >= 2 ? first.substr(1) : std::string_view{};
     text += PairAt(record, kFreq + 1);
     text += '.';
     text += PairAt(record, kFreq + 2);
@@ -83,38 +85,37 @@ void DecodeCommonFields(std::string_view record, std::span<std::string> text,
     value[ColClock] = clock.value;
 }
 
-bool DecodeTones(std::string_view record, std::span<std::string> text, std::span<double> value) {
+bool TonesInRange(std::string_view record) {
+    return IsToneCode(ByteAt(record, kTxTone)) && IsToneCode(ByteAt(record, kRxTone)) &&
+           IsDcsCode(ByteAt(record, kDcs));
+}
+
+void DecodeTones(std::string_view record, std::span<std::string> text, std::span<double> value) {
     const int txTone = ByteAt(record, kTxTone);
     const int rxTone = ByteAt(record, kRxTone);
     const int dcs = ByteAt(record, kDcs);
-    if (!IsToneCode(txTone) || !IsToneCode(rxTone) || !IsDcsCode(dcs)) {
-        return false;
-    }
-    text[ColTxTone] = std::string(CtcssName[txTone]);
+    text[ColTxTone] = CtcssName[txTone];
     value[ColTxTone] = txTone;
-    text[ColRxTone] = std::string(CtcssName[rxTone]);
+    text[ColRxTone] = CtcssName[rxTone];
     value[ColRxTone] = rxTone;
-    text[ColDcs] = std::string(DcsCode[dcs]);
+    text[ColDcs] = DcsCode[dcs];
     value[ColDcs] = dcs;
-    return true;
 }
 
 std::string MakeFirstBlock(std::string_view byte0, std::span<const double> values) {
-    std::string block(byte0);
-    block += HexPair(ClampByte(values[ColShiftDir]));
-    block += HexPair(ClampByte(values[ColToneMode]));
-    block += HexPair(ClampByte(values[ColStep]));
-    for (const auto& pair : FrequencyToPairs(values[ColFreq])) {
-        block += pair;
-    }
-    for (const auto& pair : FrequencyToPairs(values[ColOffset])) {
-        block += pair;
-    }
-    block += HexPair(ClampByte(values[ColTxTone]));
-    block += HexPair(ClampByte(values[ColRxTone]));
-    const std::string dcs = HexPair(ClampByte(values[ColDcs]));
-    block += dcs;
-    block += dcs;
+    std::string block;
+    block.reserve(2 * kBlockBytes);
+    block += byte0;
+    AppendHexPair(block, ClampByte(values[ColShiftDir]));
+    AppendHexPair(block, ClampByte(values[ColToneMode]));
+    AppendHexPair(block, ClampByte(values[ColStep]));
+    AppendFrequencyDigits(block, values[ColFreq]);
+    AppendFrequencyDigits(block, values[ColOffset]);
+    AppendHexPair(block, ClampByte(values[ColTxTone]));
+    AppendHexPair(block, ClampByte(values[ColRxTone]));
+    const int dcs = ClampByte(values[ColDcs]);
+    AppendHexPair(block, dcs);
+    AppendHexPair(block, dcs);
     return PadBlock(std::move(block));
 }
 
@@ -126,9 +127,9 @@ std::string PadBlock(std::string block) {
 void AppendOperatingBytes(std::string& block, std::span<const double> values) {
     block += values[ColClock] == 1 ? "01" : "00";
     block += "00";
-    block += HexPair(ClampByte(values[ColBatterySave]));
-    block += HexPair(ClampByte(values[ColPower]));
-    block += HexPair(ClampByte(values[ColLockout]));
+    AppendHexPair(block, ClampByte(values[ColBatterySave]));
+    AppendHexPair(block, ClampByte(values[ColPower]));
+    AppendHexPair(block, ClampByte(values[ColLockout]));
 }
 
 } // namespace tq::record

@@ -27,9 +27,9 @@ inline constexpr int kPower = 25;
 inline constexpr int kLockout = 26;
 inline constexpr int kBlockBytes = 16;
 
-// A decoded field in both forms.
+// A decoded field in both forms; the text is one of the fixed labels.
 struct Field {
-    std::string text;
+    std::string_view text;
     double value = 0;
 };
 
@@ -47,9 +47,13 @@ Field DecodeClock(std::string_view record);
 void DecodeCommonFields(std::string_view record, std::span<std::string> text,
                         std::span<double> value);
 
+// Whether the transmit tone, receive tone and DCS code all lie inside their
+// tables, which DecodeTones needs.
+bool TonesInRange(std::string_view record);
+
 // Transmit tone, receive tone and DCS code (columns 3, 4, 5) into a row's two
-// forms; false, with the row untouched, when a code lies outside its table.
-bool DecodeTones(std::string_view record, std::span<std::string> text, std::span<double> value);
+// forms, for a record whose tones are in range.
+void DecodeTones(std::string_view record, std::span<std::string> text, std::span<double> value);
 
 // First block bytes 1..15 from a store row's numbers (shift, tone mode, step,
 // frequency, offset, tones, DCS and its copy), after the given byte 0.

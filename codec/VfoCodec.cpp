@@ -19,42 +19,44 @@ bool IsRow(int row) {
 
 } // namespace
 
+bool VfoRecordDecodes(std::string_view record) {
+    // Unlike a channel, the VFO keeps every step the radio offers.
+    return ByteAt(record, kStep) < kStepSlots && TonesInRange(record);
+}
+
 bool DecodeVFOData(Image& image, std::string_view record, int row) {
-    if (!IsRow(row)) {
+    // Everything that can refuse a record is checked before the rows change.
+    if (!IsRow(row) || !VfoRecordDecodes(record)) {
         return false;
     }
-    // Decoded into a copy, so a record that fails leaves the row as it was.
-    auto text = image.VfoText[row];
-    auto value = image.VfoValue[row];
+    auto& text = image.VfoText[row];
+    auto& value = image.VfoValue[row];
 
     DecodeCommonFields(record, text, value);
 
-    // Unlike a channel, the VFO keeps every step the radio offers.
     const int step = ByteAt(record, kStep);
-    if (step >= kStepSlots) {
-        return false;
-    }
-    text[ColStep] = std::string(StepName[step]);
+    text[ColStep] = StepName[step];
     value[ColStep] = step;
 
-    if (!DecodeTones(record, text, value)) {
-        return false;
-    }
+    DecodeTones(record, text, value);
 
     const int batterySave = ByteAt(record, kBatterySave);
     value[ColBatterySave] = batterySave;
-    text[ColBatterySave] = batterySave == 0 ? "Off" : "On" + std::to_string(batterySave);
+    if (batterySave == 0) {
+        text[ColBatterySave] = "Off";
+    } else {
+        text[ColBatterySave] = "On";
+        text[ColBatterySave] += std::to_string(batterySave);
+    }
 
     const int power = std::min(ByteAt(record, kPower), 2);
     value[ColPower] = power;
-    text[ColPower] = std::string(PowerText[power]);
+    text[ColPower] = PowerText[power];
 
     const int lockout = ByteAt(record, kLockout) == 0 ? 0 : 1;
     value[ColLockout] = lockout;
-    text[ColLockout] = std::string(OnOffText[lockout]);
+    text[ColLockout] = OnOffText[lockout];
 
-    image.VfoText[row] = std::move(text);
-    image.VfoValue[row] = value;
     ClearRepeaterHiddenTexts(image);
     return true;
 }

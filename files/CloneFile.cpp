@@ -7,6 +7,7 @@
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -60,19 +61,51 @@ std::optional<HeaderMatch> MatchHeader(std::string_view line) {
     return std::nullopt;
 }
 
-std::string JoinRecord(std::string_view first, std::string_view second) {
-    std::string record;
-    record.reserve(first.size() + second.size());
-    record.append(first);
-    record.append(second);
-    return record;
+using Lines = std::array<std::string_view, kCloneFileLines>;
+
+// A record's two lines side by side, as the decoders take it.
+class Record {
+public:
+    Record(const Lines& lines, int first) {
+        std::copy(lines[first].begin(), lines[first].end(), digits_.begin());
+        std::copy(lines[first + 1].begin(), lines[first + 1].end(),
+                  digits_.begin() + kCloneLineLength);
+    }
+    std::string_view View() const { return {digits_.data(), digits_.size()}; }
+
+private:
+    std::array<char, 2 * kCloneLineLength> digits_;
+};
+
+Record VfoRecord(const Lines& lines, int row) {
+    return Record(lines, kFirstVfoLine + 2 * row);
 }
 
-std::string DialTextOfLine(std::string_view line) {
+Record ChannelRecord(const Lines& lines, int channel) {
+    return Record(lines, kFirstChannelLine + 2 * channel);
+}
+
+// Whether every VFO and channel record decodes; these are the only parts of
+// a file, once its lines are whole, that can refuse it.
+bool RecordsDecode(const Lines& lines) {
+    for (int row = 0; row < kVfoRecords; ++row) {
+        if (!VfoRecordDecodes(VfoRecord(lines, row).View())) {
+            return false;
+        }
+    }
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        if (!MemRecordDecodes(ChannelRecord(lines, channel).View())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view DialTextOfLine(std::string_view line) {
     while (!line.empty() && line.back() == 'Z') {
         line.remove_suffix(1);
     }
-    return std::string(line);
+    return line;
 }
 
 // A dialer text longer than a line would make a file that no open accepts;
@@ -90,20 +123,10 @@ bool IsWritableLine(const std::string& line) {
            line.find('\n') == std::string::npos;
 }
 
-std::string JoinWithCrLf(const std::vector<std::string>& lines) {
-    std::string bytes;
-    bytes.reserve(lines.size() * (kCloneLineLength + 2));
-    for (const std::string& line : lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
 } // namespace
 
 FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode) {
-    std::array<std::string_view, kCloneFileLines> lines;
+    Lines lines;
     std::size_t pos = 0;
     for (auto& line : lines) {
         if (!NextLine(bytes, pos, line)) {
@@ -117,32 +140,29 @@ FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode) 
     if (!header || lines[kTrailerLine] != FileTrailer) {
         return FileResult::DataError;
     }
-
-    Image scratch = image;
-    if (mode == OpenMode::StartUp) {
-        scratch.settings.opbModel = header->variant;
-        scratch.CloneKindA = header->cloneKindA;
+    // Checked whole before anything changes, so a file that fails leaves the
+    // image untouched without decoding into a copy of it.
+    if (!RecordsDecode(lines)) {
+        return FileResult::FileOpenError;
     }
-    scratch.SettingsLine1 = std::string(lines[kSettingsLine]);
-    scratch.SettingsLine2 = std::string(lines[kSettingsLine + 1]);
-    DecodeSettingsData(scratch);
+
+    if (mode == OpenMode::StartUp) {
+        image.settings.opbModel = header->variant;
+        image.CloneKindA = header->cloneKindA;
+    }
+    image.SettingsLine1 = lines[kSettingsLine];
+    image.SettingsLine2 = lines[kSettingsLine + 1];
+    DecodeSettingsData(image);
     for (int row = 0; row < kVfoRecords; ++row) {
-        const int first = kFirstVfoLine + 2 * row;
-        if (!DecodeVFOData(scratch, JoinRecord(lines[first], lines[first + 1]), row)) {
-            return FileResult::FileOpenError;
-        }
+        DecodeVFOData(image, VfoRecord(lines, row).View(), row);
     }
     for (int k = 0; k < kDialCount; ++k) {
-        scratch.settings.txtDial[k] = DialTextOfLine(lines[kFirstDialLine + k]);
+        image.settings.txtDial[k] = DialTextOfLine(lines[kFirstDialLine + k]);
     }
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        const int first = kFirstChannelLine + 2 * channel;
-        if (!DecodeMemData(scratch, JoinRecord(lines[first], lines[first + 1]), channel)) {
-            return FileResult::FileOpenError;
-        }
+        DecodeMemData(image, ChannelRecord(lines, channel).View(), channel);
     }
-    scratch.DataChanged = false;
-    image = std::move(scratch);
+    image.DataChanged = false;
     return FileResult::Ok;
 }
 
@@ -183,8 +203,18 @@ std::vector<std::string> EncodeCloneFile(Image& image) {
     return lines;
 }
 
+std::string JoinCloneFileLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    bytes.reserve(lines.size() * (kCloneLineLength + 2));
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
 std::string EncodeCloneFileBytes(Image& image) {
-    return JoinWithCrLf(EncodeCloneFile(image));
+    return JoinCloneFileLines(EncodeCloneFile(image));
 }
 
 FileResult WriteCloneFile(Image& image, const std::string& path) {
@@ -195,7 +225,7 @@ FileResult WriteCloneFile(Image& image, const std::string& path) {
             return FileResult::FileOpenError;
         }
     }
-    if (!WriteFileReplacing(path, JoinWithCrLf(lines))) {
+    if (!WriteFileReplacing(path, JoinCloneFileLines(lines))) {
         return FileResult::FileOpenError;
     }
     image.DataChanged = false;

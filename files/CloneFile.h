@@ -25,9 +25,9 @@ enum class OpenMode {
              // the command line, tq380ctl)
 };
 
-// Reads and decodes path into a scratch image and replaces image only when the
-// whole file decoded; on failure image is untouched. On success DataChanged is
-// cleared. Accepts CR LF or LF line ends; ignores anything after line 419.
+// Reads and decodes path, changing image only when the whole file decodes; on
+// failure image is untouched. On success DataChanged is cleared. Accepts CR LF
+// or LF line ends; ignores anything after line 419.
 // Anything but a regular file (a FIFO, a device, a folder) is a FileOpenError
 // at once.
 FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode);
@@ -46,6 +46,8 @@ FileResult WriteCloneFile(Image& image, const std::string& path);
 std::vector<std::string> EncodeCloneFile(Image& image);
 // The bytes a save writes: those lines, each ended by CR LF.
 std::string EncodeCloneFileBytes(Image& image);
+// The bytes a save writes for lines EncodeCloneFile gave.
+std::string JoinCloneFileLines(const std::vector<std::string>& lines);
 
 // The header line a save writes for the image's model option and kind.
 std::string_view CloneFileHeader(const Image& image);

@@ -138,8 +138,13 @@ TEST(MemCodec, OutOfTableCodesFailAndLeaveTheRow) {
         Image image;
         ASSERT_TRUE(DecodeMemData(image, kPlain, 9));
         const auto before = image.MemText[9];
-        EXPECT_FALSE(DecodeMemData(image, WithBytes(kPlain, change), 9));
+        const auto beforeValue = image.MemValue[9];
+        const std::string record = WithBytes(kPlain, change);
+        EXPECT_TRUE(MemRecordDecodes(kPlain));
+        EXPECT_FALSE(MemRecordDecodes(record));
+        EXPECT_FALSE(DecodeMemData(image, record, 9));
         EXPECT_EQ(image.MemText[9], before);
+        EXPECT_EQ(image.MemValue[9], beforeValue);
         EXPECT_TRUE(image.MemFlag[9]);
     }
     Image image;

@@ -89,8 +89,13 @@ TEST(VfoCodec, OutOfTableCodesFailAndLeaveTheRow) {
         Image image;
         SetVFODefault(image);
         const auto before = image.VfoText;
-        EXPECT_FALSE(DecodeVFOData(image, WithBytes(kVfo, change), RowVfo));
+        const auto beforeValue = image.VfoValue;
+        const std::string record = WithBytes(kVfo, change);
+        EXPECT_TRUE(VfoRecordDecodes(kVfo));
+        EXPECT_FALSE(VfoRecordDecodes(record));
+        EXPECT_FALSE(DecodeVFOData(image, record, RowVfo));
         EXPECT_EQ(image.VfoText, before);
+        EXPECT_EQ(image.VfoValue, beforeValue);
     }
     Image image;
     EXPECT_FALSE(DecodeVFOData(image, kVfo, kVfoRows));
