@@ -85,15 +85,17 @@ public:
     // a .csv file comes here too.
     void ImportCsvFile(const QString& path);
     // File > Backups: the backups folder listed; the chosen backup opens as
-    // Open does, save prompt first (frmMainBackups.cpp).
+    // Open does, save prompt first, as an untitled copy (frmMainBackups.cpp).
     void mnuFileBackups_Click();
     // File > Recent Files: opens path as Open does, save prompt first; a file
     // that is no longer there is taken off the list (frmMainRecent.cpp).
     void OpenRecentFile(const QString& path);
     // Opens a clone file, for File > Open and the command line alike: its
     // header selects the model option and the image kind. Reports failures
-    // itself.
-    bool LoadCloneFile(const QString& path);
+    // itself. A copy leaves the window untitled and the recent files as they
+    // were.
+    enum class OpenedAs { TheFile, ACopy };
+    bool LoadCloneFile(const QString& path, OpenedAs as = OpenedAs::TheFile);
     // The save prompt; false when the command that asked must stop: the user
     // cancelled, or answered Yes and the save was cancelled or failed.
     bool QuerySaveChanges();

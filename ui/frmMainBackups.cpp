@@ -1,5 +1,6 @@
 // File > Backups: the clone files every read and write leaves in the backups
-// folder, listed; the chosen one opens as File > Open would open it.
+// folder, listed; the chosen one opens as File > Open would open it, but as
+// an untitled copy, so that a Save cannot write over the backup.
 #include "files/Backups.h"
 #include "ui/Prompts.h"
 #include "ui/dlgBackups.h"
@@ -23,7 +24,7 @@ void frmMain::mnuFileBackups_Click() {
     if (path.isEmpty() || !QuerySaveChanges()) {
         return;
     }
-    LoadCloneFile(path);
+    LoadCloneFile(path, OpenedAs::ACopy);
 }
 
 } // namespace tq::ui

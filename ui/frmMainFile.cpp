@@ -79,7 +79,7 @@ void frmMain::mnuFileOpen_Click() {
     LoadCloneFile(path);
 }
 
-bool frmMain::LoadCloneFile(const QString& path) {
+bool frmMain::LoadCloneFile(const QString& path, OpenedAs as) {
     // The header decides the model option and the kind before anything is
     // decoded, so the band and the header of the next save stay the file's.
     // The decode goes to a scratch image: a failure leaves all as it was.
@@ -90,11 +90,15 @@ bool frmMain::LoadCloneFile(const QString& path) {
         return false;
     }
     ShowImage();
-    state_.CurrentFile = LocalPath(path);
+    // A copy has no file of its own yet: Save asks for one, so the file it
+    // came from (a backup) is never written over.
+    state_.CurrentFile = as == OpenedAs::TheFile ? LocalPath(path) : std::string();
     UpdateTitle();
     state_.image.DataChanged = false;
     history_->Restart();
-    RememberFile(path);
+    if (as == OpenedAs::TheFile) {
+        RememberFile(path);
+    }
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 
 namespace tq::ui::test {
@@ -382,9 +383,17 @@ TEST_F(SafetyNetWindow, FileBackupsListsThemAndOpensTheChosenOne) {
     // Read Memory keeps the window's model option, and the backup's name says so.
     EXPECT_EQ(row, (QStringList{QStringLiteral("TQ-380T"), QStringLiteral("Memory read"),
                                 QStringLiteral("200")}));
-    EXPECT_EQ(state.CurrentFile, Backups().front().path);
     EXPECT_EQ(image().MemText[5][ColName], "M5");
     EXPECT_FALSE(image().DataChanged);
+
+    // It opens as an untitled copy: Save asks for a name, and the backup
+    // stays as it was.
+    const std::string backup = Backups().front().path;
+    const auto stamp = std::filesystem::last_write_time(backup);
+    EXPECT_TRUE(state.CurrentFile.empty());
+    window->mnuFileSave_Click(); // the save dialog, cancelled
+    EXPECT_EQ(prompts.saveDialogs, 1);
+    EXPECT_EQ(std::filesystem::last_write_time(backup), stamp);
 }
 
 } // namespace tq::ui::test
