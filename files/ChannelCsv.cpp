@@ -113,11 +113,10 @@ std::vector<std::string> ExportRow(const Image& image, int channel) {
 int ParseLocation(const Row& row, std::map<int, int>& seen) {
     const long channel = WholeNumber(row.Cell("Location"));
     if (channel < 0 || channel >= kChannelCount) {
-        row.RefuseValue("Location", "is not a channel number 0 to 199");
+        row.RefuseValue("Location", {kReasonNotAChannel});
     }
     if (auto [it, inserted] = seen.emplace(channel, row.Line()); !inserted) {
-        row.RefuseValue("Location",
-                        "names a channel already given on line " + std::to_string(it->second));
+        row.RefuseValue("Location", {kReasonChannelGiven, {std::to_string(it->second)}});
     }
     return static_cast<int>(channel);
 }
@@ -152,7 +151,7 @@ std::string ExportChannelsCsv(const Image& image, const std::vector<int>& rows) 
     return csv;
 }
 
-bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
+bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error, CsvReason* why) {
     CsvTable table;
     if (!table.Read(csv, error) || !table.Requires("Location", error) ||
         !table.Requires("Frequency", error)) {
@@ -168,6 +167,9 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error) {
         }
     } catch (const Refusal& refusal) {
         error = refusal.Message();
+        if (why != nullptr) {
+            *why = refusal.why;
+        }
         return false;
     }
     image = std::move(scratch);

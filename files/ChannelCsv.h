@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "files/CsvReason.h"
 
 #include <optional>
 #include <string>
@@ -26,8 +27,11 @@ std::string ExportChannelsCsv(const Image& image, const std::vector<int>& rows);
 
 // Replaces the channels the CSV names, each as the channel edit dialog would
 // set it up. On a refused row returns false with error naming its line and
-// column, and image is left as it was.
-bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error);
+// column, and image is left as it was. For a refused row, why (when given)
+// gets its reason, the text error ends with; it is left as it was when the CSV
+// as a whole cannot be read.
+bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error,
+                       CsvReason* why = nullptr);
 
 // The text of the channel list at path, as the import reads it: nullopt when
 // it is not a regular file that can be read, or is far too big to be one.

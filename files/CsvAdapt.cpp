@@ -25,24 +25,17 @@ public:
                 ++next_;
             }
             if (next_ < 0 || next_ >= kChannelCount) {
-                throw Refusal{
-                    row.Line(),
-                    0,
-                    "",
-                    "",
-                    false,
-                    "no free channel is left from channel " + std::to_string(options_.start) + " on"};
+                throw RowRefusal(row.Line(),
+                                 {kReasonNoFreeChannel, {std::to_string(options_.start)}});
             }
             return next_;
         }
         const long channel = WholeNumber(row.Cell("Location"));
         if (channel < 0 || channel >= kChannelCount) {
-            row.RefuseValue("Location", "is not a channel number 0 to 199 (--pack places the "
-                                        "rows in free channels)");
+            row.RefuseValue("Location", {kReasonNotAChannelOrPack});
         }
         if (auto it = filled_.find(static_cast<int>(channel)); it != filled_.end()) {
-            row.RefuseValue("Location", "names a channel already imported from line " +
-                                            std::to_string(it->second));
+            row.RefuseValue("Location", {kReasonChannelImported, {std::to_string(it->second)}});
         }
         return static_cast<int>(channel);
     }
@@ -122,10 +115,9 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
             }
             if (options.pack && row.Has("Location") &&
                 WholeNumber(row.Cell("Location")) != channel) {
-                notes.insert(notes.begin(),
-                             {row.Line(), row.Column("Location"), "Location",
-                              std::string(row.Raw("Location")), CsvReportLine::Action::Adapted,
-                              "placed in channel " + std::to_string(channel)});
+                notes.insert(
+                    notes.begin(),
+                    AdaptedCell(row, "Location", {kReasonPlaced, {std::to_string(channel)}}));
             }
             placement.Filled(channel, row.Line());
             ++result.imported;
@@ -134,7 +126,7 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
         } catch (const Refusal& refusal) {
             ++result.leftOut;
             result.report.push_back({refusal.line, refusal.column, refusal.name, refusal.value,
-                                     CsvReportLine::Action::LeftOut, refusal.reason});
+                                     CsvReportLine::Action::LeftOut, refusal.reason, refusal.why});
         }
     }
     return result;
@@ -144,7 +136,7 @@ std::string_view ActionText(CsvReportLine::Action action) {
     return action == CsvReportLine::Action::Adapted ? "adapted" : "left out";
 }
 
-std::string CsvReportLineText(const CsvReportLine& entry) {
+std::string CsvReportLinePlace(const CsvReportLine& entry) {
     std::string text = "line " + std::to_string(entry.line);
     if (entry.column > 0 || !entry.columnName.empty()) {
         text += ", column " + std::to_string(entry.column) + " (" + entry.columnName + "): \"" +
@@ -152,7 +144,12 @@ std::string CsvReportLineText(const CsvReportLine& entry) {
     } else {
         text += ":";
     }
-    return text + " " + std::string(ActionText(entry.action)) + ": " + Printable(entry.reason);
+    return text;
+}
+
+std::string CsvReportLineText(const CsvReportLine& entry) {
+    return CsvReportLinePlace(entry) + " " + std::string(ActionText(entry.action)) + ": " +
+           Printable(entry.reason);
 }
 
 std::string CsvReportText(const std::vector<CsvReportLine>& report) {

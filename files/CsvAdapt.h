@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "files/CsvReason.h"
 
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ struct CsvReportLine {
     std::string value;      // the cell as read, unescaped
     Action action = Action::Adapted;
     std::string reason; // what became of the value, or why the row was left out
+    CsvReason why;      // the same as its template and values, for a translation
 };
 
 struct CsvAdaptResult {
@@ -52,6 +54,9 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
 // "adapted" or "left out".
 std::string_view ActionText(CsvReportLine::Action action);
 
+// Where an entry is: "line 3, column 5 (Offset): \"0.6\"" with the cell
+// escaped and cut, or "line 3:" for a row as a whole.
+std::string CsvReportLinePlace(const CsvReportLine& entry);
 // One entry for a terminal, without a line end: its cell escaped and cut as
 // the strict import's messages show cells.
 std::string CsvReportLineText(const CsvReportLine& entry);

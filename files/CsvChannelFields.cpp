@@ -41,10 +41,8 @@ std::string StepText(int code) {
     return buffer;
 }
 
-void Note(const RowAdapting& adapting, const Row& row, const std::string& name,
-          const std::string& reason) {
-    adapting.notes->push_back({row.Line(), row.Column(name), name, std::string(row.Raw(name)),
-                               CsvReportLine::Action::Adapted, reason});
+void Note(const RowAdapting& adapting, const Row& row, const std::string& name, CsvReason why) {
+    adapting.notes->push_back(AdaptedCell(row, name, std::move(why)));
 }
 
 int ParseTone(const Row& row, const std::string& name) {
@@ -55,7 +53,7 @@ int ParseTone(const Row& row, const std::string& name) {
             return code;
         }
     }
-    row.RefuseValue(name, "is not a tone of the radio's 39-tone list");
+    row.RefuseValue(name, {kReasonNotATone});
 }
 
 int ParseDcs(const Row& row, const std::string& name) {
@@ -68,7 +66,7 @@ int ParseDcs(const Row& row, const std::string& name) {
             }
         }
     }
-    row.RefuseValue(name, "is not one of the radio's 104 DCS codes");
+    row.RefuseValue(name, {kReasonNotADcsCode});
 }
 
 // The index of cell among choices; an empty cell is choice 0 when emptyIsFirst.
@@ -91,7 +89,7 @@ int ParseChoice(const Row& row, const std::string& name, std::initializer_list<c
     if (orNone) {
         return -1;
     }
-    row.RefuseValue(name, "is not one of " + allowed);
+    row.RefuseValue(name, {kReasonNotAChoice, {allowed}});
 }
 
 // "On" followed by a code from first up, as export writes a stored code the
@@ -108,22 +106,22 @@ int StoredOnCode(std::string_view cell, int first) {
 void ApplyFrequency(const Image& image, const Row& row, DialogFields& fields,
                     const RowAdapting* adapting) {
     if (!row.Given("Frequency")) {
-        row.Refuse("Frequency", "a frequency is needed");
+        row.Refuse("Frequency", {kReasonNoFrequency});
     }
     std::optional<Decimal> mhz = ParseDecimal(row.Cell("Frequency"));
     if (!mhz) {
-        row.RefuseValue("Frequency", "is not a frequency in MHz");
+        row.RefuseValue("Frequency", {kReasonNotAFrequency});
     }
     if (!IsInBand(image.Variant(), image.CloneKindA, mhz->whole)) {
-        row.RefuseValue("Frequency",
-                        "is outside the band " +
-                            std::string(BandLabelFor(image.Variant(), image.CloneKindA)));
+        row.RefuseValue(
+            "Frequency",
+            {kReasonOutsideBand, {std::string(BandLabelFor(image.Variant(), image.CloneKindA))}});
     }
     // The dialog would align the decimals down; a value it would change is refused.
     const std::string decimals = ZeroPadded(mhz->tenThousandths, 4);
     const StepAlignment aligned = CorrectFreqDecimals(decimals);
     if (aligned.text != decimals) {
-        row.RefuseValue("Frequency", "is not on the 5 kHz or 12.5 kHz raster");
+        row.RefuseValue("Frequency", {kReasonOffTheRaster});
     }
     fields.txtFreq = ZeroPadded(mhz->whole, 3);
     fields.txtFreq2 = aligned.text;
@@ -143,10 +141,9 @@ void ApplyFrequency(const Image& image, const Row& row, DialogFields& fields,
     }
     const std::string step = StepText(aligned.step);
     if (!adapting) {
-        row.RefuseValue("TStep", "is not " + step + ", the step the channel edit dialog gives " +
-                                     "this frequency");
+        row.RefuseValue("TStep", {kReasonNotTheStep, {step}});
     }
-    Note(*adapting, row, "TStep", "replaced by " + step + ", the step of the frequency");
+    Note(*adapting, row, "TStep", {kReasonStepReplaced, {step}});
 }
 
 void ApplyOffset(const Row& row, DialogFields& fields) {
@@ -158,13 +155,12 @@ void ApplyOffset(const Row& row, DialogFields& fields) {
     }
     std::optional<Decimal> mhz = ParseDecimal(row.Cell("Offset"));
     if (!mhz || mhz->whole > 99) {
-        row.RefuseValue("Offset", "is not an offset of 0 to 99.9950 MHz");
+        row.RefuseValue("Offset", {kReasonNotAnOffset});
     }
     const std::string decimals = ZeroPadded(mhz->tenThousandths, 4);
     if (CorrectShiftDecimals(decimals, fields.optStep) != decimals) {
         const bool twelveAndAHalf = fields.optStep == kStep12k5 || fields.optStep == kStep25k;
-        row.RefuseValue("Offset", twelveAndAHalf ? "is not on the 12.5 kHz raster of the step"
-                                                 : "is not on the 5 kHz raster of the step");
+        row.RefuseValue("Offset", {twelveAndAHalf ? kReasonOffsetOff12k5 : kReasonOffsetOff5k});
     }
     fields.txtShift = PadShiftMhz(std::to_string(mhz->whole));
     fields.txtShift2 = decimals;
@@ -195,8 +191,7 @@ void ApplyTones(const Row& row, DialogFields& fields) {
             break;
         case Cross: // the radio's TSQ with its own TX and RX tones
             if (row.Given("CrossMode") && row.Cell("CrossMode") != kCrossToneToTone) {
-                row.RefuseValue("CrossMode",
-                                "is a cross mode this radio cannot represent (only Tone->Tone)");
+                row.RefuseValue("CrossMode", {kReasonCrossMode});
             }
             fields.optTone = 2;
             break;
@@ -210,12 +205,12 @@ void ApplyTones(const Row& row, DialogFields& fields) {
     if (dcsMode && row.Given("RxDtcsCode")) {
         const int rxCode = ParseDcs(row, "RxDtcsCode");
         if (row.Given("DtcsCode") && fields.cmbDCS != rxCode) {
-            row.RefuseValue("RxDtcsCode", "differs from DtcsCode; this radio has one DCS code");
+            row.RefuseValue("RxDtcsCode", {kReasonTwoDcsCodes});
         }
         fields.cmbDCS = rxCode;
     }
     if (dcsMode && row.Given("DtcsPolarity") && row.Cell("DtcsPolarity") != "NN") {
-        row.RefuseValue("DtcsPolarity", "is a polarity this radio cannot represent (only NN)");
+        row.RefuseValue("DtcsPolarity", {kReasonPolarity});
     }
 }
 
@@ -228,7 +223,7 @@ void ApplyName(const Row& row, DialogFields& fields, const RowAdapting* adapting
         cell.remove_prefix(1); // the mark export puts before a name a spreadsheet would evaluate
     }
     if (!adapting && cell.size() > static_cast<std::size_t>(kNameLength)) {
-        row.RefuseValue("Name", "is longer than 6 characters");
+        row.RefuseValue("Name", {kReasonNameTooLong});
     }
     std::string name;
     for (char c : cell) {
@@ -238,16 +233,15 @@ void ApplyName(const Row& row, DialogFields& fields, const RowAdapting* adapting
         if (NameCharCode(c) != 0) {
             name += c;
         } else if (!adapting) {
-            row.RefuseValue("Name", "has a character outside the radio's name characters");
+            row.RefuseValue("Name", {kReasonNameCharacter});
         }
     }
     if (adapting && name.size() != cell.size()) {
-        Note(*adapting, row, "Name",
-             "dropped the characters the radio cannot show, leaving \"" + name + "\"");
+        Note(*adapting, row, "Name", {kReasonNameDropped, {name}});
     }
     if (adapting && name.size() > static_cast<std::size_t>(kNameLength)) {
         name.resize(kNameLength);
-        Note(*adapting, row, "Name", "cut to 6 characters, \"" + name + "\"");
+        Note(*adapting, row, "Name", {kReasonNameCut, {name}});
     }
     fields.txtName = name;
 }
@@ -259,9 +253,9 @@ void ApplyMode(const Row& row, const RowAdapting* adapting) {
     if (!adapting) {
         ParseChoice(row, "Mode", {"FM"}, true);
     } else if (row.Cell("Mode") == "NFM") {
-        Note(*adapting, row, "Mode", "taken as FM, the one FM mode of this radio");
+        Note(*adapting, row, "Mode", {kReasonTakenAsFm});
     } else if (ParseChoice(row, "Mode", {"FM"}, true, true) < 0) {
-        row.RefuseValue("Mode", "is a mode this radio does not have (only FM)");
+        row.RefuseValue("Mode", {kReasonNoSuchMode});
     }
 }
 
@@ -275,12 +269,10 @@ void ApplyPower(const Row& row, DialogFields& fields, const RowAdapting* adaptin
     }
     auto level = adapting->powerLevel.find(row.Cell("Power"));
     if (level == adapting->powerLevel.end()) {
-        row.RefuseValue("Power", "is neither a power in watts nor a power level");
+        row.RefuseValue("Power", {kReasonNotAPower});
     }
     fields.optATT = level->second;
-    Note(*adapting, row, "Power",
-         "mapped to " + std::string(PowerText[level->second]) +
-             " by its order among the powers of the file");
+    Note(*adapting, row, "Power", {kReasonPowerMapped, {std::string(PowerText[level->second])}});
 }
 
 struct StoredCodes {
@@ -374,6 +366,17 @@ void MapByOrder(const std::map<long, std::vector<std::string>>& ranked,
 }
 
 } // namespace
+
+CsvReportLine AdaptedCell(const Row& row, const std::string& name, CsvReason why) {
+    std::string reason = why.Text();
+    return {row.Line(),
+            row.Column(name),
+            name,
+            std::string(row.Raw(name)),
+            CsvReportLine::Action::Adapted,
+            std::move(reason),
+            std::move(why)};
+}
 
 bool StartsLikeFormula(std::string_view text) {
     return !text.empty() && kFormulaStarts.find(text.front()) != std::string_view::npos;

@@ -31,6 +31,9 @@ struct RowAdapting {
     std::map<std::string, int, std::less<>> powerLevel; // trimmed cell -> 0 Low, 1 Mid, 2 High
 };
 
+// An adaptation of the cell of row in column name, for the report.
+CsvReportLine AdaptedCell(const Row& row, const std::string& name, CsvReason why);
+
 // Sets channel (0..199) up from row as the edit dialog would; a stored code
 // that export writes but the dialog cannot give (a battery-save or lockout
 // byte above its options) is kept as written. Throws Refusal for a row this

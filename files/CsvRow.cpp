@@ -114,23 +114,28 @@ std::string_view Row::Raw(const std::string& name) const {
     return it == columns_.end() ? std::string_view() : record_.fields[it->second];
 }
 
-void Row::Refuse(const std::string& name, const std::string& why) const {
-    throw Refusal{record_.line, Column(name), name, std::string(Raw(name)), false, why};
+void Row::Refuse(const std::string& name, CsvReason why) const {
+    std::string reason = why.Text();
+    throw Refusal{record_.line, Column(name),      name,          std::string(Raw(name)),
+                  false,        std::move(reason), std::move(why)};
 }
 
-void Row::RefuseValue(const std::string& name, const std::string& why) const {
-    throw Refusal{record_.line, Column(name), name, std::string(Raw(name)), true, why};
+void Row::RefuseValue(const std::string& name, CsvReason why) const {
+    std::string reason = why.Text();
+    throw Refusal{record_.line, Column(name),      name,          std::string(Raw(name)),
+                  true,         std::move(reason), std::move(why)};
+}
+
+Refusal RowRefusal(int line, CsvReason why) {
+    std::string reason = why.Text();
+    return {line, 0, "", "", false, std::move(reason), std::move(why)};
 }
 
 void CheckFieldCount(const CsvRecord& record, int headerFields) {
     if (static_cast<int>(record.fields.size()) != headerFields) {
-        throw Refusal{record.line,
-                      0,
-                      "",
-                      "",
-                      false,
-                      std::to_string(record.fields.size()) + " fields, the header has " +
-                          std::to_string(headerFields)};
+        throw RowRefusal(record.line,
+                         {kReasonFieldCount,
+                          {std::to_string(record.fields.size()), std::to_string(headerFields)}});
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "files/Csv.h"
+#include "files/CsvReason.h"
 
 #include <map>
 #include <optional>
@@ -37,7 +38,8 @@ struct Refusal {
     std::string name;
     std::string value;
     bool hasValue = false;
-    std::string reason;
+    std::string reason; // why.Text()
+    CsvReason why;
 
     // "line 3, column 5 (Offset): "0.612500" is not on ..." as the strict import prints it.
     std::string Message() const;
@@ -70,14 +72,17 @@ public:
     std::string_view Cell(const std::string& name) const { return Trim(Raw(name)); }
     bool Given(const std::string& name) const { return !Cell(name).empty(); }
 
-    [[noreturn]] void Refuse(const std::string& name, const std::string& why) const;
+    [[noreturn]] void Refuse(const std::string& name, CsvReason why) const;
     // As Refuse, with the cell quoted before why.
-    [[noreturn]] void RefuseValue(const std::string& name, const std::string& why) const;
+    [[noreturn]] void RefuseValue(const std::string& name, CsvReason why) const;
 
 private:
     const CsvRecord& record_;
     const std::map<std::string, int>& columns_;
 };
+
+// The refusal of a row as a whole.
+Refusal RowRefusal(int line, CsvReason why);
 
 // Throws a Refusal unless the record has as many fields as the header.
 void CheckFieldCount(const CsvRecord& record, int headerFields);

@@ -7,6 +7,7 @@
 #include "files/Csv.h"
 #include "files/SpreadsheetPaste.h"
 #include "ui/ChannelGrids.h"
+#include "ui/CsvReasons.h"
 #include "ui/EditHistory.h"
 #include "ui/EditRefusals.h"
 #include "ui/frmMain.h"
@@ -33,10 +34,10 @@ std::vector<std::string> ExportColumns() {
 
 // The importer names the line and column of the CSV made from the paste; the
 // user knows the pasted rows and the channels they were going to.
-QString PasteRowMessage(const std::string& error, int startRow) {
+QString PasteRowMessage(const std::string& error, const CsvReason& why, int startRow) {
     static const QRegularExpression line(QStringLiteral("^line (\\d+)(.*)$"),
                                          QRegularExpression::DotMatchesEverythingOption);
-    const QString text = QString::fromStdString(error);
+    const QString text = WithCsvReasonTranslated(error, why);
     const QRegularExpressionMatch match = line.match(text);
     if (!match.hasMatch()) {
         return text;
@@ -164,9 +165,10 @@ void ChannelListCommands::Paste() {
     const ChannelRows before = ChannelRows::Take(image, paste.rows);
     const bool changed = image.DataChanged;
     std::string error;
-    if (!ImportChannelsCsv(image, paste.csv, error)) {
+    CsvReason why;
+    if (!ImportChannelsCsv(image, paste.csv, error, &why)) {
         image.DataChanged = changed;
-        Refuse(tr("The channels cannot be pasted: %1").arg(PasteRowMessage(error, startRow)));
+        Refuse(tr("The channels cannot be pasted: %1").arg(PasteRowMessage(error, why, startRow)));
         return;
     }
     window_.ApplyChannelEdit(QStringLiteral("Paste"), FinishEdit(image, before, paste.rows));

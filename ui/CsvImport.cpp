@@ -1,8 +1,8 @@
 #include "ui/CsvImport.h"
 
-#include "core/Printable.h"
 #include "files/CsvAdapt.h"
 #include "files/CsvRow.h"
+#include "ui/CsvReasons.h"
 
 #include <QCoreApplication>
 
@@ -29,10 +29,17 @@ ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
     preview.leftOut = result.leftOut;
     preview.summary = FromReport(CsvAdaptSummary(result));
     for (const CsvReportLine& entry : result.report) {
-        preview.report.push_back(
-            {entry.line, entry.column, FromReport(entry.columnName),
-             FromReport(ShownCell(entry.value)), entry.action == CsvReportLine::Action::LeftOut,
-             FromReport(Printable(entry.reason)), FromReport(CsvReportLineText(entry))});
+        ImportReportRow row{entry.line,
+                            entry.column,
+                            FromReport(entry.columnName),
+                            FromReport(ShownCell(entry.value)),
+                            entry.action == CsvReportLine::Action::LeftOut,
+                            PrintableCsvReasonText(entry.why),
+                            {}};
+        // In English this is CsvReportLineText(entry), the line tq380ctl prints.
+        row.text =
+            FromReport(CsvReportLinePlace(entry)) + QLatin1Char(' ') + ImportReportAction(row);
+        preview.report.push_back(std::move(row));
     }
     return preview;
 }

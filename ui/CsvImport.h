@@ -18,8 +18,8 @@ struct ImportReportRow {
     QString columnName; // empty with column 0
     QString value;      // the cell escaped and cut as the messages show cells
     bool leftOut = false;
-    QString reason; // what becomes of the value, or why the row is left out
-    QString text;   // the whole entry as tq380ctl prints it
+    QString reason; // what becomes of the value, or why the row is left out, translated
+    QString text;   // the whole entry as tq380ctl prints it, its action and reason translated
 };
 
 struct ImportPreview {

@@ -195,6 +195,129 @@
     </message>
 </context>
 <context>
+    <name>CsvReason</name>
+    <message>
+        <source>%1 fields, the header has %2</source>
+        <translation>フィールドが %1 個あります。見出し行は %2 個です</translation>
+    </message>
+    <message>
+        <source>no free channel is left from channel %1 on</source>
+        <translation>チャンネル %1 から後に空きチャンネルがありません</translation>
+    </message>
+    <message>
+        <source>is not a channel number 0 to 199 (--pack places the rows in free channels)</source>
+        <translation>0 から 199 のチャンネル番号ではありません (--pack を使うと空きチャンネルに詰めて入れます)</translation>
+    </message>
+    <message>
+        <source>names a channel already imported from line %1</source>
+        <translation>%1 行目ですでに取り込んだチャンネルです</translation>
+    </message>
+    <message>
+        <source>placed in channel %1</source>
+        <translation>チャンネル %1 に入れます</translation>
+    </message>
+    <message>
+        <source>is not a channel number 0 to 199</source>
+        <translation>0 から 199 のチャンネル番号ではありません</translation>
+    </message>
+    <message>
+        <source>names a channel already given on line %1</source>
+        <translation>%1 行目ですでに指定したチャンネルです</translation>
+    </message>
+    <message>
+        <source>is not a tone of the radio&apos;s 39-tone list</source>
+        <translation>無線機の 39 トーンの一覧にないトーンです</translation>
+    </message>
+    <message>
+        <source>is not one of the radio&apos;s 104 DCS codes</source>
+        <translation>無線機の 104 個の DCS 番号のどれでもありません</translation>
+    </message>
+    <message>
+        <source>is not one of %1</source>
+        <translation>%1 のどれでもありません</translation>
+    </message>
+    <message>
+        <source>a frequency is needed</source>
+        <translation>周波数が必要です</translation>
+    </message>
+    <message>
+        <source>is not a frequency in MHz</source>
+        <translation>MHz 単位の周波数ではありません</translation>
+    </message>
+    <message>
+        <source>is outside the band %1</source>
+        <translation>バンド %1 の範囲外です</translation>
+    </message>
+    <message>
+        <source>is not on the 5 kHz or 12.5 kHz raster</source>
+        <translation>5 kHz または 12.5 kHz の刻みに合っていません</translation>
+    </message>
+    <message>
+        <source>is not %1, the step the channel edit dialog gives this frequency</source>
+        <translation>メモリーチャンネルの設定変更でこの周波数に決まる周波数ステップ %1 ではありません</translation>
+    </message>
+    <message>
+        <source>replaced by %1, the step of the frequency</source>
+        <translation>周波数で決まる周波数ステップ %1 に置き換えます</translation>
+    </message>
+    <message>
+        <source>is not an offset of 0 to 99.9950 MHz</source>
+        <translation>0 から 99.9950 MHz のオフセット周波数ではありません</translation>
+    </message>
+    <message>
+        <source>is not on the 12.5 kHz raster of the step</source>
+        <translation>周波数ステップの 12.5 kHz の刻みに合っていません</translation>
+    </message>
+    <message>
+        <source>is not on the 5 kHz raster of the step</source>
+        <translation>周波数ステップの 5 kHz の刻みに合っていません</translation>
+    </message>
+    <message>
+        <source>is a cross mode this radio cannot represent (only Tone-&gt;Tone)</source>
+        <translation>この無線機では表せないクロスモードです (Tone-&gt;Tone のみ)</translation>
+    </message>
+    <message>
+        <source>differs from DtcsCode; this radio has one DCS code</source>
+        <translation>DtcsCode と違います。この無線機の DCS 番号は 1 つだけです</translation>
+    </message>
+    <message>
+        <source>is a polarity this radio cannot represent (only NN)</source>
+        <translation>この無線機では表せない極性です (NN のみ)</translation>
+    </message>
+    <message>
+        <source>is longer than 6 characters</source>
+        <translation>6 文字より長い名前です</translation>
+    </message>
+    <message>
+        <source>has a character outside the radio&apos;s name characters</source>
+        <translation>無線機の名前に使えない文字があります</translation>
+    </message>
+    <message>
+        <source>dropped the characters the radio cannot show, leaving &quot;%1&quot;</source>
+        <translation>無線機で表示できない文字を除いて「%1」にします</translation>
+    </message>
+    <message>
+        <source>cut to 6 characters, &quot;%1&quot;</source>
+        <translation>6 文字に切り詰めて「%1」にします</translation>
+    </message>
+    <message>
+        <source>taken as FM, the one FM mode of this radio</source>
+        <translation>この無線機のただ一つの FM モードである FM として扱います</translation>
+    </message>
+    <message>
+        <source>is a mode this radio does not have (only FM)</source>
+        <translation>この無線機にないモードです (FM のみ)</translation>
+    </message>
+    <message>
+        <source>is neither a power in watts nor a power level</source>
+        <translation>ワット単位の出力でも出力レベルでもありません</translation>
+    </message>
+    <message>
+        <source>mapped to %1 by its order among the powers of the file</source>
+        <translation>ファイル内の出力の大きさの順から %1 にします</translation>
+    </message>
+</context>
+<context>
     <name>EditRefusal</name>
     <message>
         <source>Channel 199 is in use. Clear it or delete a row before inserting one.</source>
