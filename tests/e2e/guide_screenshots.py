@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Makes the screenshots of docs/guide.md again from the built program.
 
-Usage: tests/e2e/guide_screenshots.py [build/bin]
+Usage: tests/e2e/guide_screenshots.py [build/bin] [GROUP...]
 
 Drives tq380 on a virtual X display with the same steps as the real-window
 test (Xvfb, xdotool and ImageMagick are needed; scripts/install-deps.sh
-installs them) and writes the pictures to docs/images/guide-*.png.
+installs them) and writes the pictures to docs/images/guide-*.png. The
+groups (all by default): com-port, demo (reading, editing, compare, the
+Tool menus), editing (the Edit menu with several channels selected, in
+English and Japanese), errors.
 """
 
 import os
@@ -23,14 +26,14 @@ IMAGES = os.path.join(ROOT, "docs", "images")
 
 
 class Camera(rw.Session):
-    def shoot(self, name, window=None):
+    def shoot(self, name, window=None, main_title=rw.MAIN_TITLE + ".*"):
         """The window alone, or the main window's part of the screen (menus
         are windows of their own drawn over it)."""
         path = os.path.join(IMAGES, f"guide-{name}.png")
         if window is not None:
             args = ["import", "-window", window, path]
         else:
-            main = self.find_window(rw.MAIN_TITLE + ".*")
+            main = self.find_window(main_title)
             width, height = self.geometry(main)
             args = ["import", "-window", "root", "-crop", f"{width}x{height}+0+0", path]
         self.run(args)
@@ -93,6 +96,25 @@ def demo_session(camera):
     camera.end_program()
 
 
+def edit_menu(camera, language, name):
+    """The Edit menu over four selected channels of the sample file."""
+    main = camera.start_program(("--lang", language, os.path.join(ROOT, "docs", "sample.380")),
+                                title="Korvax TQ-380 .*")
+    # The tab bar takes the arrow keys once its first tab is clicked.
+    camera.click(main, 40, 75)
+    camera.keys(main, "Right", "Right")
+    x, y = rw.GRID_FIRST_ROW
+    camera.click(main, x, y + rw.GRID_ROW_PITCH)
+    camera.xdotool("keydown", "shift")
+    camera.click(main, x, y + 4 * rw.GRID_ROW_PITCH)
+    camera.xdotool("keyup", "shift")
+    camera.keys(main, "alt+e")
+    time.sleep(0.5)
+    camera.shoot(name, main_title="Korvax TQ-380 .*")
+    camera.keys(main, "Escape")
+    camera.end_program()
+
+
 def error_box(camera, name, port):
     main = camera.start_program(("--port", port))
     # Read Settings, from the first page.
@@ -103,6 +125,7 @@ def error_box(camera, name, port):
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "bin")
+    groups = set(sys.argv[2:]) or {"com-port", "demo", "editing", "errors"}
     folder = tempfile.mkdtemp(prefix="tq380-guide-")
     camera = Camera(os.path.join(build, "tq380"), os.path.join(build, "tq380ctl"), folder)
     # A terminal nobody answers on: the line of a radio that is off or not in
@@ -110,12 +133,18 @@ def main():
     silent, line = pty.openpty()
     try:
         camera.start_display()
-        com_port_dialog(camera)
-        demo_session(camera)
-        # COM1's device, absent on a machine with no USB cable plugged in.
-        error_box(camera, "com-port-error", "COM1" if not os.path.exists("/dev/ttyUSB0")
-                  else os.path.join(folder, "no-such-device"))
-        error_box(camera, "communication-error", os.ttyname(line))
+        if "com-port" in groups:
+            com_port_dialog(camera)
+        if "demo" in groups:
+            demo_session(camera)
+        if "editing" in groups:
+            edit_menu(camera, "en", "editing")
+            edit_menu(camera, "ja", "editing-ja")
+        if "errors" in groups:
+            # COM1's device, absent on a machine with no USB cable plugged in.
+            error_box(camera, "com-port-error", "COM1" if not os.path.exists("/dev/ttyUSB0")
+                      else os.path.join(folder, "no-such-device"))
+            error_box(camera, "communication-error", os.ttyname(line))
     finally:
         camera.stop()
         os.close(silent)
