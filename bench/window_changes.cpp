@@ -4,15 +4,12 @@
 // as after a restart.
 //
 // Usage: window_changes
+#include "BenchWindow.h"
+
 #include "core/ChannelCommit.h"
 #include "emulator/VirtualRadio.h"
 #include "files/Backups.h"
-#include "ui/AppState.h"
-#include "ui/Prompts.h"
-#include "ui/StringTable.h"
-#include "ui/frmMain.h"
 #include "ui/radio/DemoRadio.h"
-#include "ui/radio/RadioCommands.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,18 +26,6 @@
 namespace {
 
 // Every box is answered OK and remembered, so a failed run is seen.
-class CountingPrompts final : public tq::ui::Prompts {
-public:
-    QMessageBox::StandardButton ShowMessage(QWidget*,
-                                            const tq::ui::MessageRequest& request) override {
-        messages.append(request.text);
-        return QMessageBox::Ok;
-    }
-    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QStringList messages;
-};
-
 // Seconds from the click to the end of the transfer it started.
 double Timed(tq::ui::RadioCommands& commands, QPushButton& button) {
     QEventLoop loop;
@@ -78,25 +63,10 @@ int main(int argc, char* argv[]) {
     }
     radio.Start();
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tq::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
-    tq::ui::AppState state;
-    state.programDir = QDir(folder.path()).filePath("bin").toStdString();
-    state.configDir = QDir(folder.path()).filePath("config").toStdString();
-    state.placementFile = QDir(folder.path()).filePath("placement.ini");
-    QDir().mkpath(QString::fromStdString(state.programDir.string()));
-    tq::InitDataTables(state.image);
-    CountingPrompts prompts;
-    const tq::ui::StringTable strings = tq::ui::StringTable::Builtin(tq::ui::Language::English);
-    tq::ui::frmMain window(state, prompts, strings);
-    window.LoadBeforeHold();
-    window.LoadAfterHold();
-    window.show();
-    window.ShowMemoryPage();
-    auto* commands = new tq::ui::RadioCommands(
-        window, tq::ui::RadioConnection{QString::fromStdString(radio.LinkPath()), {}, nullptr});
+    tq::bench::BenchWindow bench(folder.path(), QString::fromStdString(radio.LinkPath()));
+    tq::ui::frmMain& window = bench.Window();
 
     window.image() = inRadio;
     const tq::EditContext context{.EditGrid = 1, .EditRow = 12};
@@ -106,24 +76,16 @@ int main(int argc, char* argv[]) {
     tq::CommitEdit(window.image(), context, fields);
 
     // The page's own buttons, as a user clicks them.
-    auto button = [&window](const char* text) -> QPushButton& {
-        for (QPushButton* found : window.findChildren<QPushButton*>()) {
-            if (found->text() == QLatin1String(text)) {
-                return *found;
-            }
-        }
-        std::abort();
-    };
-    const double changes = Timed(*commands, button("Write Changes"));
+    const double changes = Timed(bench.Commands(), bench.Button(QStringLiteral("Write Changes")));
     const size_t changesCommands = radio.Commands().size();
-    const double full = Timed(*commands, button("Write Memory"));
+    const double full = Timed(bench.Commands(), bench.Button(QStringLiteral("Write Memory")));
     radio.Stop();
 
     std::printf("Write Changes, one channel at 9600 bit/s: %.2f s (%zu commands)\n", changes,
                 changesCommands);
     std::printf("Write Memory, the whole image:            %.2f s\n", full);
-    if (!prompts.messages.isEmpty()) {
-        std::printf("a transfer failed: %s\n", prompts.messages.join(", ").toStdString().c_str());
+    if (!bench.Messages().isEmpty()) {
+        std::printf("a transfer failed: %s\n", bench.Messages().join(", ").toStdString().c_str());
         return 1;
     }
     return 0;

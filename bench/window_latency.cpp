@@ -11,19 +11,15 @@
 // adds to a write.
 //
 // Usage: window_latency [--image FILE.380] [--write-all | --identify]
+#include "BenchWindow.h"
+
 #include "emulator/VirtualRadio.h"
 #include "files/CloneFile.h"
-#include "ui/AppState.h"
-#include "ui/Prompts.h"
-#include "ui/StringTable.h"
-#include "ui/frmMain.h"
 #include "ui/radio/DemoRadio.h"
-#include "ui/radio/RadioCommands.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -41,18 +37,6 @@ namespace {
 using namespace std::chrono;
 
 // Every box is answered OK and remembered, so a failed run is seen.
-class CountingPrompts final : public tq::ui::Prompts {
-public:
-    QMessageBox::StandardButton ShowMessage(QWidget*,
-                                            const tq::ui::MessageRequest& request) override {
-        messages.append(request.text);
-        return QMessageBox::Ok;
-    }
-    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QStringList messages;
-};
-
 double CpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -149,25 +133,10 @@ int main(int argc, char* argv[]) {
 
     // A write leaves a backup: in the run's own folder.
     qputenv("TQ380_BACKUP_DIR", QDir(folder.path()).filePath("backups").toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    tq::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
-    tq::ui::AppState state;
-    state.programDir = QDir(folder.path()).filePath("bin").toStdString();
-    state.configDir = QDir(folder.path()).filePath("config").toStdString();
-    state.placementFile = QDir(folder.path()).filePath("placement.ini");
-    QDir().mkpath(QString::fromStdString(state.programDir.string()));
-    tq::InitDataTables(state.image);
-    CountingPrompts prompts;
-    const tq::ui::StringTable strings = tq::ui::StringTable::Builtin(tq::ui::Language::English);
-    tq::ui::frmMain window(state, prompts, strings);
-    window.LoadBeforeHold();
-    window.LoadAfterHold();
-    window.show();
-    window.ShowMemoryPage();
-    auto* commands = new tq::ui::RadioCommands(
-        window, tq::ui::RadioConnection{QString::fromStdString(device), {}, nullptr});
+    tq::bench::BenchWindow bench(folder.path(), QString::fromStdString(device));
+    tq::ui::RadioCommands* commands = &bench.Commands();
 
     std::vector<double> delaysMs;
     QTimer tick;
@@ -200,15 +169,8 @@ int main(int argc, char* argv[]) {
         } else if (run == Run::Identify) {
             commands->cmdAuto_Click();
         } else {
-            // The page's own button, as a user clicks it. (The page has no
-            // meta object of its own, so findChild cannot tell it from other
-            // widgets.)
-            for (QPushButton* button : window.findChildren<QPushButton*>()) {
-                if (button->text() == QStringLiteral("Read Memory")) {
-                    button->click();
-                    break;
-                }
-            }
+            // The page's own button, as a user clicks it.
+            bench.Button(QStringLiteral("Read Memory")).click();
         }
     });
     app.exec();
@@ -229,8 +191,8 @@ int main(int argc, char* argv[]) {
                 delaysMs.empty() ? 0.0 : *std::max_element(delaysMs.begin(), delaysMs.end()));
     std::printf("process CPU: %.3f s, %.2f %% of wall (goal < 3 %%)\n", cpu,
                 100.0 * cpu / wallSeconds);
-    if (!prompts.messages.isEmpty()) {
-        std::printf("the transfer failed: %s\n", prompts.messages.join(", ").toStdString().c_str());
+    if (!bench.Messages().isEmpty()) {
+        std::printf("the transfer failed: %s\n", bench.Messages().join(", ").toStdString().c_str());
         return 1;
     }
     return 0;

@@ -1,0 +1,52 @@
+// The window as the window benchmarks drive it: offscreen unless a display
+// is asked for, English, on its Memory page, with its radio commands on one
+// device, and every message box answered OK and kept.
+#pragma once
+
+#include "ui/AppState.h"
+#include "ui/Prompts.h"
+#include "ui/StringTable.h"
+#include "ui/frmMain.h"
+#include "ui/radio/RadioCommands.h"
+
+#include <QPushButton>
+#include <QStringList>
+
+namespace tq::bench {
+
+class CountingPrompts final : public ui::Prompts {
+public:
+    QMessageBox::StandardButton ShowMessage(QWidget*, const ui::MessageRequest& request) override {
+        messages.append(request.text);
+        return QMessageBox::Ok;
+    }
+    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
+    QStringList messages;
+};
+
+// Before the QApplication: the platform, unless one is set.
+void UseOffscreenByDefault();
+
+class BenchWindow {
+public:
+    // folder holds the program and configuration folders of the run; the
+    // QApplication must exist.
+    BenchWindow(const QString& folder, const QString& device);
+
+    ui::frmMain& Window() { return window_; }
+    ui::RadioCommands& Commands() { return *commands_; }
+    const QStringList& Messages() const { return prompts_.messages; }
+    // A button of the pages by its caption, as a user finds it. (The pages
+    // have no meta object of their own, so findChild cannot tell them apart.)
+    QPushButton& Button(const QString& caption);
+
+private:
+    ui::AppState state_;
+    CountingPrompts prompts_;
+    ui::StringTable strings_;
+    ui::frmMain window_;
+    ui::RadioCommands* commands_; // a child of the window
+};
+
+} // namespace tq::bench
