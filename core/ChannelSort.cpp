@@ -2,6 +2,7 @@
 
 #include "core/ChannelMoves.h"
 #include "core/Tables.h"
+#include "core/Trim.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,14 +50,6 @@ bool Before(const Image& image, int a, int b, SortKey key) {
         return ToneOrder(image, a) < ToneOrder(image, b);
     }
     return false;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 char Lower(char c) {

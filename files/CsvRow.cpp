@@ -16,16 +16,6 @@ std::string ShownCell(std::string_view cell) {
                                           : Printable(cell);
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 std::optional<Decimal> ParseDecimal(std::string_view text) {
     std::size_t point = text.find('.');
     std::string_view whole = text.substr(0, point);

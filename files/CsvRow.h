@@ -3,6 +3,7 @@
 // reading of decimal cells.
 #pragma once
 
+#include "core/Trim.h"
 #include "files/Csv.h"
 #include "files/CsvReason.h"
 
@@ -16,8 +17,6 @@ namespace tq {
 
 // A cell from the file for a message: at most its first bytes, as show prints text.
 std::string ShownCell(std::string_view cell);
-
-std::string_view Trim(std::string_view text);
 
 // A decimal number as written in the CSV, as a whole part and a fraction in
 // ten-thousandths; digits past the fourth decimal must be zero.

@@ -1,6 +1,7 @@
 #include "files/SpreadsheetPaste.h"
 
 #include "core/ChannelMoves.h"
+#include "core/Trim.h"
 #include "files/Csv.h"
 
 #include <algorithm>
@@ -40,14 +41,6 @@ bool ReadQuoted(std::string_view text, std::size_t& pos, std::string& field) {
         }
     }
     return false;
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 bool IsBlank(const TextRow& row) {
