@@ -1,25 +1,16 @@
 #include "ui/dlgBackups.h"
 
+#include "ui/ReportTable.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tq::ui {
-
-namespace {
-
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
-
-} // namespace
 
 QString BackupWhatCaption(BackupWhat what) {
     switch (what) {
@@ -51,23 +42,19 @@ dlgBackups::dlgBackups(const QString& folder, std::vector<BackupEntry> backups, 
                                 "to it leaves one here.")
                                  .arg(shownFolder)
                            : tr("Backups in %1, newest first:").arg(shownFolder));
-    grdBackups = new QTableWidget(static_cast<int>(backups_.size()), 4, this);
-    grdBackups->setHorizontalHeaderLabels(
-        {tr("Date"), tr("Model"), tr("What"), tr("Channels in use")});
+    grdBackups = NewReportTable(static_cast<int>(backups_.size()),
+                                {tr("Date"), tr("Model"), tr("What"), tr("Channels in use")}, this);
     grdBackups->setAccessibleName(tr("Backups"));
-    grdBackups->verticalHeader()->hide();
-    grdBackups->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdBackups->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdBackups->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdBackups->horizontalHeader()->setStretchLastSection(true);
     int row = 0;
     for (const BackupEntry& entry : backups_) {
-        grdBackups->setItem(row, 0, Cell(QString::fromStdString(entry.date)));
-        grdBackups->setItem(row, 1, Cell(QString::fromStdString(entry.model)));
-        grdBackups->setItem(row, 2, Cell(BackupWhatCaption(entry.what)));
+        grdBackups->setItem(row, 0, ReportCell(QString::fromStdString(entry.date)));
+        grdBackups->setItem(row, 1, ReportCell(QString::fromStdString(entry.model)));
+        grdBackups->setItem(row, 2, ReportCell(BackupWhatCaption(entry.what)));
         grdBackups->setItem(row, 3,
-                            Cell(entry.channelsInUse < 0 ? tr("(does not open)")
-                                                         : QString::number(entry.channelsInUse)));
+                            ReportCell(entry.channelsInUse < 0
+                                           ? tr("(does not open)")
+                                           : QString::number(entry.channelsInUse)));
         ++row;
     }
     grdBackups->resizeColumnsToContents();

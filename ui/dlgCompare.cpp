@@ -1,7 +1,8 @@
 #include "ui/dlgCompare.h"
 
+#include "ui/ReportTable.h"
+
 #include <QDialogButtonBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -9,12 +10,6 @@
 namespace tq::ui {
 
 namespace {
-
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
 
 QString Shown(const std::string& value) {
     return value.empty() ? dlgCompare::tr("(empty)") : QString::fromStdString(value);
@@ -62,20 +57,15 @@ dlgCompare::dlgCompare(const std::vector<Difference>& differences, QWidget* pare
     : QDialog(parent) {
     setWindowTitle(tr("Compare with Radio"));
     lblSummary = new QLabel(DifferenceSummary(differences), this);
-    grdDifferences = new QTableWidget(static_cast<int>(differences.size()), 4, this);
-    grdDifferences->setHorizontalHeaderLabels(
-        {tr("Where"), tr("Field"), tr("Window"), tr("Radio")});
+    grdDifferences = NewReportTable(static_cast<int>(differences.size()),
+                                    {tr("Where"), tr("Field"), tr("Window"), tr("Radio")}, this);
     grdDifferences->setAccessibleName(tr("Differences"));
-    grdDifferences->verticalHeader()->hide();
-    grdDifferences->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdDifferences->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdDifferences->horizontalHeader()->setStretchLastSection(true);
     int row = 0;
     for (const Difference& difference : differences) {
-        grdDifferences->setItem(row, 0, Cell(DifferencePlace(difference)));
-        grdDifferences->setItem(row, 1, Cell(QString::fromStdString(difference.field)));
-        grdDifferences->setItem(row, 2, Cell(Shown(difference.a)));
-        grdDifferences->setItem(row, 3, Cell(Shown(difference.b)));
+        grdDifferences->setItem(row, 0, ReportCell(DifferencePlace(difference)));
+        grdDifferences->setItem(row, 1, ReportCell(QString::fromStdString(difference.field)));
+        grdDifferences->setItem(row, 2, ReportCell(Shown(difference.a)));
+        grdDifferences->setItem(row, 3, ReportCell(Shown(difference.b)));
         ++row;
     }
     grdDifferences->resizeColumnsToContents();

@@ -1,9 +1,10 @@
 #include "ui/dlgImportReport.h"
 
+#include "ui/ReportTable.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -15,12 +16,6 @@ namespace tq::ui {
 namespace {
 
 constexpr int kLastChannel = 199;
-
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    return item;
-}
 
 QString ColumnText(const ImportReportRow& row) {
     if (row.column == 0) {
@@ -46,13 +41,8 @@ dlgImportReport::dlgImportReport(const QString& fileName, ImportPreview first,
     : QDialog(parent), makePreview_(std::move(preview)), preview_(std::move(first)) {
     setWindowTitle(tr("Import CSV - %1").arg(fileName));
     lblSummary = new QLabel(this);
-    grdReport = new QTableWidget(0, 4, this);
-    grdReport->setHorizontalHeaderLabels(
-        {tr("Line"), tr("Column"), tr("Value"), tr("What happens")});
-    grdReport->verticalHeader()->hide();
-    grdReport->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdReport->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdReport->horizontalHeader()->setStretchLastSection(true);
+    grdReport =
+        NewReportTable(0, {tr("Line"), tr("Column"), tr("Value"), tr("What happens")}, this);
     chkPack = new QCheckBox(tr("Fill from channel"), this);
     spnStart = new QSpinBox(this);
     spnStart->setRange(0, kLastChannel);
@@ -99,10 +89,10 @@ void dlgImportReport::ShowPreview() {
     grdReport->setRowCount(static_cast<int>(preview_.report.size()));
     int r = 0;
     for (const ImportReportRow& row : preview_.report) {
-        grdReport->setItem(r, 0, Cell(QString::number(row.line)));
-        grdReport->setItem(r, 1, Cell(ColumnText(row)));
-        grdReport->setItem(r, 2, Cell(row.value));
-        grdReport->setItem(r, 3, Cell(ImportReportAction(row)));
+        grdReport->setItem(r, 0, ReportCell(QString::number(row.line)));
+        grdReport->setItem(r, 1, ReportCell(ColumnText(row)));
+        grdReport->setItem(r, 2, ReportCell(row.value));
+        grdReport->setItem(r, 3, ReportCell(ImportReportAction(row)));
         ++r;
     }
     grdReport->resizeColumnsToContents();
