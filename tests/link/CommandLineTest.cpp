@@ -3,6 +3,7 @@
 #include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
+#include "tests/support/EmulatorProcess.h"
 #include "tests/support/ToolRun.h"
 
 #include <QJsonArray>
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -33,29 +33,10 @@ bool Exists(const std::string& path) {
 }
 
 // `tq380ctl emulate` for the length of a test.
-class Emulator {
+class Emulator : public testsupport::EmulatorProcess {
 public:
-    Emulator(const std::string& link, const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"emulate", "--link", link};
-        args.insert(args.end(), extra.begin(), extra.end());
-        process_.start(QStringLiteral(TQ380CTL), ToArguments(args));
-        ready_ =
-            process_.waitForReadyRead(10000) && process_.readLine().trimmed().toStdString() == link;
-    }
-    ~Emulator() { Stop(); }
-    bool Ready() const { return ready_; }
-    // SIGTERM, as a user ends it; returns its exit status.
-    int Stop() {
-        if (process_.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
-            process_.waitForFinished(10000);
-        }
-        return process_.exitCode();
-    }
-
-private:
-    QProcess process_;
-    bool ready_ = false;
+    Emulator(const std::string& link, const std::vector<std::string>& extra)
+        : EmulatorProcess(QStringLiteral(TQ380CTL), link, extra) {}
 };
 
 class RadioCommand : public testing::Test {

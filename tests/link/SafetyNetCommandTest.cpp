@@ -4,6 +4,7 @@
 #include "tests/support/TestImage.h"
 
 #include "files/CloneFile.h"
+#include "tests/support/EmulatorProcess.h"
 #include "tests/support/ToolRun.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
 #include <regex>
 
@@ -28,26 +28,10 @@ ToolRun RunTool(const std::vector<std::string>& args) {
 }
 
 // `tq380ctl emulate` for the length of a test.
-class Emulator {
+class Emulator : public testsupport::EmulatorProcess {
 public:
-    Emulator(const std::string& link, const std::vector<std::string>& extra) {
-        std::vector<std::string> args = {"emulate", "--link", link};
-        args.insert(args.end(), extra.begin(), extra.end());
-        process_.start(QStringLiteral(TQ380CTL), ToArguments(args));
-        ready_ =
-            process_.waitForReadyRead(10000) && process_.readLine().trimmed().toStdString() == link;
-    }
-    ~Emulator() {
-        if (process_.state() != QProcess::NotRunning) {
-            ::kill(static_cast<pid_t>(process_.processId()), SIGTERM);
-            process_.waitForFinished(10000);
-        }
-    }
-    bool Ready() const { return ready_; }
-
-private:
-    QProcess process_;
-    bool ready_ = false;
+    Emulator(const std::string& link, const std::vector<std::string>& extra)
+        : EmulatorProcess(QStringLiteral(TQ380CTL), link, extra) {}
 };
 
 // The command lines a --trace file shows as sent, without CR.
