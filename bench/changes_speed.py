@@ -21,13 +21,9 @@ import sys
 import tempfile
 import time
 
-CHARACTER = 10 / 9600  # seconds a character holds the line
-PAUSE = 0.010          # Wait(10)
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+from line_budget import END, IDENTIFY, READ, WRITE, bound  # noqa: E402
 
-IDENTIFY = 6 + 4   # "TQ380" CR, then "OK" CR LF
-END = 5 + 4        # "AL~E" CR, then "OK" CR LF
-READ = 10 + 34     # read command, then 32 digits CR LF
-WRITE = 42 + 4     # write command, then "OK" CR LF
 # The model check before every write: identify, read 0x0000, end; a pause
 # after the identification and one before the end command.
 CHECK = (IDENTIFY + READ + END, 2)
@@ -42,10 +38,6 @@ def write_dialogue(blocks):
 def read_back(blocks):
     # A pause between the reads, one before the end command and one after it.
     return blocks * READ + END, blocks + 1
-
-
-def bound(*parts):
-    return sum(c for c, _ in parts) * CHARACTER + sum(p for _, p in parts) * PAUSE
 
 
 def run_measured(command, env):

@@ -21,13 +21,9 @@ import sys
 import tempfile
 import time
 
-CHARACTER = 10 / 9600  # seconds a character holds the line
-PAUSE = 0.010          # Wait(10)
+sys.dont_write_bytecode = True  # no cache folder in the source tree
+from line_budget import END, IDENTIFY, READ, WRITE, bound  # noqa: E402
 
-IDENTIFY = 6 + 4   # "TQ380" CR, then "OK" CR LF
-END = 5 + 4        # "AL~E" CR, then "OK" CR LF
-READ = 10 + 34     # read command, then 32 digits CR LF
-WRITE = 42 + 4     # write command, then "OK" CR LF
 BLOCKS = 400
 
 TRANSFERS = {
@@ -76,10 +72,9 @@ def main():
             print(f"{'transfer':<14}{'wall s':>9}{'bound s':>9}{'ratio':>8}{'CPU %':>8}")
             for _ in range(args.repeat):
                 for name, command in commands.items():
-                    characters, pauses = TRANSFERS[name]
-                    bound = characters * CHARACTER + pauses * PAUSE
+                    limit = bound(TRANSFERS[name])
                     wall, cpu = run_measured(command)
-                    print(f"{name:<14}{wall:9.3f}{bound:9.3f}{wall / bound:8.4f}"
+                    print(f"{name:<14}{wall:9.3f}{limit:9.3f}{wall / limit:8.4f}"
                           f"{100 * cpu / wall:8.2f}", flush=True)
         finally:
             radio.terminate()
