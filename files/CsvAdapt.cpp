@@ -126,7 +126,7 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
         } catch (const Refusal& refusal) {
             ++result.leftOut;
             result.report.push_back({refusal.line, refusal.column, refusal.name, refusal.value,
-                                     CsvReportLine::Action::LeftOut, refusal.reason, refusal.why});
+                                     CsvReportLine::Action::LeftOut, refusal.why});
         }
     }
     return result;
@@ -149,7 +149,7 @@ std::string CsvReportLinePlace(const CsvReportLine& entry) {
 
 std::string CsvReportLineText(const CsvReportLine& entry) {
     return CsvReportLinePlace(entry) + " " + std::string(ActionText(entry.action)) + ": " +
-           Printable(entry.reason);
+           Printable(entry.why.Text());
 }
 
 std::string CsvReportText(const std::vector<CsvReportLine>& report) {
@@ -170,7 +170,7 @@ std::string CsvReportCsv(const std::vector<CsvReportLine>& report) {
             value.insert(value.begin(), kTextMark);
         }
         csv += CsvLine({std::to_string(entry.line), entry.columnName, value,
-                        std::string(ActionText(entry.action)), Printable(entry.reason)});
+                        std::string(ActionText(entry.action)), Printable(entry.why.Text())});
     }
     return csv;
 }

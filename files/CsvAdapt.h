@@ -27,8 +27,9 @@ struct CsvReportLine {
     std::string columnName; // the header's name of the column, "" with column 0
     std::string value;      // the cell as read, unescaped
     Action action = Action::Adapted;
-    std::string reason; // what became of the value, or why the row was left out
-    CsvReason why;      // the same as its template and values, for a translation
+    // What became of the value, or why the row was left out: its English
+    // text is why.Text(), its template and values are for a translation.
+    CsvReason why;
 };
 
 struct CsvAdaptResult {

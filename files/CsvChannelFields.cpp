@@ -368,13 +368,11 @@ void MapByOrder(const std::map<long, std::vector<std::string>>& ranked,
 } // namespace
 
 CsvReportLine AdaptedCell(const Row& row, const std::string& name, CsvReason why) {
-    std::string reason = why.Text();
     return {row.Line(),
             row.Column(name),
             name,
             std::string(row.Raw(name)),
             CsvReportLine::Action::Adapted,
-            std::move(reason),
             std::move(why)};
 }
 

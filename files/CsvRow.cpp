@@ -62,7 +62,7 @@ std::string Refusal::Message() const {
     if (hasValue) {
         message += "\"" + ShownCell(value) + "\" ";
     }
-    return message + reason;
+    return message + why.Text();
 }
 
 bool CsvTable::Read(std::string_view csv, std::string& error) {
@@ -105,20 +105,15 @@ std::string_view Row::Raw(const std::string& name) const {
 }
 
 void Row::Refuse(const std::string& name, CsvReason why) const {
-    std::string reason = why.Text();
-    throw Refusal{record_.line, Column(name),      name,          std::string(Raw(name)),
-                  false,        std::move(reason), std::move(why)};
+    throw Refusal{record_.line, Column(name), name, std::string(Raw(name)), false, std::move(why)};
 }
 
 void Row::RefuseValue(const std::string& name, CsvReason why) const {
-    std::string reason = why.Text();
-    throw Refusal{record_.line, Column(name),      name,          std::string(Raw(name)),
-                  true,         std::move(reason), std::move(why)};
+    throw Refusal{record_.line, Column(name), name, std::string(Raw(name)), true, std::move(why)};
 }
 
 Refusal RowRefusal(int line, CsvReason why) {
-    std::string reason = why.Text();
-    return {line, 0, "", "", false, std::move(reason), std::move(why)};
+    return {line, 0, "", "", false, std::move(why)};
 }
 
 void CheckFieldCount(const CsvRecord& record, int headerFields) {

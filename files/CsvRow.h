@@ -37,7 +37,6 @@ struct Refusal {
     std::string name;
     std::string value;
     bool hasValue = false;
-    std::string reason; // why.Text()
     CsvReason why;
 
     // "line 3, column 5 (Offset): "0.612500" is not on ..." as the strict import prints it.

@@ -182,7 +182,7 @@ TEST(CsvAdapt, EachRowIsImportedAdaptedOrLeftOutWithItsReport) {
             EXPECT_EQ(line.line, 2);
             EXPECT_EQ(line.columnName, c.report[i].column);
             EXPECT_EQ(line.action, c.report[i].action);
-            EXPECT_EQ(line.reason.rfind(c.report[i].reason, 0), 0u) << line.reason;
+            EXPECT_EQ(line.why.Text().rfind(c.report[i].reason, 0), 0u) << line.why.Text();
         }
         EXPECT_EQ(result.imported, c.channel >= 0 ? 1 : 0);
         EXPECT_EQ(result.leftOut, c.channel >= 0 ? 0 : 1);
@@ -248,7 +248,7 @@ TEST(CsvAdapt, LocationsWithAndWithoutPacking) {
     EXPECT_EQ(late.image.MemText[198][ColName], "A");
     EXPECT_EQ(late.image.MemText[199][ColName], "B");
     EXPECT_EQ(late.leftOut, 3);
-    EXPECT_EQ(late.report.back().reason, "no free channel is left from channel 198 on");
+    EXPECT_EQ(late.report.back().why.Text(), "no free channel is left from channel 198 on");
 
     // A list numbered from 1 without a Location column at all packs too.
     const CsvAdaptResult noLocation =
@@ -275,7 +275,7 @@ TEST(CsvAdapt, PowersMapByTheirOrderAmongTheFilesPowers) {
     }
     EXPECT_FALSE(result.image.MemFlag[8]);
     EXPECT_EQ(result.adapted, 7); // "Low" is this radio's own
-    EXPECT_EQ(result.report.back().reason.rfind("is neither a power in watts", 0), 0u);
+    EXPECT_EQ(result.report.back().why.Text().rfind("is neither a power in watts", 0), 0u);
 }
 
 std::string Fixture(const char* name) {

@@ -79,7 +79,7 @@ TEST(CsvReason, EveryReasonIsATemplateFilledWithItsValues) {
     for (const CsvReportLine& entry : entries) {
         SCOPED_TRACE(CsvReportLineText(entry));
         EXPECT_TRUE(IsTemplate(entry.why.pattern));
-        EXPECT_EQ(entry.why.Text(), entry.reason);
+        EXPECT_TRUE(CsvReportLineText(entry).ends_with(": " + entry.why.Text()));
         seen.insert(entry.why.pattern);
     }
     EXPECT_TRUE(seen.count(kReasonPlaced));

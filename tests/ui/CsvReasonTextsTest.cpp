@@ -63,10 +63,10 @@ TEST(CsvReasonTexts, EnglishIsWhatTheCommandLinePrints) {
     ASSERT_GE(preview.report.size(), 6u);
     for (std::size_t i = 0; i < result.report.size(); ++i) {
         const CsvReportLine& entry = result.report[i];
-        SCOPED_TRACE(entry.reason);
-        EXPECT_EQ(preview.report[i].reason.toStdString(), Printable(entry.reason));
+        SCOPED_TRACE(entry.why.Text());
+        EXPECT_EQ(preview.report[i].reason.toStdString(), Printable(entry.why.Text()));
         EXPECT_EQ(preview.report[i].text.toStdString(), CsvReportLineText(entry));
-        EXPECT_EQ(CsvReasonText(entry.why).toStdString(), entry.reason);
+        EXPECT_EQ(CsvReasonText(entry.why).toStdString(), entry.why.Text());
     }
     const std::string refusal = "line 3, column 2 (Frequency): \"x\" is outside the band (a-b)";
     EXPECT_EQ(WithCsvReasonTranslated(refusal, {kReasonOutsideBand, {"(a-b)"}}).toStdString(),
