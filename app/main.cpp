@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
                      [&radio](tq::ui::frmMain& window) {
-                         new tq::ui::ChannelEditing(window);
+                         new tq::ui::ChannelEditing(window.document(), window.EditingSurface());
                          new tq::ui::RadioCommands(window, std::move(radio));
                      });
     startUp.Run();

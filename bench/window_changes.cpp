@@ -68,12 +68,14 @@ int main(int argc, char* argv[]) {
     tq::bench::BenchWindow bench(folder.path(), QString::fromStdString(radio.LinkPath()));
     tq::ui::frmMain& window = bench.Window();
 
-    window.image() = inRadio;
-    const tq::EditContext context{.EditGrid = 1, .EditRow = 12};
-    tq::DialogFields fields = tq::OpenEditFields(window.image(), context);
-    fields.txtName = "EDITED";
-    fields.txtFreq2 = "9950";
-    tq::CommitEdit(window.image(), context, fields);
+    window.document().Replace(inRadio, {});
+    window.document().Edit(QStringLiteral("Modify"), [](tq::Image& image) {
+        const tq::EditContext context{.EditGrid = 1, .EditRow = 12};
+        tq::DialogFields fields = tq::OpenEditFields(image, context);
+        fields.txtName = "EDITED";
+        fields.txtFreq2 = "9950";
+        tq::CommitEdit(image, context, fields);
+    });
 
     // The page's own buttons, as a user clicks them.
     const double changes = Timed(bench.Commands(), bench.Button(QStringLiteral("Write Changes")));

@@ -8,9 +8,8 @@
 #include "files/SpreadsheetPaste.h"
 #include "ui/ChannelGrids.h"
 #include "ui/CsvReasons.h"
-#include "ui/EditHistory.h"
+#include "ui/Document.h"
 #include "ui/EditRefusals.h"
-#include "ui/frmMain.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,10 +50,12 @@ QString PasteRowMessage(const std::string& error, const CsvReason& why, int star
 
 } // namespace
 
-ChannelListCommands::ChannelListCommands(frmMain& window) : QObject(&window), window_(window) {}
+ChannelListCommands::ChannelListCommands(Document& document, ListCommandSurface surface,
+                                         QObject* owner)
+    : QObject(owner), document_(document), surface_(std::move(surface)) {}
 
 std::vector<int> ChannelListCommands::Selection() const {
-    std::vector<int> rows = window_.MSFlexGrid1().SelectedRows();
+    std::vector<int> rows = surface_.grid.SelectedRows();
     const int current = CurrentRow();
     if (rows.empty() && current >= 0) {
         rows.push_back(current);
@@ -63,15 +64,27 @@ std::vector<int> ChannelListCommands::Selection() const {
 }
 
 int ChannelListCommands::CurrentRow() const {
-    return window_.MSFlexGrid1().CurrentRow();
+    return surface_.grid.CurrentRow();
 }
 
 void ChannelListCommands::Refuse(const QString& text) {
-    window_.prompts().ShowMessage(&window_, ErrorMessage(text));
+    surface_.prompts.ShowMessage(surface_.parent, ErrorMessage(text));
+}
+
+void ChannelListCommands::Apply(const QString& caption,
+                                const std::function<ChannelEdit(Image&)>& change) {
+    const ChannelEdit edit = document_.EditChannels(caption, change, surface_.grid.SelectedRows());
+    if (edit.Refused()) {
+        Refuse(RefusalText(edit.refusal));
+        return;
+    }
+    if (!edit.selection.empty()) {
+        surface_.grid.SelectRows(edit.selection, surface_.grid.CurrentRow());
+    }
 }
 
 void ChannelListCommands::PutOnClipboard(const std::vector<int>& rows) {
-    const Image& image = window_.image();
+    const Image& image = document_.image();
     auto* data = new QMimeData;
     data->setData(MimeType(), QByteArray::fromStdString(EncodeChannelClipboard(image, rows)));
     data->setText(QString::fromStdString(ExportChannelsCsv(image, rows)));
@@ -86,17 +99,18 @@ void ChannelListCommands::Copy() {
 }
 
 void ChannelListCommands::EmptyChannels(const QString& caption, const std::vector<int>& rows) {
-    Image& image = window_.image();
-    const ChannelRows before = ChannelRows::Take(image, rows);
-    for (const int row : rows) {
-        ClearMemoryChannel(image, row);
-    }
-    window_.ApplyChannelEdit(caption, FinishEdit(image, before, rows));
+    Apply(caption, [&rows](Image& image) {
+        const ChannelRows before = ChannelRows::Take(image, rows);
+        for (const int row : rows) {
+            ClearMemoryChannel(image, row);
+        }
+        return FinishEdit(image, before, rows);
+    });
 }
 
 void ChannelListCommands::Cut() {
     const std::vector<int> rows = Selection();
-    if (rows.empty() || window_.EditingLocked()) {
+    if (rows.empty() || Locked()) {
         return;
     }
     PutOnClipboard(rows);
@@ -105,7 +119,7 @@ void ChannelListCommands::Cut() {
 
 void ChannelListCommands::Delete() {
     const std::vector<int> rows = Selection();
-    if (rows.empty() || window_.EditingLocked()) {
+    if (rows.empty() || Locked()) {
         return;
     }
     MessageRequest request;
@@ -117,7 +131,7 @@ void ChannelListCommands::Delete() {
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
-    if (window_.prompts().ShowMessage(&window_, request) != QMessageBox::Ok) {
+    if (surface_.prompts.ShowMessage(surface_.parent, request) != QMessageBox::Ok) {
         return;
     }
     EmptyChannels(QStringLiteral("Delete"), rows);
@@ -125,10 +139,9 @@ void ChannelListCommands::Delete() {
 
 void ChannelListCommands::Paste() {
     const int startRow = CurrentRow();
-    if (startRow < 0 || window_.EditingLocked()) {
+    if (startRow < 0 || Locked()) {
         return;
     }
-    Image& image = window_.image();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     std::string text;
     if (data != nullptr && data->hasFormat(MimeType())) {
@@ -137,8 +150,9 @@ void ChannelListCommands::Paste() {
         text = data->text().toStdString();
     }
     if (IsChannelClipboard(text)) {
-        window_.ApplyChannelEdit(QStringLiteral("Paste"),
-                                 PasteChannelClipboard(image, text, startRow));
+        Apply(QStringLiteral("Paste"), [&text, startRow](Image& image) {
+            return PasteChannelClipboard(image, text, startRow);
+        });
         return;
     }
 
@@ -162,114 +176,120 @@ void ChannelListCommands::Paste() {
         Refuse(RefusalText(paste.refusal));
         return;
     }
-    const ChannelRows before = ChannelRows::Take(image, paste.rows);
-    const bool changed = image.DataChanged;
     std::string error;
     CsvReason why;
-    if (!ImportChannelsCsv(image, paste.csv, error, &why)) {
-        image.DataChanged = changed;
+    bool imported = false;
+    // A refused import leaves its draft behind, so the image is as it was.
+    document_.EditChannels(
+        QStringLiteral("Paste"),
+        [&](Image& image) {
+            const ChannelRows before = ChannelRows::Take(image, paste.rows);
+            imported = ImportChannelsCsv(image, paste.csv, error, &why);
+            return imported ? FinishEdit(image, before, paste.rows)
+                            : RefuseEdit(error.empty() ? "refused" : error, {});
+        },
+        surface_.grid.SelectedRows());
+    if (!imported) {
         Refuse(tr("The channels cannot be pasted: %1").arg(PasteRowMessage(error, why, startRow)));
         return;
     }
-    window_.ApplyChannelEdit(QStringLiteral("Paste"), FinishEdit(image, before, paste.rows));
+    surface_.grid.SelectRows(paste.rows, surface_.grid.CurrentRow());
 }
 
 void ChannelListCommands::InsertRows() {
     const std::vector<int> rows = Selection();
-    if (rows.empty() || window_.EditingLocked()) {
+    if (rows.empty() || Locked()) {
         return;
     }
     // As many empty rows as are selected go in before the first of them.
-    Image& image = window_.image();
     const int first = rows.front();
     const int count = static_cast<int>(rows.size());
-    const ChannelRows before = ChannelRows::Take(image, RowRange(first, kChannelCount - 1));
-    const bool changed = image.DataChanged;
-    for (int i = 0; i < count; ++i) {
-        const ChannelEdit edit = InsertChannelRow(image, first);
-        if (edit.Refused()) {
-            before.Restore(image);
-            image.DataChanged = changed;
-            window_.ApplyChannelEdit({}, edit);
-            return;
+    Apply(QStringLiteral("Insert Row"), [first, count](Image& image) {
+        const ChannelRows before = ChannelRows::Take(image, RowRange(first, kChannelCount - 1));
+        for (int i = 0; i < count; ++i) {
+            if (ChannelEdit edit = InsertChannelRow(image, first); edit.Refused()) {
+                return edit;
+            }
         }
-    }
-    window_.ApplyChannelEdit(QStringLiteral("Insert Row"),
-                             FinishEdit(image, before, RowRange(first, first + count - 1)));
+        return FinishEdit(image, before, RowRange(first, first + count - 1));
+    });
 }
 
 void ChannelListCommands::DeleteRows() {
     const std::vector<int> rows = Selection();
-    if (rows.empty() || window_.EditingLocked()) {
+    if (rows.empty() || Locked()) {
         return;
     }
-    Image& image = window_.image();
-    const ChannelRows before = ChannelRows::Take(image, RowRange(rows.front(), kChannelCount - 1));
-    // From the last one up, so the rows still to go keep their numbers.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        DeleteChannelRow(image, *row);
-    }
-    window_.ApplyChannelEdit(QStringLiteral("Delete Row"),
-                             FinishEdit(image, before, {rows.front()}));
+    Apply(QStringLiteral("Delete Row"), [&rows](Image& image) {
+        const ChannelRows before =
+            ChannelRows::Take(image, RowRange(rows.front(), kChannelCount - 1));
+        // From the last one up, so the rows still to go keep their numbers.
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            DeleteChannelRow(image, *row);
+        }
+        return FinishEdit(image, before, {rows.front()});
+    });
 }
 
 void ChannelListCommands::MoveUp() {
     const std::vector<int> rows = Selection();
-    if (rows.empty() || window_.EditingLocked() || !CanMoveUp(rows)) {
+    if (rows.empty() || Locked() || !CanMoveUp(rows)) {
         return;
     }
     const int current = CurrentRow();
-    window_.ApplyChannelEdit(QStringLiteral("Move Up"), MoveChannelsUp(window_.image(), rows));
-    window_.MSFlexGrid1().SelectRows(window_.MSFlexGrid1().SelectedRows(), current - 1);
+    Apply(QStringLiteral("Move Up"), [&rows](Image& image) { return MoveChannelsUp(image, rows); });
+    surface_.grid.SelectRows(surface_.grid.SelectedRows(), current - 1);
 }
 
 void ChannelListCommands::MoveDown() {
     const std::vector<int> rows = Selection();
-    if (rows.empty() || window_.EditingLocked() || !CanMoveDown(rows)) {
+    if (rows.empty() || Locked() || !CanMoveDown(rows)) {
         return;
     }
     const int current = CurrentRow();
-    window_.ApplyChannelEdit(QStringLiteral("Move Down"), MoveChannelsDown(window_.image(), rows));
-    window_.MSFlexGrid1().SelectRows(window_.MSFlexGrid1().SelectedRows(), current + 1);
+    Apply(QStringLiteral("Move Down"),
+          [&rows](Image& image) { return MoveChannelsDown(image, rows); });
+    surface_.grid.SelectRows(surface_.grid.SelectedRows(), current + 1);
 }
 
 void ChannelListCommands::Drop(const std::vector<int>& rows, int insertBefore) {
-    if (rows.empty() || window_.EditingLocked()) {
+    if (rows.empty() || Locked()) {
         return;
     }
-    window_.ApplyChannelEdit(
-        QStringLiteral("Move"),
-        MoveChannelsTo(window_.image(), rows, DropTargetRow(rows, insertBefore)));
+    Apply(QStringLiteral("Move"), [&](Image& image) {
+        return MoveChannelsTo(image, rows, DropTargetRow(rows, insertBefore));
+    });
 }
 
 void ChannelListCommands::Sort(SortKey key) {
-    if (window_.EditingLocked()) {
+    if (Locked()) {
         return;
     }
-    window_.ApplyChannelEdit(QStringLiteral("Sort"),
-                             SortChannels(window_.image(), Selection(), key));
+    const std::vector<int> rows = Selection();
+    Apply(QStringLiteral("Sort"),
+          [&rows, key](Image& image) { return SortChannels(image, rows, key); });
 }
 
 bool ChannelListCommands::FindFrom(const FindQuery& query, int startRow) {
     lastFind_ = query;
     const std::optional<int> found =
-        FindChannel(window_.image(), query.text.toStdString(),
+        FindChannel(document_.image(), query.text.toStdString(),
                     query.byFrequency ? FindBy::Frequency : FindBy::Name, startRow);
     if (!found) {
         MessageRequest request;
         request.title = tr("Find");
         request.text = tr("No channel matches \"%1\".").arg(query.text);
         request.icon = QMessageBox::Information;
-        window_.prompts().ShowMessage(&window_, request);
+        surface_.prompts.ShowMessage(surface_.parent, request);
         return false;
     }
-    window_.MSFlexGrid1().SelectRow(*found);
+    surface_.grid.SelectRow(*found);
     return true;
 }
 
 void ChannelListCommands::Find() {
     const std::optional<FindQuery> query =
-        window_.prompts().AskFind(&window_, lastFind_.value_or(FindQuery{}));
+        surface_.prompts.AskFind(surface_.parent, lastFind_.value_or(FindQuery{}));
     if (query) {
         FindFrom(*query, std::max(CurrentRow(), 0));
     }

@@ -1,25 +1,37 @@
 // The Edit menu's commands on the memory channel list: the clipboard (Cut,
 // Copy, Paste, Delete), Insert Row and Delete Row, moving the selected
 // channels, Sort and Find. Each works on the memory grid's selection and
-// current row and records what it changed in the window's history.
+// current row, and every change is a command of the document's history.
 #pragma once
 
+#include "core/ChannelSnapshot.h"
 #include "core/ChannelSort.h"
 #include "ui/Prompts.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace tq::ui {
 
-class frmMain;
+class Document;
+class MemoryGridView;
+
+// What the commands need of the window besides the document.
+struct ListCommandSurface {
+    MemoryGridView& grid;
+    Prompts& prompts;
+    QWidget* parent; // of the message boxes
+    // While a read fills the image, nothing may change it.
+    std::function<bool()> editingLocked;
+};
 
 class ChannelListCommands final : public QObject {
     Q_OBJECT
 public:
-    explicit ChannelListCommands(frmMain& window);
+    ChannelListCommands(Document& document, ListCommandSurface surface, QObject* owner);
 
     void Cut();
     void Copy();
@@ -46,9 +58,14 @@ private:
     int CurrentRow() const;
     void PutOnClipboard(const std::vector<int>& rows);
     void EmptyChannels(const QString& caption, const std::vector<int>& rows);
+    // One edit of the channel rows as a step of the history; a refused edit
+    // shows its reason and changes nothing. The edit's selection is selected.
+    void Apply(const QString& caption, const std::function<ChannelEdit(Image&)>& change);
     void Refuse(const QString& text);
+    bool Locked() const { return surface_.editingLocked(); }
 
-    frmMain& window_;
+    Document& document_;
+    ListCommandSurface surface_;
     std::optional<FindQuery> lastFind_;
 };
 

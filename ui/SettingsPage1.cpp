@@ -23,7 +23,10 @@ void ShowSlider(QSlider& slider, QLabel& label, int value) {
 
 } // namespace
 
-SettingsPage1::SettingsPage1(Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+SettingsPage1::SettingsPage1(Document& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+    connect(&document_, &Document::settingsChanged, this, &SettingsPage1::ShowSettings);
+    connect(&document_, &Document::imageReplaced, this, &SettingsPage1::ShowSettings);
     auto* layout = new QGridLayout(this);
     layout->addWidget(BuildGeneral(), 0, 0, 2, 1);
     layout->addWidget(BuildTimeOut(), 0, 1, 1, 2);
@@ -72,14 +75,14 @@ QGroupBox* SettingsPage1::BuildGeneral() {
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(8, 1);
 
-    BindList(*cmbBat, image_, &SettingsControls::cmbBat);
-    BindList(*cmbLamp, image_, &SettingsControls::cmbLamp);
-    BindList(*cmbScan, image_, &SettingsControls::cmbScan);
-    BindList(*cmbTB, image_, &SettingsControls::cmbTB);
-    BindCheck(*chkLock, image_, &SettingsControls::chkLock);
-    BindCheck(*chkAPO, image_, &SettingsControls::chkAPO);
-    BindCheck(*chkBeep, image_, &SettingsControls::chkBeep);
-    BindCheck(*chkCharge, image_, &SettingsControls::chkCharge);
+    BindList(*cmbBat, document_, &SettingsControls::cmbBat);
+    BindList(*cmbLamp, document_, &SettingsControls::cmbLamp);
+    BindList(*cmbScan, document_, &SettingsControls::cmbScan);
+    BindList(*cmbTB, document_, &SettingsControls::cmbTB);
+    BindCheck(*chkLock, document_, &SettingsControls::chkLock);
+    BindCheck(*chkAPO, document_, &SettingsControls::chkAPO);
+    BindCheck(*chkBeep, document_, &SettingsControls::chkBeep);
+    BindCheck(*chkCharge, document_, &SettingsControls::chkCharge);
     return frame;
 }
 
@@ -93,8 +96,8 @@ QGroupBox* SettingsPage1::BuildTimeOut() {
     AddListRow(*grid, 0, timeOut, cmbTOT);
     AddListRow(*grid, 1, penalty, cmbTOTP);
     grid->setColumnStretch(1, 1);
-    BindList(*cmbTOT, image_, &SettingsControls::cmbTOT);
-    BindList(*cmbTOTP, image_, &SettingsControls::cmbTOTP);
+    BindList(*cmbTOT, document_, &SettingsControls::cmbTOT);
+    BindList(*cmbTOTP, document_, &SettingsControls::cmbTOTP);
     return frame;
 }
 
@@ -118,8 +121,8 @@ QGroupBox* SettingsPage1::BuildSlider(const SettingsControl& control, QSlider*& 
     int SettingsControls::*field = control.member;
     connect(slider, &QSlider::valueChanged, this, [this, shown, field](int value) {
         shown->setText(QString::number(value));
-        image_.settings.*field = value;
-        image_.DataChanged = true;
+        document_.ChangeSettings(SettingsControlId(field),
+                                 [field, value](SettingsControls& s) { s.*field = value; });
     });
     return frame;
 }
@@ -143,8 +146,8 @@ QGroupBox* SettingsPage1::BuildModel() {
     column->addWidget(cmdAuto);
 
     connect(modelGroup_, &QButtonGroup::idClicked, this, [this](int variant) {
-        image_.settings.opbModel = variant;
-        image_.DataChanged = true;
+        document_.ChangeSettings(ModelControlId(),
+                                 [variant](SettingsControls& s) { s.opbModel = variant; });
         emit modelClicked(variant);
     });
     return frame;
@@ -159,7 +162,7 @@ void SettingsPage1::SetEditable(bool editable) {
 }
 
 void SettingsPage1::ShowSettings() {
-    const SettingsControls& s = image_.settings;
+    const SettingsControls& s = document_.image().settings;
     ShowValue(*cmbBat, s.cmbBat);
     ShowValue(*cmbLamp, s.cmbLamp);
     ShowValue(*cmbScan, s.cmbScan);

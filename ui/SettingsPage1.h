@@ -5,6 +5,7 @@
 
 #include "core/Image.h"
 #include "core/SettingsTable.h"
+#include "ui/Document.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,7 +25,7 @@ class VfoGridView;
 class SettingsPage1 final : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage1(Image& image, QWidget* parent = nullptr);
+    SettingsPage1(Document& document, QWidget* parent = nullptr);
 
     // Shows the settings record in the controls, without raising their
     // change handlers (a decode has already marked the image).
@@ -63,7 +64,7 @@ private:
     QGroupBox* BuildSlider(const SettingsControl& control, QSlider*& slider, QLabel*& label);
     QGroupBox* BuildModel();
 
-    Image& image_;
+    Document& document_;
     QButtonGroup* modelGroup_;
 };
 

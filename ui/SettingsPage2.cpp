@@ -18,7 +18,10 @@ using S = SettingsControls;
 
 } // namespace
 
-SettingsPage2::SettingsPage2(Image& image, QWidget* parent) : QWidget(parent), image_(image) {
+SettingsPage2::SettingsPage2(Document& document, QWidget* parent)
+    : QWidget(parent), document_(document) {
+    connect(&document_, &Document::settingsChanged, this, &SettingsPage2::ShowSettings);
+    connect(&document_, &Document::imageReplaced, this, &SettingsPage2::ShowSettings);
     auto* layout = new QGridLayout(this);
     auto* left = new QVBoxLayout;
     left->addWidget(BuildDtmf());
@@ -42,8 +45,9 @@ SettingsPage2::SettingsPage2(Image& image, QWidget* parent) : QWidget(parent), i
 
     // chkChannel_Click
     connect(chkChannel, &QCheckBox::toggled, this, [this](bool checked) {
-        image_.settings.chkChannel = checked ? 1 : 0;
-        image_.DataChanged = true;
+        document_.ChangeSettings(SettingsControlId(&S::chkChannel), [checked](SettingsControls& s) {
+            s.chkChannel = checked ? 1 : 0;
+        });
         ApplyAccessEnabling();
     });
     ApplyAccessEnabling();
@@ -62,9 +66,9 @@ QGroupBox* SettingsPage2::BuildDtmf() {
     AddListRow(*grid, 1, first, cmbDFirst);
     AddListRow(*grid, 2, interval, cmbDBurst);
     grid->setColumnStretch(1, 1);
-    BindList(*cmbDWait, image_, &SettingsControls::cmbDWait);
-    BindList(*cmbDFirst, image_, &SettingsControls::cmbDFirst);
-    BindList(*cmbDBurst, image_, &SettingsControls::cmbDBurst);
+    BindList(*cmbDWait, document_, &SettingsControls::cmbDWait);
+    BindList(*cmbDFirst, document_, &SettingsControls::cmbDFirst);
+    BindList(*cmbDBurst, document_, &SettingsControls::cmbDBurst);
     return frame;
 }
 
@@ -77,8 +81,9 @@ QGroupBox* SettingsPage2::BuildDialer() {
         grid->addWidget(txtDial[n], n, 1);
         // txtDial_Change
         connect(txtDial[n], &QLineEdit::textChanged, this, [this, n](const QString& text) {
-            image_.settings.txtDial[n] = text.toStdString();
-            image_.DataChanged = true;
+            document_.ChangeSettings(
+                DialerControlId(n),
+                [n, typed = text.toStdString()](SettingsControls& s) { s.txtDial[n] = typed; });
         });
         // Enter moves on to the next memory, from M9 back to M1.
         connect(txtDial[n], &QLineEdit::returnPressed, this,
@@ -101,13 +106,13 @@ QGroupBox* SettingsPage2::BuildAccess() {
     for (QCheckBox* flag : AccessFlags()) {
         column->addWidget(flag);
     }
-    BindCheck(*chkScanEn, image_, &SettingsControls::chkScanEn);
-    BindCheck(*chkPowerEn, image_, &SettingsControls::chkPowerEn);
-    BindCheck(*chkLockEn, image_, &SettingsControls::chkLockEn);
-    BindCheck(*chkMoniEn, image_, &SettingsControls::chkMoniEn);
-    BindCheck(*chkToneEn, image_, &SettingsControls::chkToneEn);
-    BindCheck(*chkBurstEn, image_, &SettingsControls::chkBurstEn);
-    BindCheck(*chkNameEn, image_, &SettingsControls::chkNameEn);
+    BindCheck(*chkScanEn, document_, &SettingsControls::chkScanEn);
+    BindCheck(*chkPowerEn, document_, &SettingsControls::chkPowerEn);
+    BindCheck(*chkLockEn, document_, &SettingsControls::chkLockEn);
+    BindCheck(*chkMoniEn, document_, &SettingsControls::chkMoniEn);
+    BindCheck(*chkToneEn, document_, &SettingsControls::chkToneEn);
+    BindCheck(*chkBurstEn, document_, &SettingsControls::chkBurstEn);
+    BindCheck(*chkNameEn, document_, &SettingsControls::chkNameEn);
     return fraAccess;
 }
 
@@ -136,7 +141,7 @@ void SettingsPage2::SetEditable(bool editable) {
 }
 
 void SettingsPage2::ShowSettings() {
-    const SettingsControls& s = image_.settings;
+    const SettingsControls& s = document_.image().settings;
     ShowValue(*cmbDWait, s.cmbDWait);
     ShowValue(*cmbDFirst, s.cmbDFirst);
     ShowValue(*cmbDBurst, s.cmbDBurst);
@@ -149,8 +154,13 @@ void SettingsPage2::ShowSettings() {
     ShowValue(*chkBurstEn, s.chkBurstEn);
     ShowValue(*chkNameEn, s.chkNameEn);
     for (int n = 0; n < kDialCount; ++n) {
-        const QSignalBlocker blocker(txtDial[n]);
-        txtDial[n]->SetTextUnfiltered(QString::fromStdString(s.txtDial[n]));
+        // Only a box that shows something else is set: setting the text
+        // would move the cursor of the box being typed in to its end.
+        const QString text = QString::fromStdString(s.txtDial[n]);
+        if (txtDial[n]->text() != text) {
+            const QSignalBlocker blocker(txtDial[n]);
+            txtDial[n]->SetTextUnfiltered(text);
+        }
     }
     ApplyAccessEnabling();
 }

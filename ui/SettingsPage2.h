@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Image.h"
+#include "ui/Document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@ class DialerBox;
 class SettingsPage2 final : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage2(Image& image, QWidget* parent = nullptr);
+    SettingsPage2(Document& document, QWidget* parent = nullptr);
 
     // Shows the settings record in the controls without raising their change
     // handlers, then applies the enabling rule of the access flags.
@@ -52,7 +53,7 @@ private:
     QGroupBox* BuildAccess();
     std::array<QCheckBox*, 7> AccessFlags() const;
 
-    Image& image_;
+    Document& document_;
     bool editable_ = true;
 };
 

@@ -43,17 +43,30 @@ void ShowValue(QCheckBox& box, int value) {
     box.setChecked(value != 0);
 }
 
-void BindList(QComboBox& list, Image& image, int SettingsControls::*field) {
-    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&image, field](int index) {
-        image.settings.*field = index;
-        image.DataChanged = true;
+int SettingsControlId(int SettingsControls::*field) {
+    return static_cast<int>(&SettingsControlFor(field) - SettingsTable.data());
+}
+
+int DialerControlId(int memory) {
+    return kSettingsControlCount + memory;
+}
+
+int ModelControlId() {
+    return kSettingsControlCount + kDialCount;
+}
+
+void BindList(QComboBox& list, Document& document, int SettingsControls::*field) {
+    QObject::connect(&list, &QComboBox::currentIndexChanged, &list, [&document, field](int index) {
+        document.ChangeSettings(SettingsControlId(field),
+                                [field, index](SettingsControls& s) { s.*field = index; });
     });
 }
 
-void BindCheck(QCheckBox& box, Image& image, int SettingsControls::*field) {
-    QObject::connect(&box, &QCheckBox::toggled, &box, [&image, field](bool checked) {
-        image.settings.*field = checked ? 1 : 0;
-        image.DataChanged = true;
+void BindCheck(QCheckBox& box, Document& document, int SettingsControls::*field) {
+    QObject::connect(&box, &QCheckBox::toggled, &box, [&document, field](bool checked) {
+        document.ChangeSettings(SettingsControlId(field), [field, checked](SettingsControls& s) {
+            s.*field = checked ? 1 : 0;
+        });
     });
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Image.h"
 #include "core/SettingsTable.h"
+#include "ui/Document.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,9 +27,15 @@ void AddListRow(QGridLayout& grid, int row, const SettingsControl& control, QCom
 void ShowValue(QComboBox& list, int value);
 void ShowValue(QCheckBox& box, int value);
 
-// The change handler: the field follows the widget and the image is marked
-// changed.
-void BindList(QComboBox& list, Image& image, int SettingsControls::*field);
-void BindCheck(QCheckBox& box, Image& image, int SettingsControls::*field);
+// The control's number in the document's history: changes of one control
+// that follow each other are one step. The dialer memories and the model
+// option come after the settings table's controls.
+int SettingsControlId(int SettingsControls::*field);
+int DialerControlId(int memory);
+int ModelControlId();
+
+// The change handler: the widget's value goes into the document's settings.
+void BindList(QComboBox& list, Document& document, int SettingsControls::*field);
+void BindCheck(QCheckBox& box, Document& document, int SettingsControls::*field);
 
 } // namespace tq::ui

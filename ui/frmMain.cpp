@@ -8,7 +8,6 @@
 #include "ui/Branding.h"
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
-#include "ui/EditHistory.h"
 #include "ui/GuideWindow.h"
 #include "ui/Logging.h"
 #include "ui/MemoryPage.h"
@@ -41,7 +40,7 @@ constexpr int kSettings2Tab = 1;
 
 frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, QWidget* parent)
     : QMainWindow(parent), state_(state), prompts_(prompts), strings_(strings),
-      history_(new EditHistory(state.image, this)) {
+      document_(new Document(state, this)) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
     setAcceptDrops(true);
     BuildMenus();
@@ -63,8 +62,8 @@ void frmMain::BuildPages() {
     centralLayout_ = new QVBoxLayout(central);
     centralLayout_->setContentsMargins(8, centralTopMargin_, 8, centralBottomMargin_);
     TabStrip1 = new QTabWidget(central);
-    Frame1Settings1 = new SettingsPage1(state_.image, TabStrip1);
-    Frame1Settings2 = new SettingsPage2(state_.image, TabStrip1);
+    Frame1Settings1 = new SettingsPage1(*document_, TabStrip1);
+    Frame1Settings2 = new SettingsPage2(*document_, TabStrip1);
     Frame1Memory = new MemoryPage(TabStrip1);
     TabStrip1->addTab(Frame1Settings1, tr("Settings 1"));
     TabStrip1->addTab(Frame1Settings2, tr("Settings 2"));
@@ -94,13 +93,7 @@ void frmMain::LoadBeforeHold() {
     SetUpGrids(MSFlexGrid1(), MSFlexGrid2());
     state_.CommPort = ReadPortFile(state_.programDir, state_.configDir);
 
-    ClearSettingsData(state_.image);
-    DecodeSettingsData(state_.image);
-    ShowSettings();
-    SetVFODefault(state_.image);
-    UpdateVFOData();
-    SetMemTemplate(state_.image);
-    RefreshMemoryGrid();
+    document_->Replace(StartUpImage(state_.image.Variant(), state_.image.CloneKindA), {});
     // The grids start with their first row current, as a grid control does.
     MSFlexGrid1().setCurrentIndex(MSFlexGrid1().Model().index(0, 0));
     MSFlexGrid2().setCurrentIndex(MSFlexGrid2().Model().index(0, 0));
@@ -112,8 +105,6 @@ void frmMain::LoadAfterHold() {
     if (!state_.CommandFile.empty()) {
         LoadCloneFile(QString::fromStdString(state_.CommandFile));
     }
-    state_.image.DataChanged = false;
-    history_->Restart();
 }
 
 void frmMain::TabStrip1_Click() {
@@ -126,19 +117,12 @@ void frmMain::TabStrip1_Click() {
 }
 
 void frmMain::LockEditing(bool locked) {
-    // What a read brings is one step of the history.
+    // Editing is locked exactly while a read fills the image: what it
+    // brings is one step of the history.
     if (locked && !editingLocked_) {
-        beforeRead_ = ImageSnapshot::Take(state_.image);
-        changedBeforeRead_ = state_.image.DataChanged;
+        document_->BeginRead();
     } else if (!locked && editingLocked_) {
-        // The read says whether it changed the image: Auto Select finding
-        // the model option already chosen leaves it unchanged, whatever kind
-        // it brings.
-        const bool flagged = state_.image.DataChanged && !changedBeforeRead_;
-        if (flagged || changedBeforeRead_) {
-            history_->PushImage(QStringLiteral("Read"), beforeRead_, flagged);
-        }
-        beforeRead_ = {};
+        document_->EndRead();
     }
     editingLocked_ = locked;
     for (QAction* command :

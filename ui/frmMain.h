@@ -3,9 +3,10 @@
 // close steps of the program.
 #pragma once
 
-#include "core/ChannelSnapshot.h"
 #include "core/ChannelSort.h"
 #include "ui/AppState.h"
+#include "ui/Document.h"
+#include "ui/EditSurface.h"
 #include "ui/StringTable.h"
 
 #include <QMainWindow>
@@ -28,7 +29,6 @@ struct Piece;
 namespace tq::ui {
 
 class ChannelListCommands;
-class EditHistory;
 class frmAbout;
 class GuideWindow;
 class MemoryGridView;
@@ -107,7 +107,7 @@ public:
     void LockEditing(bool locked);
     bool EditingLocked() const { return editingLocked_; }
 
-    // Views of the image.
+    // Views of the image; they follow the document's notices.
     void RefreshMemoryGrid();
     void RefreshMemoryRow(int channel);
     void UpdateVFOData();
@@ -116,7 +116,7 @@ public:
     void UpdateTitle();
 
     AppState& state() { return state_; }
-    Image& image() { return state_.image; }
+    const Image& image() const { return state_.image; }
     Prompts& prompts() { return prompts_; }
     MemoryGridView& MSFlexGrid1();
     VfoGridView& MSFlexGrid2();
@@ -145,21 +145,11 @@ public:
     // the window shows that part of the image.
     void ShowPiece(const Piece& piece);
 
-    // The one history of changes to the image (Edit > Undo and Redo). A
-    // command that changes the image records the change once it is made:
-    //   const ImageSnapshot before = ImageSnapshot::Take(window.image());
-    //   ... change the image, show it ...
-    //   window.PushImageEdit(QStringLiteral("Import CSV"), before);
-    // Nothing is recorded when the image came out as it was. DataChanged
-    // follows the history; New, Open and Save set its clean point.
-    EditHistory& History() { return *history_; }
-    void PushImageEdit(const QString& caption, const ImageSnapshot& before);
-    // Records an edit of the channel rows (a ChannelEdit of core), redraws the
-    // rows it changed and selects its selection; a refused edit shows its
-    // reason and changes nothing.
-    void ApplyChannelEdit(const QString& caption, const ChannelEdit& edit);
-    // Shows the whole image again: the settings pages and both grids.
-    void ShowImage();
+    // The image, its file, its clean point and its history (Edit > Undo
+    // and Redo): every change to the image is a command of it.
+    Document& document() { return *document_; }
+    // What the channel editing attaches to.
+    EditSurface EditingSurface();
 
 signals:
     // Hooks for the radio commands: the buttons and Tool menu items only
@@ -217,9 +207,8 @@ private:
     // The Edit menu's list commands, undo and redo (frmMainEdit.cpp).
     void BuildEditMenu(QMenu* mnuEdit);
     void ConnectEditCommands();
-    void ConnectHistory();
+    void ConnectDocument();
     void EnableEditCommands();
-    void RecordSettingsChange(int control);
     void mnuHelpGuide_Click();
     void mnuHelpAbout_Click();
     void FormUnload();
@@ -298,10 +287,9 @@ private:
     QAction* tbNew_ = nullptr; // the toolbar's New and Open buttons
     QAction* tbOpen_ = nullptr;
     bool editingLocked_ = false;
-    EditHistory* history_ = nullptr;
+    Document* document_ = nullptr;
+    EditRequests* editRequests_ = nullptr;
     ChannelListCommands* listCommands_ = nullptr;
-    ImageSnapshot beforeRead_; // the image as a read found it
-    bool changedBeforeRead_ = false;
 };
 
 // The clone-file filter of the file dialogs.

@@ -125,13 +125,7 @@ void frmMain::ImportCsvFile(const QString& path) {
 }
 
 void frmMain::ApplyImport(const Image& imported) {
-    // One step of the edit history, which keeps DataChanged.
-    const ImageSnapshot before = ImageSnapshot::Take(state_.image);
-    const bool changed = state_.image.DataChanged;
-    state_.image = imported;
-    state_.image.DataChanged = changed;
-    ShowImage();
-    PushImageEdit(QStringLiteral("Import CSV"), before);
+    document_->Edit(QStringLiteral("Import CSV"), [&imported](Image& image) { image = imported; });
 }
 
 void frmMain::mnuFileExportCsv_Click() {

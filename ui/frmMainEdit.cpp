@@ -6,7 +6,6 @@
 
 #include "ui/ChannelGrids.h"
 #include "ui/ChannelListCommands.h"
-#include "ui/EditHistory.h"
 #include "ui/EditRefusals.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
@@ -74,9 +73,10 @@ void frmMain::BuildEditMenu(QMenu* mnuEdit) {
 }
 
 void frmMain::ConnectEditCommands() {
-    listCommands_ = new ChannelListCommands(*this);
+    listCommands_ = new ChannelListCommands(
+        *document_, {MSFlexGrid1(), prompts_, this, [this] { return editingLocked_; }}, this);
     ChannelListCommands* list = listCommands_;
-    QUndoStack* stack = &history_->Stack();
+    QUndoStack* stack = &document_->History();
     connect(mnuEditUndoChange, &QAction::triggered, this, [this, stack] {
         if (!editingLocked_) {
             stack->undo();
@@ -139,8 +139,8 @@ void frmMain::ConnectEditCommands() {
 void frmMain::EnableEditCommands() {
     const bool memory = TabStrip1->currentIndex() == kMemoryTab;
     const bool editable = !editingLocked_;
-    mnuEditUndoChange->setEnabled(editable && history_->Stack().canUndo());
-    mnuEditRedoChange->setEnabled(editable && history_->Stack().canRedo());
+    mnuEditUndoChange->setEnabled(editable && document_->History().canUndo());
+    mnuEditRedoChange->setEnabled(editable && document_->History().canRedo());
     for (QAction* command :
          {mnuEditBulk, mnuEditCut, mnuEditPaste, mnuEditDelete, mnuEditInsertRow, mnuEditDeleteRow,
           mnuEditMoveUp, mnuEditMoveDown, mnuSortFrequency, mnuSortName, mnuSortTone}) {
@@ -153,73 +153,43 @@ void frmMain::EnableEditCommands() {
     }
 }
 
-void frmMain::ConnectHistory() {
-    // Every control of the settings pages records its change after the
-    // page's own handler has written it (handlers run in connection order).
-    int control = 0;
-    for (QWidget* page :
-         {static_cast<QWidget*>(Frame1Settings1), static_cast<QWidget*>(Frame1Settings2)}) {
-        for (QComboBox* list : page->findChildren<QComboBox*>()) {
-            connect(list, &QComboBox::currentIndexChanged, this,
-                    [this, id = ++control] { RecordSettingsChange(id); });
-        }
-        for (QCheckBox* box : page->findChildren<QCheckBox*>()) {
-            connect(box, &QCheckBox::toggled, this,
-                    [this, id = ++control] { RecordSettingsChange(id); });
-        }
-        for (QSlider* slider : page->findChildren<QSlider*>()) {
-            connect(slider, &QSlider::valueChanged, this,
-                    [this, id = ++control] { RecordSettingsChange(id); });
-        }
-        for (QLineEdit* box : page->findChildren<QLineEdit*>()) {
-            if (qobject_cast<QComboBox*>(box->parent()) == nullptr) {
-                connect(box, &QLineEdit::textChanged, this,
-                        [this, id = ++control] { RecordSettingsChange(id); });
-            }
-        }
+EditSurface frmMain::EditingSurface() {
+    if (editRequests_ == nullptr) {
+        editRequests_ = new EditRequests(this);
+        EditRequests* requests = editRequests_;
+        connect(this, &frmMain::memoryRowActivated, requests, &EditRequests::memoryRowActivated);
+        connect(this, &frmMain::vfoRowActivated, requests, &EditRequests::vfoRowActivated);
+        connect(this, &frmMain::clearChannelRequested, requests,
+                &EditRequests::clearChannelRequested);
+        connect(this, &frmMain::clearAllRequested, requests, &EditRequests::clearAllRequested);
+        connect(this, &frmMain::moveUpRequested, requests, &EditRequests::moveUpRequested);
+        connect(this, &frmMain::moveDownRequested, requests, &EditRequests::moveDownRequested);
+        connect(this, &frmMain::bulkEditRequested, requests, &EditRequests::bulkEditRequested);
     }
-    connect(Frame1Settings1, &SettingsPage1::modelClicked, this,
-            [this, id = ++control] { RecordSettingsChange(id); });
-
-    connect(history_, &EditHistory::rowsRestored, this,
-            [this](const std::vector<int>& rows, const std::vector<int>& selection) {
-                for (const int row : rows) {
-                    RefreshMemoryRow(row);
-                }
-                MSFlexGrid1().SelectRows(selection, MSFlexGrid1().CurrentRow());
-            });
-    connect(history_, &EditHistory::settingsRestored, this, [this] {
-        ShowSettings();
-        RefreshMemoryGrid(); // the model option decides the band shown
-    });
-    connect(history_, &EditHistory::imageRestored, this, &frmMain::ShowImage);
+    return {MSFlexGrid1(), MSFlexGrid2(), prompts_, this, [this] { return editingLocked_; },
+            *editRequests_};
 }
 
-void frmMain::RecordSettingsChange(int control) {
-    if (!history_->Restoring()) {
-        history_->PushSettings(QStringLiteral("Settings"), control);
-    }
-}
-
-void frmMain::PushImageEdit(const QString& caption, const ImageSnapshot& before) {
-    history_->PushImage(caption, before);
-}
-
-void frmMain::ApplyChannelEdit(const QString& caption, const ChannelEdit& edit) {
-    if (edit.Refused()) {
-        prompts_.ShowMessage(this, ErrorMessage(RefusalText(edit.refusal)));
-        return;
-    }
-    MemoryGridView& grid = MSFlexGrid1();
-    if (edit.Changed()) {
-        history_->PushRows(caption, edit.before, grid.SelectedRows(), edit.selection);
-        for (const int row : edit.before.Rows()) {
+void frmMain::ConnectDocument() {
+    // The views follow the document: whatever changed the image (an edit,
+    // an undo, a read, an open) says what, and only that is drawn again.
+    Document& document = *document_;
+    connect(&document, &Document::rowsChanged, this, [this](const std::vector<int>& rows) {
+        for (const int row : rows) {
             RefreshMemoryRow(row);
         }
-    }
-    if (!edit.selection.empty()) {
-        grid.SelectRows(edit.selection, grid.CurrentRow());
-    }
+    });
+    connect(&document, &Document::selectionRestored, this, [this](const std::vector<int>& rows) {
+        MSFlexGrid1().SelectRows(rows, MSFlexGrid1().CurrentRow());
+    });
+    connect(&document, &Document::vfoChanged, this, &frmMain::UpdateVFOData);
+    // The model option decides the band shown.
+    connect(&document, &Document::modelChanged, this, &frmMain::RefreshMemoryGrid);
+    connect(&document, &Document::imageReplaced, this, [this] {
+        UpdateVFOData();
+        RefreshMemoryGrid();
+    });
+    connect(&document, &Document::fileChanged, this, &frmMain::UpdateTitle);
 }
 
 } // namespace tq::ui

@@ -7,7 +7,6 @@
 
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
-#include "ui/EditHistory.h"
 #include "ui/Logging.h"
 #include "ui/Prompts.h"
 
@@ -39,7 +38,7 @@ QString CloneFileFilter() {
 }
 
 bool frmMain::QuerySaveChanges() {
-    if (!state_.image.DataChanged) {
+    if (!document_->DataChanged()) {
         return true;
     }
     const QString question = QStringLiteral("Save changes to settings?");
@@ -59,12 +58,9 @@ void frmMain::mnuFileNew_Click() {
     if (editingLocked_ || !QuerySaveChanges()) {
         return;
     }
-    NewImage(state_.image);
-    ShowImage();
-    state_.CurrentFile.clear();
-    UpdateTitle();
-    state_.image.DataChanged = false;
-    history_->Restart();
+    Image image = state_.image;
+    NewImage(image);
+    document_->Replace(image, {});
 }
 
 void frmMain::mnuFileOpen_Click() {
@@ -83,19 +79,16 @@ bool frmMain::LoadCloneFile(const QString& path, OpenedAs as) {
     // The header decides the model option and the kind before anything is
     // decoded, so the band and the header of the next save stay the file's.
     // The decode goes to a scratch image: a failure leaves all as it was.
-    const FileResult result = ReadCloneFile(state_.image, LocalPath(path), OpenMode::StartUp);
+    Image opened = state_.image;
+    const FileResult result = ReadCloneFile(opened, LocalPath(path), OpenMode::StartUp);
     qCDebug(lcFiles).noquote() << "open" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
         return false;
     }
-    ShowImage();
     // A copy has no file of its own yet: Save asks for one, so the file it
     // came from (a backup) is never written over.
-    state_.CurrentFile = as == OpenedAs::TheFile ? LocalPath(path) : std::string();
-    UpdateTitle();
-    state_.image.DataChanged = false;
-    history_->Restart();
+    document_->Replace(opened, as == OpenedAs::TheFile ? LocalPath(path) : std::string());
     if (as == OpenedAs::TheFile) {
         RememberFile(path);
     }
@@ -132,24 +125,15 @@ void frmMain::mnuFileExit_Click() {
 }
 
 bool frmMain::WriteTo(const QString& path) {
-    const FileResult result = WriteCloneFile(state_.image, LocalPath(path));
+    const FileResult result = WriteCloneFile(document_->ImageForSave(), LocalPath(path));
     qCDebug(lcFiles).noquote() << "save" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
         return false;
     }
-    state_.CurrentFile = LocalPath(path);
-    UpdateTitle();
-    state_.image.DataChanged = false;
-    history_->MarkSaved();
+    document_->MarkSaved(LocalPath(path));
     RememberFile(path);
     return true;
-}
-
-void frmMain::ShowImage() {
-    ShowSettings();
-    UpdateVFOData();
-    RefreshMemoryGrid();
 }
 
 } // namespace tq::ui

@@ -216,10 +216,8 @@ void frmMain::ConnectHooks() {
         connect(heading, &QHeaderView::sectionDoubleClicked, this,
                 [this] { ActivateVfoRow(std::max(0, MSFlexGrid2().CurrentRow())); });
     }
-    // opbModel_Click
-    connect(&page1, &SettingsPage1::modelClicked, this, [this] { RefreshMemoryGrid(); });
+    ConnectDocument();
     ConnectEditCommands();
-    ConnectHistory();
 }
 
 } // namespace tq::ui

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QTabWidget>
-#include <type_traits>
 
 namespace tq::ui {
 
@@ -109,28 +108,7 @@ void frmMain::ShowStatusText(const QString& text) {
 }
 
 void frmMain::ShowPiece(const Piece& piece) {
-    ApplyPiece(state_.image, piece);
-    std::visit(
-        [this, &piece](const auto& record) {
-            using Record = std::decay_t<decltype(record)>;
-            if constexpr (std::is_same_v<Record, ChannelRecord>) {
-                RefreshMemoryRow(record.channel);
-            } else if constexpr (std::is_same_v<Record, SettingsRecord>) {
-                ShowSettings();
-            } else if constexpr (std::is_same_v<Record, VfoRowsRead>) {
-                UpdateVFOData();
-            } else if constexpr (std::is_same_v<Record, DialRecord>) {
-                Frame1Settings2->ShowSettings();
-            } else if constexpr (std::is_same_v<Record, ModelRecord>) {
-                // As a click on the option would: the memory grid is drawn
-                // again for the variant.
-                Frame1Settings1->ShowSettings();
-                if (piece.changed) {
-                    RefreshMemoryGrid();
-                }
-            }
-        },
-        piece.record);
+    document_->ApplyPiece(piece);
 }
 
 } // namespace tq::ui

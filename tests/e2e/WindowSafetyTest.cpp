@@ -45,14 +45,16 @@ Image RadioImage() {
 
 // The user's unsaved work before the radio command: a channel the radio does
 // not have, and the volume.
-void EditByHand(Image& image) {
-    const EditContext context{.EditGrid = 1, .EditRow = 150};
-    DialogFields fields = OpenEditFields(image, context);
-    fields.txtFreq = "144";
-    fields.txtFreq2 = "5000";
-    fields.txtName = "MINE";
-    CommitEdit(image, context, fields);
-    image.settings.Slider1 = 7;
+void EditByHand(frmMain& window) {
+    window.document().Edit(QStringLiteral("Modify"), [](Image& image) {
+        const EditContext context{.EditGrid = 1, .EditRow = 150};
+        DialogFields fields = OpenEditFields(image, context);
+        fields.txtFreq = "144";
+        fields.txtFreq2 = "5000";
+        fields.txtName = "MINE";
+        CommitEdit(image, context, fields);
+        image.settings.Slider1 = 7;
+    });
 }
 
 Image ReadBack(const QString& path) {
@@ -112,7 +114,7 @@ protected:
 
 TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersEdits) {
     AttachRadio(true);
-    EditByHand(window->image());
+    EditByHand(*window);
     WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
     WindowWidgets(*window).Frame1Memory->cmbRxData->click();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -157,7 +159,7 @@ TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersE
 
 TEST_F(WindowSafety, ClosingDuringAWriteAsksToSaveOnceTheRadioHasEverything) {
     AttachRadio(false);
-    EditByHand(window->image());
+    EditByHand(*window);
     WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
     WindowWidgets(*window).Frame1Memory->cmbTxData->click();
     prompts.answers = {QMessageBox::Yes};
@@ -220,7 +222,7 @@ TEST_F(SavePromptClose, ClosingTheBoxOrTheWindowAgainKeepsTheWindowAndTheFile) {
     const QString file = WriteSampleFile(QStringLiteral("mine.380"));
     const std::vector<std::string> before = ReadLines(file);
     std::unique_ptr<frmMain> shown = LoadWithBoxes(file);
-    EditByHand(shown->image());
+    EditByHand(*shown);
 
     WhenTheBoxIsUp([&shown](QMessageBox& box) {
         shown->close(); // a second close request, e.g. from the session
@@ -276,7 +278,7 @@ void CloseDuringTheStartUpHold(const QString& folder) {
     {
         StartUp startUp(state, prompts, strings, std::chrono::milliseconds(1000));
         QObject::connect(&startUp, &StartUp::mainWindowLoaded, [&radio](frmMain& window) {
-            new ChannelEditing(window);
+            new ChannelEditing(window.document(), window.EditingSurface());
             new RadioCommands(window, std::move(radio));
         });
         QObject::connect(&startUp, &StartUp::started, [&] {

@@ -10,7 +10,7 @@
 #include "tests/support/WindowWidgets.h"
 #include "ui/ChannelGrids.h"
 #include "ui/DialerBox.h"
-#include "ui/EditHistory.h"
+#include "ui/Document.h"
 #include "ui/MemoryPage.h"
 #include "ui/Prompts.h"
 #include "ui/SettingsPage1.h"
@@ -75,7 +75,7 @@ public: // the tables of changes below work on the fixture
         window = std::make_unique<ui::frmMain>(state, prompts, strings);
         window->LoadBeforeHold();
         window->LoadAfterHold();
-        editing = new ChannelEditing(*window);
+        editing = new ChannelEditing(window->document(), window->EditingSurface());
         EXPECT_TRUE(window->LoadCloneFile(QStringLiteral(TQ_SAMPLE_FILE)));
         ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
         window->show();
@@ -90,7 +90,7 @@ public: // the tables of changes below work on the fixture
     Image& image() { return state.image; }
     ui::MemoryGridView& Grid() { return window->MSFlexGrid1(); }
     ui::EditMenuWidgets Menu() { return ui::EditMenuWidgets(*window); }
-    QUndoStack& Stack() { return window->History().Stack(); }
+    QUndoStack& Stack() { return window->document().History(); }
     void Select(const std::vector<int>& rows, int current) { Grid().SelectRows(rows, current); }
     std::string Record(int row) { return MakeMemData1(image(), row) + MakeMemData2(image(), row); }
     // The grid shows every channel as the image holds it.
@@ -125,7 +125,7 @@ public:
     void Run(const ChangeCase& c) {
         SCOPED_TRACE(c.what);
         c.prepare(*this);
-        window->History().Restart();
+        window->document().Replace(state.image, state.CurrentFile);
         ASSERT_FALSE(image().DataChanged);
         const std::string saved = SavedBytes(image());
         c.change(*this);
@@ -264,10 +264,12 @@ TEST_F(ListEditing, SaveIsTheCleanPointAndOpenStartsANewHistory) {
     const QString path = folder.filePath(QStringLiteral("saved.380"));
     Select({1}, 1);
     Menu().mnuEditDelete->trigger();
-    ASSERT_EQ(window->History().Stack().count(), 1);
+    ASSERT_EQ(window->document().History().count(), 1);
     // Save As writes where it is told; the clean point moves there.
-    ASSERT_EQ(WriteCloneFile(image(), QFile::encodeName(path).toStdString()), FileResult::Ok);
-    window->History().MarkSaved();
+    ASSERT_EQ(
+        WriteCloneFile(window->document().ImageForSave(), QFile::encodeName(path).toStdString()),
+        FileResult::Ok);
+    window->document().MarkSaved(state.CurrentFile);
     EXPECT_FALSE(image().DataChanged);
     Menu().mnuEditUndoChange->trigger();
     EXPECT_TRUE(image().DataChanged); // away from the save point, though back at the open
@@ -278,7 +280,7 @@ TEST_F(ListEditing, SaveIsTheCleanPointAndOpenStartsANewHistory) {
     EXPECT_FALSE(Menu().mnuEditUndoChange->isEnabled());
     EXPECT_FALSE(image().DataChanged);
     window->mnuFileNew_Click();
-    EXPECT_EQ(window->History().Stack().count(), 0);
+    EXPECT_EQ(window->document().History().count(), 0);
 }
 
 TEST_F(ListEditing, CopyPutsOurFormatAndTheExportCsvOnTheClipboard) {

@@ -57,7 +57,7 @@ protected:
         window = std::make_unique<ui::frmMain>(state, prompts, strings);
         window->LoadBeforeHold();
         window->LoadAfterHold();
-        editing = new ChannelEditing(*window);
+        editing = new ChannelEditing(window->document(), window->EditingSurface());
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -84,14 +84,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog()));
     }
     void StoreChannel(int row, const std::string& freqText) {
-        Image& image = state.image;
-        image.MemText[row] = image.MemText[kTemplateRow];
-        image.MemValue[row] = image.MemValue[kTemplateRow];
-        image.MemText[row][ColFreq] = freqText;
-        image.MemValue[row][ColSkip] = freqText.ends_with('*') ? 1 : 0;
-        image.MemFlag[row] = true;
-        window->RefreshMemoryGrid();
+        window->document().Edit(QStringLiteral("Modify"), [row, &freqText](Image& image) {
+            image.MemText[row] = image.MemText[kTemplateRow];
+            image.MemValue[row] = image.MemValue[kTemplateRow];
+            image.MemText[row][ColFreq] = freqText;
+            image.MemValue[row][ColSkip] = freqText.ends_with('*') ? 1 : 0;
+            image.MemFlag[row] = true;
+        });
     }
+    // What the window holds now is what was last saved.
+    void MarkSaved() { window->document().MarkSaved(state.CurrentFile); }
     // Double-clicks a heading: a column header, or a row label.
     static void DoubleClickHeading(QHeaderView& heading, int section) {
         const int along =
@@ -226,7 +228,7 @@ TEST_F(WindowFlows, OpenedFileSetsTheBandTheDialogChecks) {
 TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
     StoreChannel(5, "145.5000");
     StoreChannel(6, "146.0000");
-    state.image.DataChanged = false;
+    MarkSaved();
     ShowPage(2);
     MemoryGrid().SelectRow(5);
 
@@ -256,7 +258,7 @@ TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
 TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     StoreChannel(0, "145.0000*");
     StoreChannel(199, "146.0000");
-    state.image.DataChanged = false;
+    MarkSaved();
     ShowPage(2);
 
     prompts.answer = QMessageBox::Cancel;

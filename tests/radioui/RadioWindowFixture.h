@@ -112,7 +112,7 @@ protected:
         return ended.wait(timeoutMs);
     }
 
-    Image& image() { return window->image(); }
+    Image& image() { return state.image; }
 
     std::vector<std::string> RadioCommandLines() const {
         std::vector<std::string> lines;

@@ -99,7 +99,7 @@ TEST_F(ToolMenu, AutoSelectSetsTheModelAndKindThatALaterSaveWrites) {
         EXPECT_TRUE(WindowWidgets(*window).Frame1Settings1->opbModel[c.variant]->isChecked());
         EXPECT_EQ(image().settings.opbModel, c.variant);
         EXPECT_EQ(image().CloneKindA, c.kindA);
-        EXPECT_EQ(image().DataChanged, c.variant != 0);
+        EXPECT_TRUE(image().DataChanged); // the model option or the kind changed
 
         const QString path = PathOf(QStringLiteral("saved.380"));
         prompts.saveNames.push_back(path);

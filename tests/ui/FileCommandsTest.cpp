@@ -279,7 +279,7 @@ TEST_F(FileCommandsTest, FifoIsAFileOpenErrorForOpenAndSave) {
 
 TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
     frmMain& window = Load();
-    window.image().MemFlag[7] = true; // in use before the open, empty in the file
+    state.image.MemFlag[7] = true; // in use before the open, empty in the file
     window.RefreshMemoryGrid();
     prompts.answers = {QMessageBox::No};
     prompts.openNames = {WriteSampleFile("sample.380")};
@@ -322,7 +322,7 @@ TEST_P(OpenModelTest, OpenTakesTheModelAndKindOfTheFile) {
     const ModelCase& c = GetParam();
     frmMain& window = Load();
     WindowWidgets(window).Frame1Settings1->opbModel[c.variant == 0 ? 1 : 0]->click();
-    window.image().CloneKindA = !c.kindA;
+    state.image.CloneKindA = !c.kindA;
     prompts.answers = {QMessageBox::No};
     prompts.openNames = {WriteSampleFile("model.380", c.variant, c.kindA)};
     window.mnuFileOpen_Click();

@@ -145,7 +145,7 @@ protected:
 TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     ASSERT_TRUE(translations.Installed());
     frmMain& main = Load(Language::Japanese);
-    dlgModify edit(main.image(), &main);
+    dlgModify edit(state.image, &main);
     dlgCOM com(&main);
     com.ShowPorts({{1, "/dev/ttyS0", true}, {2, "/dev/ttyUSB0", false}});
     com.ShowRunDevice(QStringLiteral("/dev/ttyUSB1"));
@@ -228,7 +228,8 @@ TEST_F(JapaneseTextsTest, FixedMessageTextsStayEnglishWithAJapaneseLineBelow) {
     }
 
     frmMain& main = Load(Language::Japanese);
-    main.image().DataChanged = true;
+    main.document().Edit(QStringLiteral("Modify"),
+                         [](Image& image) { image.settings.txtDial[0] = "1"; });
     prompts.answers = {QMessageBox::Cancel};
     EXPECT_FALSE(main.QuerySaveChanges());
     ASSERT_EQ(prompts.shown.size(), 1u);
@@ -302,7 +303,7 @@ std::vector<Found> CutTexts(QWidget& top) {
 TEST_F(JapaneseTextsTest, TheJapaneseTextsFitAtTheStandardSize) {
     frmMain& main = Load(Language::Japanese);
     main.show();
-    dlgModify edit(main.image(), &main);
+    dlgModify edit(state.image, &main);
     ASSERT_TRUE(edit.PrepareMemoryChannel(5));
     edit.show();
     dlgCOM com(&main);

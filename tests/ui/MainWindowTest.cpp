@@ -143,11 +143,11 @@ TEST_F(MainWindowTest, RepeaterRowShowsOnlyItsFields) {
 }
 
 TEST_F(MainWindowTest, UnusedChannelShowsAnEmptyRow) {
-    Image& image = window->image();
-    image.MemText[3][ColFreq] = "146.0000";
-    image.MemText[4][ColFreq] = "147.0000";
-    image.MemFlag[4] = true;
-    window->RefreshMemoryGrid();
+    window->document().Edit(QStringLiteral("Modify"), [](Image& image) {
+        image.MemText[3][ColFreq] = "146.0000";
+        image.MemText[4][ColFreq] = "147.0000";
+        image.MemFlag[4] = true;
+    });
     EXPECT_TRUE(window->MSFlexGrid1().Model().Text(3, 0).isEmpty());
     EXPECT_EQ(window->MSFlexGrid1().Model().Text(4, 0), "147.0000");
 }
@@ -206,8 +206,10 @@ TEST_F(MainWindowTest, RadioControlsRaiseTheirHooks) {
 }
 
 TEST_F(MainWindowTest, ModelOptionRefreshesTheMemoryGrid) {
-    window->image().MemFlag[0] = true;
-    window->image().MemText[0][ColFreq] = "150.0000";
+    window->document().Edit(QStringLiteral("Modify"), [](Image& image) {
+        image.MemFlag[0] = true;
+        image.MemText[0][ColFreq] = "150.0000";
+    });
     WindowWidgets(*window).Frame1Settings1->opbModel[1]->click();
     EXPECT_EQ(window->MSFlexGrid1().Model().Text(0, 0), "150.0000");
 }

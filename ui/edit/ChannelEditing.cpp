@@ -3,12 +3,11 @@
 #include "core/BulkEdit.h"
 #include "core/ChannelList.h"
 #include "ui/ChannelGrids.h"
-#include "ui/EditHistory.h"
-#include "ui/MemoryPage.h"
+#include "ui/Document.h"
+#include "ui/EditRefusals.h"
 #include "ui/Prompts.h"
 #include "ui/edit/dlgBulkEdit.h"
 #include "ui/edit/dlgModify.h"
-#include "ui/frmMain.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -18,17 +17,6 @@
 namespace tq::ui {
 
 namespace {
-
-constexpr int kMemoryGridColumns = 14; // Frequency .. Name
-constexpr int kVfoGridColumns = 13;    // Frequency .. BCLO
-
-template <typename TextRow> QStringList RowTexts(const TextRow& row, int columns) {
-    QStringList texts;
-    for (int c = 0; c < columns; ++c) {
-        texts.append(QString::fromStdString(row[c]));
-    }
-    return texts;
-}
 
 // The grid's positions count the header as row 0; the view counts data rows.
 void MoveTo(MemoryGridView& grid, GridPosition from, GridPosition to) {
@@ -44,53 +32,44 @@ GridPosition PositionOf(const MemoryGridView& grid) {
 
 } // namespace
 
-ChannelEditing::ChannelEditing(frmMain& window)
-    : QObject(&window), window_(window), dialog_(new dlgModify(window.image(), &window)),
-      bulkDialog_(new dlgBulkEdit(&window)) {
-    // Before the dialog's own opening, which may copy the template into the row.
-    connect(&window, &frmMain::memoryRowActivated, this, &ChannelEditing::RememberMemoryRow);
-    connect(&window, &frmMain::vfoRowActivated, this, &ChannelEditing::RememberVfoRow);
-    connect(&window, &frmMain::memoryRowActivated, dialog_, &dlgModify::OpenMemoryChannel);
-    connect(&window, &frmMain::vfoRowActivated, dialog_, &dlgModify::OpenVfoRow);
-    connect(dialog_, &dlgModify::MemoryRowWritten, this, &ChannelEditing::Grid1Data);
-    connect(dialog_, &dlgModify::VfoRowWritten, this, &ChannelEditing::Grid2Data);
-
-    connect(&window, &frmMain::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
-    connect(&window, &frmMain::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
-    connect(&window, &frmMain::moveUpRequested, this, &ChannelEditing::Command5_Click);
-    connect(&window, &frmMain::moveDownRequested, this, &ChannelEditing::Command4_Click);
-    connect(&window, &frmMain::bulkEditRequested, this, &ChannelEditing::mnuEditBulk_Click);
+ChannelEditing::ChannelEditing(Document& document, EditSurface surface)
+    : QObject(surface.window), document_(document), surface_(std::move(surface)),
+      dialog_(new dlgModify(
+          document.image(),
+          [this](const EditContext& context, const Image& edited) { Commit(context, edited); },
+          surface_.window)),
+      bulkDialog_(new dlgBulkEdit(surface_.window)) {
+    EditRequests& requests = surface_.requests;
+    connect(&requests, &EditRequests::memoryRowActivated, dialog_, &dlgModify::OpenMemoryChannel);
+    connect(&requests, &EditRequests::vfoRowActivated, dialog_, &dlgModify::OpenVfoRow);
+    connect(&requests, &EditRequests::clearChannelRequested, this, &ChannelEditing::cmbClear_Click);
+    connect(&requests, &EditRequests::clearAllRequested, this, &ChannelEditing::cmbClAll_Click);
+    connect(&requests, &EditRequests::moveUpRequested, this, &ChannelEditing::Command5_Click);
+    connect(&requests, &EditRequests::moveDownRequested, this, &ChannelEditing::Command4_Click);
+    connect(&requests, &EditRequests::bulkEditRequested, this, &ChannelEditing::mnuEditBulk_Click);
     connect(bulkDialog_, &QDialog::accepted, this, &ChannelEditing::ApplyBulkEdit);
 }
 
-void ChannelEditing::RememberMemoryRow(int row) {
-    if (!dialog_->isVisible()) {
-        openedRow_ = ChannelRows::Take(window_.image(), {row});
-    }
-}
-
-void ChannelEditing::RememberVfoRow(int) {
-    if (!dialog_->isVisible()) {
-        openedImage_ = ImageSnapshot::Take(window_.image());
-    }
-}
-
-// The row the dialog wrote is shown as written, whatever its in-use flag.
-void ChannelEditing::Grid1Data(int row) {
-    if (row >= 0 && row < kChannelCount) {
-        window_.MSFlexGrid1().Model().SetRowTexts(
-            row, RowTexts(window_.image().MemText[row], kMemoryGridColumns));
-        if (openedRow_.Rows() == std::vector<int>{row}) {
-            window_.History().PushRows(QStringLiteral("Modify"), openedRow_, {row}, {row});
+// OK: the row the dialog edited goes into the image as one step; OK with
+// nothing changed makes none.
+void ChannelEditing::Commit(const EditContext& context, const Image& edited) {
+    const int row = context.EditRow;
+    if (context.IsMemory()) {
+        if (row >= 0 && row < kChannelCount) {
+            document_.Edit(QStringLiteral("Modify"),
+                           [&edited, row](Image& image) {
+                               image.MemText[row] = edited.MemText[row];
+                               image.MemValue[row] = edited.MemValue[row];
+                               image.MemFlag[row] = edited.MemFlag[row];
+                           },
+                           {row}, {row});
         }
-    }
-}
-
-void ChannelEditing::Grid2Data(int row) {
-    if (row >= RowVfo && row <= RowRepeater) {
-        window_.MSFlexGrid2().Model().SetRowTexts(
-            row, RowTexts(window_.image().VfoText[row], kVfoGridColumns));
-        window_.PushImageEdit(QStringLiteral("Modify"), openedImage_);
+    } else if (row >= RowVfo && row <= RowRepeater) {
+        // A VFO-table commit also empties texts of the Repeater-access row.
+        document_.Edit(QStringLiteral("Modify"), [&edited](Image& image) {
+            image.VfoText = edited.VfoText;
+            image.VfoValue = edited.VfoValue;
+        });
     }
 }
 
@@ -104,49 +83,51 @@ bool ChannelEditing::ConfirmClear(const char* firstLine, const char* question) {
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
-    return window_.prompts().ShowMessage(&window_, request) == QMessageBox::Ok;
+    return surface_.prompts.ShowMessage(surface_.window, request) == QMessageBox::Ok;
 }
 
 void ChannelEditing::cmbClear_Click() {
-    MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = surface_.memoryGrid;
     const int channel = grid.CurrentRow();
-    if (window_.EditingLocked() || channel < 0 ||
+    if (Locked() || channel < 0 ||
         !ConfirmClear(
             QT_TRANSLATE_NOOP("ChannelEditing", "Clear cannot be undone."),
             QT_TRANSLATE_NOOP("ChannelEditing", "Are you sure that you want to do the clear?"))) {
         return;
     }
-    const ChannelRows before = ChannelRows::Take(window_.image(), {channel});
-    ClearMemoryChannel(window_.image(), channel);
+    // The grid row is emptied whatever the row held.
+    document_.Edit(QStringLiteral("Clear"),
+                   [channel](Image& image) { ClearMemoryChannel(image, channel); }, {channel},
+                   {channel});
     grid.Model().SetRowTexts(channel, {});
-    window_.History().PushRows(QStringLiteral("Clear"), before, {channel}, {channel});
 }
 
 void ChannelEditing::cmbClAll_Click() {
     // Clear All is undone like every other change now, so its prompt no
     // longer warns that it cannot be.
-    if (window_.EditingLocked() ||
+    if (Locked() ||
         !ConfirmClear(nullptr,
                       QT_TRANSLATE_NOOP("ChannelEditing",
                                         "Are you sure that you want to clear all memory?"))) {
         return;
     }
-    const std::vector<int> selection = window_.MSFlexGrid1().SelectedRows();
-    const ChannelRows before = ChannelRows::Take(window_.image(), RowRange(0, kChannelCount - 1));
-    ClearAllChannels(window_.image());
+    MemoryGridView& grid = surface_.memoryGrid;
+    const std::vector<int> selection = grid.SelectedRows();
+    document_.Edit(
+        QStringLiteral("Clear All"), [](Image& image) { ClearAllChannels(image); }, selection,
+        selection);
     for (int channel = 0; channel < kChannelCount; ++channel) {
-        window_.MSFlexGrid1().Model().SetRowTexts(channel, {});
+        grid.Model().SetRowTexts(channel, {});
     }
-    window_.History().PushRows(QStringLiteral("Clear All"), before, selection, selection);
 }
 
 void ChannelEditing::mnuEditBulk_Click() {
-    MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = surface_.memoryGrid;
     bulkRows_ = grid.SelectedRows();
     if (bulkRows_.empty() && grid.CurrentRow() >= 0) {
         bulkRows_.push_back(grid.CurrentRow());
     }
-    if (window_.EditingLocked() || bulkRows_.empty() || bulkDialog_->isVisible()) {
+    if (Locked() || bulkRows_.empty() || bulkDialog_->isVisible()) {
         return;
     }
     bulkDialog_->Reset(static_cast<int>(bulkRows_.size()));
@@ -155,22 +136,30 @@ void ChannelEditing::mnuEditBulk_Click() {
 
 void ChannelEditing::ApplyBulkEdit() {
     const BulkEdit edit = bulkDialog_->Edit();
-    if (window_.EditingLocked() || edit.IsEmpty()) {
+    if (Locked() || edit.IsEmpty()) {
         return;
     }
-    window_.ApplyChannelEdit(QStringLiteral("Modify Selected"),
-                             tq::ApplyBulkEdit(window_.image(), bulkRows_, edit));
+    MemoryGridView& grid = surface_.memoryGrid;
+    const ChannelEdit done = document_.EditChannels(
+        QStringLiteral("Modify Selected"),
+        [this, &edit](Image& image) { return tq::ApplyBulkEdit(image, bulkRows_, edit); },
+        grid.SelectedRows());
+    if (done.Refused()) {
+        surface_.prompts.ShowMessage(surface_.window, ErrorMessage(RefusalText(done.refusal)));
+    } else if (!done.selection.empty()) {
+        grid.SelectRows(done.selection, grid.CurrentRow());
+    }
 }
 
 // Follows the grid as it is sized now, so a taller window pages further.
 int ChannelEditing::VisibleMemoryRows() const {
-    const MemoryGridView& grid = window_.MSFlexGrid1();
+    const MemoryGridView& grid = surface_.memoryGrid;
     const int rowHeight = std::max(grid.verticalHeader()->defaultSectionSize(), 1);
     return std::max(grid.viewport()->height() / rowHeight, 1);
 }
 
 void ChannelEditing::MoveSelection(GridPosition (*move)(GridPosition, int)) {
-    MemoryGridView& grid = window_.MSFlexGrid1();
+    MemoryGridView& grid = surface_.memoryGrid;
     if (grid.CurrentRow() < 0) {
         return;
     }

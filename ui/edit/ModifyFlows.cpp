@@ -65,12 +65,17 @@ void dlgModify::ShowFields(const DialogFields& f) {
 }
 
 void dlgModify::FillFields() {
-    ShowFields(OpenEditFields(image_, context_, Fields()));
+    ShowFields(OpenEditFields(edited_, context_, Fields()));
+    if (writable_ != nullptr) {
+        // A dialog of its own image leaves the opening's template copy there.
+        *writable_ = edited_;
+    }
 }
 
 void dlgModify::BeginEdit(int editGrid, int row) {
     context_.EditGrid = editGrid;
     context_.EditRow = row;
+    edited_ = image_;
     // Without a selected model option the previous variant stays.
     if (image_.Variant() >= 0 && image_.Variant() < kVariantCount) {
         context_.ModelIndex = image_.Variant();

@@ -72,7 +72,12 @@ QHBoxLayout* Row(std::initializer_list<QWidget*> widgets) {
 
 } // namespace
 
-dlgModify::dlgModify(Image& image, QWidget* parent) : QDialog(parent), image_(image) {
+dlgModify::dlgModify(Image& image, QWidget* parent) : dlgModify(image, Commit{}, parent) {
+    writable_ = &image;
+}
+
+dlgModify::dlgModify(const Image& image, Commit commit, QWidget* parent)
+    : QDialog(parent), image_(image), commit_(std::move(commit)) {
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     BuildFields();
@@ -240,7 +245,12 @@ void dlgModify::OKButton_Click() {
     if (!context_.IsRepeater() && txtFreq2->text().size() < kFreqDecimals) {
         txtFreq2_LostFocus();
     }
-    CommitEdit(image_, context_, Fields());
+    CommitEdit(edited_, context_, Fields());
+    if (commit_) {
+        commit_(context_, edited_);
+    } else if (writable_ != nullptr) {
+        *writable_ = edited_;
+    }
     if (context_.IsMemory()) {
         Grid1Data(context_.EditRow);
     } else {

@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +27,12 @@ class FilteredLineEdit;
 class dlgModify : public QDialog {
     Q_OBJECT
 public:
+    // OK writes the edited row into image.
     explicit dlgModify(Image& image, QWidget* parent = nullptr);
+    // OK hands the image as the edit left it to commit, which takes the row
+    // of the context from it; image itself is only read.
+    using Commit = std::function<void(const EditContext& context, const Image& edited)>;
+    dlgModify(const Image& image, Commit commit, QWidget* parent = nullptr);
 
     // The grid flows: fill the dialog for a memory channel (store row 0..199)
     // or a VFO-table row (0 VFO, 1 Call, 2 Repeater access) and show it
@@ -114,7 +120,12 @@ private:
     void FillFields();
     void ShowFields(const DialogFields& fields);
 
-    Image& image_;
+    const Image& image_;
+    Image* writable_ = nullptr;
+    Commit commit_;
+    // The image as the opening left it (an empty channel gets the template
+    // row) and OK changes it; the image shown is not touched before OK.
+    Image edited_;
     EditContext context_;
 };
 

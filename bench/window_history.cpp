@@ -1,0 +1,97 @@
+// What the window's undo history costs in memory: 200 channels in use, then
+// Select All, Cut and Paste a hundred times through the Edit menu (200
+// whole-list steps), and the process's resident memory before and after.
+// Goal: under 60 MB after the steps.
+//
+// Usage: window_history [--cycles N]
+#include "BenchWindow.h"
+
+#include "core/ChannelCommit.h"
+#include "files/CloneFile.h"
+#include "ui/ChannelGrids.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The resident set of this process, in MB.
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
+}
+
+QAction* Item(tq::ui::frmMain& window, const QString& caption) {
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (action->text() == caption) {
+            return action;
+        }
+    }
+    std::fprintf(stderr, "no menu item %s\n", caption.toStdString().c_str());
+    std::exit(1);
+}
+
+tq::Image FullImage() {
+    tq::Image image = tq::StartUpImage();
+    for (int channel = 0; channel < tq::kChannelCount; ++channel) {
+        const tq::EditContext context{.EditGrid = 1, .EditRow = channel};
+        tq::DialogFields fields = tq::OpenEditFields(image, context);
+        fields.txtFreq = "144";
+        fields.txtFreq2 = std::to_string(10000 + channel * 50).substr(1);
+        fields.txtName = "M" + std::to_string(channel);
+        tq::CommitEdit(image, context, fields);
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int cycles = 100;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--cycles") == 0) {
+            cycles = std::stoi(argv[i + 1]);
+        }
+    }
+    tq::bench::UseOffscreenByDefault();
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    tq::bench::BenchWindow bench(folder.path(), QStringLiteral("/dev/null"));
+    tq::ui::frmMain& window = bench.Window();
+    window.document().Replace(FullImage(), {});
+    QApplication::processEvents();
+
+    QAction* selectAll = Item(window, QStringLiteral("Select All(&A)"));
+    QAction* cut = Item(window, QStringLiteral("Cut(&T)"));
+    QAction* paste = Item(window, QStringLiteral("Paste(&P)"));
+    const double before = ResidentMegabytes();
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        selectAll->trigger();
+        cut->trigger();
+        window.MSFlexGrid1().SelectRow(0);
+        paste->trigger();
+        QApplication::processEvents();
+    }
+    const double after = ResidentMegabytes();
+    const int steps = window.document().History().count();
+    std::printf("history: %d steps (Select All, Cut, Paste x %d)\n", steps, cycles);
+    std::printf("resident: %.1f MB before, %.1f MB after (goal: under 60 MB)\n", before, after);
+    if (steps != 2 * cycles || window.image().MemText[199][tq::ColName] != "M199") {
+        std::fprintf(stderr, "the steps did not come out as expected\n");
+        return 1;
+    }
+    return after < 60.0 ? 0 : 2;
+}
