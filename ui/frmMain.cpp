@@ -43,6 +43,7 @@ frmMain::frmMain(AppState& state, Prompts& prompts, const StringTable& strings, 
       document_(new Document(state, this)) {
     setContextMenuPolicy(Qt::PreventContextMenu); // the toolbar is hidden by the View menu only
     setAcceptDrops(true);
+    BuildFileCommands();
     BuildMenus();
     BuildToolbar();
     BuildPages();

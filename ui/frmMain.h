@@ -7,6 +7,7 @@
 #include "ui/AppState.h"
 #include "ui/Document.h"
 #include "ui/EditSurface.h"
+#include "ui/FileCommands.h"
 #include "ui/StringTable.h"
 
 #include <QMainWindow>
@@ -29,6 +30,7 @@ struct Piece;
 namespace tq::ui {
 
 class ChannelListCommands;
+class CsvCommands;
 class frmAbout;
 class GuideWindow;
 class MemoryGridView;
@@ -72,32 +74,20 @@ public:
     void LoadBeforeHold();
     void LoadAfterHold();
 
-    // File commands.
+    // File commands: the menu's items, handed to the file and CSV commands
+    // (see ui/FileCommands.h, ui/CsvCommands.h).
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
     void mnuFileSave_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
-    // File > Import CSV and Export CSV (frmMainCsv.cpp).
     void mnuFileImportCsv_Click();
     void mnuFileExportCsv_Click();
-    // Imports the channel list at path through the import report; a drop of
-    // a .csv file comes here too.
     void ImportCsvFile(const QString& path);
-    // File > Backups: the backups folder listed; the chosen backup opens as
-    // Open does, save prompt first, as an untitled copy (frmMainBackups.cpp).
     void mnuFileBackups_Click();
-    // File > Recent Files: opens path as Open does, save prompt first; a file
-    // that is no longer there is taken off the list (frmMainRecent.cpp).
     void OpenRecentFile(const QString& path);
-    // Opens a clone file, for File > Open and the command line alike: its
-    // header selects the model option and the image kind. Reports failures
-    // itself. A copy leaves the window untitled and the recent files as they
-    // were.
-    enum class OpenedAs { TheFile, ACopy };
+    using OpenedAs = FileCommands::OpenedAs;
     bool LoadCloneFile(const QString& path, OpenedAs as = OpenedAs::TheFile);
-    // The save prompt; false when the command that asked must stop: the user
-    // cancelled, or answered Yes and the save was cancelled or failed.
     bool QuerySaveChanges();
 
     // While a read fills the image, nothing else may edit or replace it: New,
@@ -212,17 +202,8 @@ private:
     void mnuHelpGuide_Click();
     void mnuHelpAbout_Click();
     void FormUnload();
-    // Save; false when it was cancelled or failed.
-    bool SaveToCurrentFile();
-    // Save and Save As share everything after the target is known.
-    bool WriteTo(const QString& path);
+    void BuildFileCommands();
     QPushButton* Button(TransferButton button) const;
-    // The image an accepted import gives replaces the current one.
-    void ApplyImport(const Image& imported);
-    // The recent-files list and the dialogs' folder (frmMainRecent.cpp).
-    void RememberFile(const QString& path);
-    void RememberFolder(const QString& path);
-    QString LastFolder() const;
     void RebuildRecentMenu();
 
     QTabWidget* TabStrip1 = nullptr;
@@ -289,12 +270,9 @@ private:
     bool editingLocked_ = false;
     Document* document_ = nullptr;
     EditRequests* editRequests_ = nullptr;
+    FileCommands* files_ = nullptr;
+    CsvCommands* csv_ = nullptr;
     ChannelListCommands* listCommands_ = nullptr;
 };
-
-// The clone-file filter of the file dialogs.
-QString CloneFileFilter();
-// The channel-list filter of Import CSV and Export CSV.
-QString CsvFileFilter();
 
 } // namespace tq::ui

@@ -1,139 +1,139 @@
-// The File commands of the main window: New, Open, Save, Save As and Exit,
-// the save prompt before anything that would drop unsaved changes, and the
-// opening of the clone file named on the command line. Every file opened or
-// saved goes on the recent-files list; the dialogs start where the last one
-// was left.
+// The File menu of the main window: its items hand over to the file and CSV
+// commands, Recent Files is built from their list, and a file dropped on the
+// window is opened (a clone file) or imported (a channel list).
 #include "ui/frmMain.h"
 
-#include "files/CloneFile.h"
-#include "ui/ChannelGrids.h"
-#include "ui/Logging.h"
-#include "ui/Prompts.h"
+#include "ui/CsvCommands.h"
+#include "ui/FileCommands.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
 namespace tq::ui {
 
 namespace {
 
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
+enum class DropKind { None, CloneFile, ChannelList };
 
-QString ResultText(FileResult result) {
-    return QString::fromLatin1(FileResultMessage(result));
-}
-
-QString ResultLogText(FileResult result) {
-    return result == FileResult::Ok ? QStringLiteral("done") : ResultText(result);
+// The one local file a drop carries, and what it is by its extension.
+DropKind KindOfDrop(const QMimeData* data, QString& path) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) {
+        return DropKind::None;
+    }
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) {
+        return DropKind::None;
+    }
+    path = url.toLocalFile();
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("380")) {
+        return DropKind::CloneFile;
+    }
+    if (suffix == QLatin1String("csv")) {
+        return DropKind::ChannelList;
+    }
+    return DropKind::None;
 }
 
 } // namespace
 
-QString CloneFileFilter() {
-    // "(*)" rather than "(*.*)": on this platform a file name need not have a dot.
-    return QCoreApplication::translate("CloneFileFilter",
-                                       "Korvax TQ-380 Clone Files (*.380);;All Files (*)");
+void frmMain::BuildFileCommands() {
+    const FileSurface surface{prompts_, this, [this] { return editingLocked_; },
+                              state_.placementFile};
+    files_ = new FileCommands(*document_, surface, this);
+    csv_ = new CsvCommands(*document_, *files_, surface, this);
+    connect(files_, &FileCommands::recentFilesChanged, this, &frmMain::RebuildRecentMenu);
 }
 
 bool frmMain::QuerySaveChanges() {
-    if (!document_->DataChanged()) {
-        return true;
-    }
-    const QString question = QStringLiteral("Save changes to settings?");
-    const QMessageBox::StandardButton answer = prompts_.ShowMessage(
-        this, {QStringLiteral("Save Changes"), question, QMessageBox::Information,
-               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes,
-               FixedTextExplanation(question)});
-    if (answer == QMessageBox::Yes) {
-        // The user asked to keep the changes: when they were not saved after
-        // all, going on would lose them.
-        return SaveToCurrentFile();
-    }
-    return answer == QMessageBox::No;
+    return files_->QuerySaveChanges();
 }
 
 void frmMain::mnuFileNew_Click() {
-    if (editingLocked_ || !QuerySaveChanges()) {
-        return;
-    }
-    Image image = state_.image;
-    NewImage(image);
-    document_->Replace(image, {});
+    files_->New();
 }
 
 void frmMain::mnuFileOpen_Click() {
-    if (editingLocked_ || !QuerySaveChanges()) {
-        return;
-    }
-    const QString path = prompts_.ChooseOpenFile(this, CloneFileFilter(), LastFolder());
-    if (path.isEmpty()) {
-        return;
-    }
-    RememberFolder(path);
-    LoadCloneFile(path);
+    files_->Open();
 }
 
 bool frmMain::LoadCloneFile(const QString& path, OpenedAs as) {
-    // The header decides the model option and the kind before anything is
-    // decoded, so the band and the header of the next save stay the file's.
-    // The decode goes to a scratch image: a failure leaves all as it was.
-    Image opened = state_.image;
-    const FileResult result = ReadCloneFile(opened, LocalPath(path), OpenMode::StartUp);
-    qCDebug(lcFiles).noquote() << "open" << path << ResultLogText(result);
-    if (result != FileResult::Ok) {
-        prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
-        return false;
-    }
-    // A copy has no file of its own yet: Save asks for one, so the file it
-    // came from (a backup) is never written over.
-    document_->Replace(opened, as == OpenedAs::TheFile ? LocalPath(path) : std::string());
-    if (as == OpenedAs::TheFile) {
-        RememberFile(path);
-    }
-    return true;
+    return files_->Load(path, as);
 }
 
 void frmMain::mnuFileSave_Click() {
-    SaveToCurrentFile();
-}
-
-bool frmMain::SaveToCurrentFile() {
-    QString path = QFile::decodeName(QByteArray::fromStdString(state_.CurrentFile));
-    if (path.isEmpty()) {
-        path = prompts_.ChooseSaveFile(this, CloneFileFilter(), LastFolder());
-        if (path.isEmpty()) {
-            return false;
-        }
-        RememberFolder(path);
-    }
-    return WriteTo(path);
+    files_->Save();
 }
 
 void frmMain::mnuFileSaveAs_Click() {
-    const QString path = prompts_.ChooseSaveFile(this, CloneFileFilter(), LastFolder());
-    if (path.isEmpty()) {
-        return;
-    }
-    RememberFolder(path);
-    WriteTo(path);
+    files_->SaveAs();
 }
 
 void frmMain::mnuFileExit_Click() {
     close();
 }
 
-bool frmMain::WriteTo(const QString& path) {
-    const FileResult result = WriteCloneFile(document_->ImageForSave(), LocalPath(path));
-    qCDebug(lcFiles).noquote() << "save" << path << ResultLogText(result);
-    if (result != FileResult::Ok) {
-        prompts_.ShowMessage(this, ErrorMessage(ResultText(result)));
-        return false;
+void frmMain::mnuFileImportCsv_Click() {
+    csv_->Import();
+}
+
+void frmMain::ImportCsvFile(const QString& path) {
+    csv_->ImportFile(path);
+}
+
+void frmMain::mnuFileExportCsv_Click() {
+    csv_->Export();
+}
+
+void frmMain::mnuFileBackups_Click() {
+    files_->Backups();
+}
+
+void frmMain::OpenRecentFile(const QString& path) {
+    files_->OpenRecent(path);
+}
+
+void frmMain::RebuildRecentMenu() {
+    mnuFileRecent->clear();
+    const QStringList files = files_->RecentFiles();
+    int number = 1;
+    for (const QString& file : files) {
+        // The digits are the items' access keys; "&&" keeps an ampersand of
+        // the path from becoming one.
+        QString shown = QDir::toNativeSeparators(file);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = mnuFileRecent->addAction(QStringLiteral("&%1 %2").arg(number++).arg(shown));
+        connect(item, &QAction::triggered, this, [this, file] { OpenRecentFile(file); });
     }
-    document_->MarkSaved(LocalPath(path));
-    RememberFile(path);
-    return true;
+    mnuFileRecent->menuAction()->setEnabled(!files.isEmpty() && !editingLocked_);
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    QString path;
+    if (!editingLocked_ && KindOfDrop(event->mimeData(), path) != DropKind::None) {
+        event->acceptProposedAction();
+    }
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    QString path;
+    const DropKind kind = editingLocked_ ? DropKind::None : KindOfDrop(event->mimeData(), path);
+    if (kind == DropKind::None) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    if (kind == DropKind::CloneFile) {
+        files_->OpenDropped(path);
+    } else {
+        csv_->ImportFile(path);
+    }
 }
 
 } // namespace tq::ui

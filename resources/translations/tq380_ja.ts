@@ -618,6 +618,13 @@
     </message>
 </context>
 <context>
+    <name>tq::ui::FileCommands</name>
+    <message>
+        <source>%1: the file is no longer there; it is taken off the list of recent files</source>
+        <translation>%1: ファイルがなくなっています。最近使ったファイルの一覧から外します</translation>
+    </message>
+</context>
+<context>
     <name>tq::ui::FindBox</name>
     <message>
         <source>Find</source>
@@ -1171,10 +1178,6 @@
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>%1: the file is no longer there; it is taken off the list of recent files</source>
-        <translation>%1: ファイルがなくなっています。最近使ったファイルの一覧から外します</translation>
     </message>
 </context>
 </TS>

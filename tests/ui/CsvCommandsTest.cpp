@@ -1,6 +1,7 @@
 // File > Import CSV and Export CSV from the window, and files dropped on it:
 // the import shows its outcome first and applies it only on OK, a list that
 // cannot be imported changes nothing, and export writes what tq380ctl writes.
+#include "ui/CsvCommands.h"
 #include "WindowFixture.h"
 #include "files/ChannelCsv.h"
 #include "ui/ChannelGrids.h"
