@@ -1,6 +1,7 @@
 // The Edit menu's list commands in the main window: selection, the clipboard,
 // insert, delete and move, Modify Selected, sort and find, and undo and redo
 // of every change back to the bytes of the saved file.
+#include "WindowFixture.h"
 #include "codec/ChannelClipboard.h"
 #include "codec/MemCodec.h"
 #include "core/ChannelMoves.h"
@@ -45,43 +46,22 @@
 namespace tq::ui {
 namespace {
 
-class Answers final : public ui::Prompts {
-public:
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-    std::vector<ui::MessageRequest> shown;
-    std::optional<ui::FindQuery> find;
-
-    QMessageBox::StandardButton ShowMessage(QWidget*, const ui::MessageRequest& request) override {
-        shown.push_back(request);
-        return answer;
-    }
-    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
-    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
-    std::optional<ui::FindQuery> AskFind(QWidget*, const ui::FindQuery&) override { return find; }
-};
-
 std::string SavedBytes(Image image) { // a save rebuilds parts of what it is given
     return EncodeCloneFileBytes(image);
 }
 
-class ListEditing : public ::testing::Test {
+class ListEditing : public test::WindowFixture {
 public: // the tables of changes below work on the fixture
-    ListEditing() {
-        const std::filesystem::path root = QFile::encodeName(folder.path()).toStdString();
-        state.programDir = root;
-        state.configDir = root;
-        state.placementFile = folder.filePath(QStringLiteral("placement.ini"));
-        InitDataTables(state.image);
-        window = std::make_unique<ui::frmMain>(state, prompts, strings);
-        window->LoadBeforeHold();
-        window->LoadAfterHold();
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Load();
         editing = new ChannelEditing(window->document(), window->EditingSurface());
-        EXPECT_TRUE(window->LoadCloneFile(QStringLiteral(TQ_SAMPLE_FILE)));
+        ASSERT_TRUE(window->LoadCloneFile(QStringLiteral(TQ_SAMPLE_FILE)));
         ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    ~ListEditing() override {
+    void TearDown() override {
         editing->Dialog().hide();
         editing->BulkDialog().hide();
         window->hide();
@@ -106,12 +86,11 @@ public: // the tables of changes below work on the fixture
         return Grid().visualRect(Grid().Model().index(row, 3)).center();
     }
 
-    QTemporaryDir folder;
-    ui::AppState state;
-    Answers prompts;
-    ui::StringTable strings = ui::StringTable::Builtin(ui::Language::English);
-    std::unique_ptr<ui::frmMain> window;
-    ChannelEditing* editing;
+    using WindowFixture::folder;
+    using WindowFixture::prompts;
+    using WindowFixture::state;
+    using WindowFixture::window;
+    ChannelEditing* editing = nullptr;
 };
 
 struct ChangeCase {
@@ -483,7 +462,7 @@ TEST_F(ListEditing, DraggingSelectedRowsMovesThem) {
 
 TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
     Select({0, 1, 2}, 0);
-    prompts.answer = QMessageBox::Cancel;
+    prompts.answers = {QMessageBox::Cancel};
     Menu().mnuEditDelete->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "CLEAR OK");
@@ -491,7 +470,7 @@ TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
               "Are you sure that you want to clear the 3 selected channels?");
     EXPECT_EQ(prompts.shown[0].defaultButton, QMessageBox::Cancel);
     EXPECT_FALSE(image().DataChanged);
-    prompts.answer = QMessageBox::Ok;
+    prompts.answers = {QMessageBox::Ok};
     Menu().mnuEditDelete->trigger();
     for (int row : {0, 1, 2}) {
         EXPECT_FALSE(image().MemFlag[row]);

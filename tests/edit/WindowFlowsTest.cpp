@@ -1,6 +1,7 @@
 // Channel editing in the main window: grid double clicks and Edit > Modify
 // open the dialog, OK redraws the grid row, and the Memory page's Clear,
 // Clear All, Up and Down.
+#include "WindowFixture.h"
 #include "files/CloneFile.h"
 #include "tests/support/WindowWidgets.h"
 #include "ui/ChannelGrids.h"
@@ -31,37 +32,16 @@
 namespace tq::ui {
 namespace {
 
-class AnsweringPrompts final : public ui::Prompts {
-public:
-    QMessageBox::StandardButton answer = QMessageBox::Ok;
-    std::vector<ui::MessageRequest> shown;
-    QString openName; // what the open dialog returns
-
-    QMessageBox::StandardButton ShowMessage(QWidget*, const ui::MessageRequest& request) override {
-        shown.push_back(request);
-        return answer;
-    }
-    QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return openName; }
-    QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
-};
-
-class WindowFlows : public ::testing::Test {
+class WindowFlows : public test::WindowFixture {
 protected:
-    WindowFlows() {
-        // The window reads its port file and keeps its placement here.
-        const std::filesystem::path root = QFile::encodeName(folder.path()).toStdString();
-        state.programDir = root;
-        state.configDir = root;
-        state.placementFile = folder.filePath(QStringLiteral("placement.ini"));
-        InitDataTables(state.image);
-        window = std::make_unique<ui::frmMain>(state, prompts, strings);
-        window->LoadBeforeHold();
-        window->LoadAfterHold();
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Load();
         editing = new ChannelEditing(window->document(), window->EditingSurface());
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    ~WindowFlows() override {
+    void TearDown() override {
         Dialog().hide();
         window->hide();
     }
@@ -109,12 +89,7 @@ protected:
                MemoryGrid().verticalHeader()->defaultSectionSize();
     }
 
-    QTemporaryDir folder;
-    ui::AppState state;
-    AnsweringPrompts prompts;
-    ui::StringTable strings = ui::StringTable::Builtin(ui::Language::English);
-    std::unique_ptr<ui::frmMain> window;
-    ChannelEditing* editing;
+    ChannelEditing* editing = nullptr;
 };
 
 TEST_F(WindowFlows, DoubleClickOnAChannelEditsItAndRedrawsItsRow) {
@@ -212,7 +187,7 @@ TEST_F(WindowFlows, OpenedFileSetsTheBandTheDialogChecks) {
     Image file = StartUpImage(1, false);
     const std::string path = QFile::encodeName(folder.filePath("e.380")).toStdString();
     ASSERT_EQ(WriteCloneFile(file, path), FileResult::Ok);
-    prompts.openName = folder.filePath("e.380");
+    prompts.openNames = {folder.filePath("e.380")};
     ui::WindowWidgets(*window).mnuFileOpen->trigger();
     ASSERT_EQ(state.CurrentFile, path);
 
@@ -232,7 +207,7 @@ TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
     ShowPage(2);
     MemoryGrid().SelectRow(5);
 
-    prompts.answer = QMessageBox::Cancel;
+    prompts.answers = {QMessageBox::Cancel};
     QTest::mouseClick(Page().cmbClear, Qt::LeftButton);
     ASSERT_EQ(prompts.shown.size(), 1u);
     const ui::MessageRequest& asked = prompts.shown[0];
@@ -245,7 +220,7 @@ TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
     EXPECT_FALSE(state.image.DataChanged);
     EXPECT_EQ(MemoryGrid().Model().Text(5, 0), "145.5000");
 
-    prompts.answer = QMessageBox::Ok;
+    prompts.answers = {QMessageBox::Ok};
     QTest::mouseClick(Page().cmbClear, Qt::LeftButton);
     EXPECT_FALSE(state.image.MemFlag[5]);
     EXPECT_EQ(state.image.MemText[5][ColFreq], "");
@@ -261,7 +236,7 @@ TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     MarkSaved();
     ShowPage(2);
 
-    prompts.answer = QMessageBox::Cancel;
+    prompts.answers = {QMessageBox::Cancel};
     QTest::mouseClick(Page().cmbClAll, Qt::LeftButton);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear all memory?");
@@ -269,7 +244,7 @@ TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     EXPECT_TRUE(state.image.MemFlag[0]);
     EXPECT_FALSE(state.image.DataChanged);
 
-    prompts.answer = QMessageBox::Ok;
+    prompts.answers = {QMessageBox::Ok};
     QTest::mouseClick(Page().cmbClAll, Qt::LeftButton);
     EXPECT_TRUE(state.image.DataChanged);
     for (int row : {0, 199}) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tq::ui::test {
@@ -22,6 +23,9 @@ public:
     // Answers for the program's own dialogs, in turn: each may read and set
     // the dialog's controls and returns its result. None left: Rejected.
     std::deque<std::function<int(QDialog&)>> dialogAnswers;
+
+    // What Edit > Find is answered with (nothing: Cancel).
+    std::optional<FindQuery> find;
 
     std::vector<MessageRequest> shown;
     int openDialogs = 0;
@@ -52,6 +56,7 @@ public:
         folders.append(folder);
         return Take(saveNames);
     }
+    std::optional<FindQuery> AskFind(QWidget*, const FindQuery&) override { return find; }
     int RunDialog(QDialog& dialog) override {
         ++dialogsRun;
         if (dialogAnswers.empty()) {
