@@ -67,33 +67,6 @@ ChannelEdit RefuseEdit(std::string reason, std::vector<int> selection) {
     return edit;
 }
 
-ImageSnapshot ImageSnapshot::Take(const Image& image) {
-    ImageSnapshot snapshot;
-    snapshot.image_ = std::make_shared<const Image>(image);
-    return snapshot;
-}
-
-void ImageSnapshot::Restore(Image& image) const {
-    if (!image_) {
-        return;
-    }
-    const bool changed = image.DataChanged;
-    image = *image_;
-    image.DataChanged = changed;
-}
-
-bool ImageSnapshot::Matches(const Image& image) const {
-    if (!image_) {
-        return false;
-    }
-    const Image& held = *image_;
-    return held.MemText == image.MemText && held.MemValue == image.MemValue &&
-           held.MemFlag == image.MemFlag && held.VfoText == image.VfoText &&
-           held.VfoValue == image.VfoValue && held.SettingsLine1 == image.SettingsLine1 &&
-           held.SettingsLine2 == image.SettingsLine2 && held.settings == image.settings &&
-           held.CloneKindA == image.CloneKindA;
-}
-
 std::vector<int> RowRange(int first, int last) {
     std::vector<int> rows;
     for (int r = std::max(first, 0); r <= std::min(last, kChannelCount - 1); ++r) {

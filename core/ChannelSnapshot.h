@@ -1,12 +1,9 @@
-// Snapshots for undo: the channel rows one command touched, or the whole image
-// for the commands that change everything (settings, model option, reads).
-// A command keeps the snapshot taken before it ran and one taken after; undo
-// restores the first, redo the second.
+// The channel rows a list edit touched, as they stood before it, and what the
+// edit did (ChannelEdit). The window's history keeps its steps as ImageDelta.
 #pragma once
 
 #include "core/Image.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,23 +38,6 @@ public:
 
 private:
     std::vector<Row> rows_;
-};
-
-// The whole image. Copies share one stored image, so an undo step costs a
-// pointer once taken.
-class ImageSnapshot {
-public:
-    ImageSnapshot() = default;
-    static ImageSnapshot Take(const Image& image);
-    // Everything but DataChanged, which stays the caller's (see ChannelRows).
-    // A snapshot never taken restores nothing.
-    void Restore(Image& image) const;
-    // Whether image holds everything but DataChanged as it stood here; a
-    // snapshot never taken matches nothing.
-    bool Matches(const Image& image) const;
-
-private:
-    std::shared_ptr<const Image> image_;
 };
 
 // What an edit of the channel rows did, for the window's history.

@@ -1,4 +1,4 @@
-// The snapshots undo keeps: the rows a command touched, or the whole image.
+// The rows a list edit touched, as the edit found them.
 #include "core/ChannelSnapshot.h"
 
 #include "ChannelFixture.h"
@@ -30,32 +30,6 @@ TEST(ChannelRows, KeepsTheRowsGivenAndPutsThemBack) {
     EXPECT_EQ(image.MemText[kTemplateRow][ColFreq], "145.0000");
     EXPECT_FALSE(image.DataChanged); // the history's to decide
     EXPECT_TRUE(ChannelRows::Take(image, {}).Empty());
-}
-
-TEST(ImageSnapshot, RestoresEverythingButDataChanged) {
-    Image image = Lettered(2);
-    image.settings.opbModel = 1;
-    image.settings.txtDial[0] = "123";
-    const ImageSnapshot snapshot = ImageSnapshot::Take(image);
-    const Image original = image;
-
-    image.settings.opbModel = 3;
-    image.settings.txtDial[0].clear();
-    image.CloneKindA = true;
-    image.VfoText[RowVfo][ColFreq] = "150.0000";
-    ClearChannel(image, 0);
-    image.DataChanged = true;
-
-    const ImageSnapshot copy = snapshot;
-    copy.Restore(image);
-    EXPECT_EQ(image.settings, original.settings);
-    EXPECT_EQ(image.CloneKindA, original.CloneKindA);
-    EXPECT_EQ(image.VfoText, original.VfoText);
-    EXPECT_EQ(image.MemText, original.MemText);
-    EXPECT_TRUE(image.DataChanged);
-
-    ImageSnapshot().Restore(image); // never taken: nothing happens
-    EXPECT_EQ(image.MemText, original.MemText);
 }
 
 TEST(ChannelEdit, FinishKeepsOnlyTheRowsThatChanged) {

@@ -1,11 +1,12 @@
-// Undoing a list edit from its snapshot gives back the very bytes the clone
-// file held, and redoing it the bytes of the edit.
+// Undoing a list edit from its snapshot, or a step of the history, gives back
+// the very bytes the clone file held, and redoing it the bytes of the edit.
 #include "CloneFileFixture.h"
 
 #include "codec/ChannelClipboard.h"
 #include "core/BulkEdit.h"
 #include "core/ChannelMoves.h"
 #include "core/ChannelSort.h"
+#include "core/ImageDelta.h"
 #include "files/CloneFile.h"
 
 #include <gtest/gtest.h>
@@ -80,17 +81,23 @@ TEST(EditUndo, UndoGivesBackTheSavedBytesAndRedoTheEdit) {
     }
 }
 
-TEST(EditUndo, AWholeImageSnapshotUndoesCommandsThatChangeEverything) {
+TEST(EditUndo, AStepOfEverythingUndoesAndRedoesToTheBytes) {
     Image image = Sample();
     const std::string original = SavedBytes(image);
-    const ImageSnapshot before = ImageSnapshot::Take(image);
+    const Image before = image;
     image.settings.opbModel = 2;
     image.settings.Slider1 = 7;
     NewImage(image);
-    image.DataChanged = true;
-    ASSERT_NE(SavedBytes(image), original);
-    before.Restore(image);
+    image.CloneKindA = true;
+    const std::string edited = SavedBytes(image);
+    ASSERT_NE(edited, original);
+    RowPool pool;
+    const ImageDelta step = ImageDelta::Between(before, image, pool);
+    step.Apply(image, false);
     EXPECT_EQ(SavedBytes(image), original);
+    step.Apply(image, true);
+    EXPECT_EQ(SavedBytes(image), edited);
+    step.Apply(image, false);
 
     // Through a real file, as Save writes it.
     test::TempDir dir;
