@@ -98,14 +98,21 @@ void ChannelListCommands::Copy() {
     }
 }
 
+void EmptyChannels(Document& document, const QString& caption, const std::vector<int>& rows,
+                   std::vector<int> selectionBefore, std::vector<int> selectionAfter) {
+    document.Edit(
+        caption,
+        [&rows](Image& image) {
+            for (const int row : rows) {
+                ClearMemoryChannel(image, row);
+            }
+        },
+        std::move(selectionBefore), std::move(selectionAfter));
+}
+
 void ChannelListCommands::EmptyChannels(const QString& caption, const std::vector<int>& rows) {
-    Apply(caption, [&rows](Image& image) {
-        const ChannelRows before = ChannelRows::Take(image, rows);
-        for (const int row : rows) {
-            ClearMemoryChannel(image, row);
-        }
-        return FinishEdit(image, before, rows);
-    });
+    tq::ui::EmptyChannels(document_, caption, rows, surface_.grid.SelectedRows(), rows);
+    surface_.grid.SelectRows(rows, surface_.grid.CurrentRow());
 }
 
 void ChannelListCommands::Cut() {

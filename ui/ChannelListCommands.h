@@ -28,6 +28,12 @@ struct ListCommandSurface {
     std::function<bool()> editingLocked;
 };
 
+// Empties the channel rows as one step of the history, the one way Cut,
+// Delete, Clear and Clear All do it; the selections are those to restore on
+// undo and on redo.
+void EmptyChannels(Document& document, const QString& caption, const std::vector<int>& rows,
+                   std::vector<int> selectionBefore, std::vector<int> selectionAfter);
+
 class ChannelListCommands final : public QObject {
     Q_OBJECT
 public:

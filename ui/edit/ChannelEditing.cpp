@@ -3,6 +3,7 @@
 #include "core/BulkEdit.h"
 #include "core/ChannelList.h"
 #include "ui/ChannelGrids.h"
+#include "ui/ChannelListCommands.h"
 #include "ui/Document.h"
 #include "ui/EditRefusals.h"
 #include "ui/Prompts.h"
@@ -95,11 +96,7 @@ void ChannelEditing::cmbClear_Click() {
             QT_TRANSLATE_NOOP("ChannelEditing", "Are you sure that you want to do the clear?"))) {
         return;
     }
-    // The grid row is emptied whatever the row held.
-    document_.Edit(QStringLiteral("Clear"),
-                   [channel](Image& image) { ClearMemoryChannel(image, channel); }, {channel},
-                   {channel});
-    grid.Model().SetRowTexts(channel, {});
+    EmptyChannels(document_, QStringLiteral("Clear"), {channel}, {channel}, {channel});
 }
 
 void ChannelEditing::cmbClAll_Click() {
@@ -111,14 +108,9 @@ void ChannelEditing::cmbClAll_Click() {
                                         "Are you sure that you want to clear all memory?"))) {
         return;
     }
-    MemoryGridView& grid = surface_.memoryGrid;
-    const std::vector<int> selection = grid.SelectedRows();
-    document_.Edit(
-        QStringLiteral("Clear All"), [](Image& image) { ClearAllChannels(image); }, selection,
-        selection);
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        grid.Model().SetRowTexts(channel, {});
-    }
+    const std::vector<int> selection = surface_.memoryGrid.SelectedRows();
+    EmptyChannels(document_, QStringLiteral("Clear All"), RowRange(0, kChannelCount - 1), selection,
+                  selection);
 }
 
 void ChannelEditing::mnuEditBulk_Click() {
