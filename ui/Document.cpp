@@ -145,11 +145,15 @@ void Document::Replace(const Image& image, std::string file) {
     emit fileChanged();
 }
 
-void Document::MarkSaved(std::string file) {
-    state_.CurrentFile = std::move(file);
-    stack_->setClean();
-    SetCleanPoint();
-    emit fileChanged();
+FileResult Document::Save(const std::string& path) {
+    const FileResult result = WriteCloneFile(state_.image, path);
+    if (result == FileResult::Ok) {
+        state_.CurrentFile = path;
+        stack_->setClean();
+        SetCleanPoint();
+        emit fileChanged();
+    }
+    return result;
 }
 
 void Document::BeginRead() {

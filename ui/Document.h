@@ -8,6 +8,7 @@
 
 #include "core/ChannelSnapshot.h"
 #include "core/ImageDelta.h"
+#include "files/CloneFile.h"
 #include "ui/AppState.h"
 
 #include <QObject>
@@ -59,11 +60,11 @@ public:
     // New and Open: the image becomes image, file the current file (empty:
     // none), with a new history whose clean point this is.
     void Replace(const Image& image, std::string file);
-    // Save: the image as it now stands is the clean point; file is the
-    // current file from now on. The save itself may rebuild what it encodes
-    // (the settings lines), which is taken in here.
-    Image& ImageForSave() { return state_.image; }
-    void MarkSaved(std::string file);
+    // Save: writes the image as a clone file at path; once written, the
+    // image as it now stands is the clean point and path the current file.
+    // (A save rebuilds the settings lines it encodes; the clean point has
+    // them.)
+    FileResult Save(const std::string& path);
 
     // A read: editing is locked while the pieces come into the image one by
     // one; what they changed becomes one step of the history at the end.

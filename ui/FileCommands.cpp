@@ -122,13 +122,12 @@ void FileCommands::SaveAs() {
 }
 
 bool FileCommands::WriteTo(const QString& path) {
-    const FileResult result = WriteCloneFile(document_.ImageForSave(), LocalPath(path));
+    const FileResult result = document_.Save(LocalPath(path));
     qCDebug(lcFiles).noquote() << "save" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
         surface_.prompts.ShowMessage(surface_.window, ErrorMessage(ResultText(result)));
         return false;
     }
-    document_.MarkSaved(LocalPath(path));
     RememberFile(path);
     return true;
 }

@@ -245,10 +245,7 @@ TEST_F(ListEditing, SaveIsTheCleanPointAndOpenStartsANewHistory) {
     Menu().mnuEditDelete->trigger();
     ASSERT_EQ(window->document().History().count(), 1);
     // Save As writes where it is told; the clean point moves there.
-    ASSERT_EQ(
-        WriteCloneFile(window->document().ImageForSave(), QFile::encodeName(path).toStdString()),
-        FileResult::Ok);
-    window->document().MarkSaved(state.CurrentFile);
+    ASSERT_EQ(window->document().Save(QFile::encodeName(path).toStdString()), FileResult::Ok);
     EXPECT_FALSE(image().DataChanged);
     Menu().mnuEditUndoChange->trigger();
     EXPECT_TRUE(image().DataChanged); // away from the save point, though back at the open

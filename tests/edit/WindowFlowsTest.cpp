@@ -72,8 +72,8 @@ protected:
             image.MemFlag[row] = true;
         });
     }
-    // What the window holds now is what was last saved.
-    void MarkSaved() { window->document().MarkSaved(state.CurrentFile); }
+    // What the window holds now is its clean point, as if just opened.
+    void TakeAsOpened() { window->document().Replace(state.image, state.CurrentFile); }
     // Double-clicks a heading: a column header, or a row label.
     static void DoubleClickHeading(QHeaderView& heading, int section) {
         const int along =
@@ -203,7 +203,7 @@ TEST_F(WindowFlows, OpenedFileSetsTheBandTheDialogChecks) {
 TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
     StoreChannel(5, "145.5000");
     StoreChannel(6, "146.0000");
-    MarkSaved();
+    TakeAsOpened();
     ShowPage(2);
     MemoryGrid().SelectRow(5);
 
@@ -233,7 +233,7 @@ TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
 TEST_F(WindowFlows, ClearAllAsksAndEmptiesEveryChannelOnOk) {
     StoreChannel(0, "145.0000*");
     StoreChannel(199, "146.0000");
-    MarkSaved();
+    TakeAsOpened();
     ShowPage(2);
 
     prompts.answers = {QMessageBox::Cancel};
