@@ -11,14 +11,14 @@ namespace tq::ui {
 
 namespace {
 
-std::optional<RadioPart> PartOf(RadioJobKind kind) {
+std::optional<jobs::RadioPart> PartOf(RadioJobKind kind) {
     switch (kind) {
     case RadioJobKind::ReadSettings:
     case RadioJobKind::WriteSettings:
-        return RadioPart::Settings;
+        return jobs::RadioPart::Settings;
     case RadioJobKind::ReadMemory:
     case RadioJobKind::WriteMemory:
-        return RadioPart::Memory;
+        return jobs::RadioPart::Memory;
     case RadioJobKind::Identify:
     case RadioJobKind::Compare:
     case RadioJobKind::WriteChanges:
@@ -38,7 +38,7 @@ void RadioCommands::mnuWrChanges_Click() {
         return;
     }
     window_.ShowMemoryPage();
-    std::optional<ChangesBase> base = known_.BaseFor(window_.image(), BackupFolder());
+    std::optional<jobs::ChangesBase> base = known_.BaseFor(window_.image(), BackupFolder());
     if (!base) {
         const MessageRequest question{
             tr("Write Changes"),
@@ -53,10 +53,14 @@ void RadioCommands::mnuWrChanges_Click() {
         }
         return;
     }
-    if (!base->backups.isEmpty()) {
+    if (!base->backups.empty()) {
         // Said before anything is sent, so that a stale backup can be caught.
+        QStringList backups;
+        for (const std::string& backup : base->backups) {
+            backups.append(QString::fromStdString(backup));
+        }
         window_.ShowStatusText(tr("Write Changes compares with the backup of %1.")
-                                   .arg(base->backups.join(QStringLiteral(", "))));
+                                   .arg(backups.join(QStringLiteral(", "))));
     }
     using enum TransferButton;
     window_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
@@ -75,7 +79,7 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
         }
         return;
     }
-    const std::optional<RadioPart> part = PartOf(end.kind);
+    const std::optional<jobs::RadioPart> part = PartOf(end.kind);
     if (!part || end.modelMismatch) { // the model check stopped the write: nothing sent
         return;
     }

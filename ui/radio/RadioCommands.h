@@ -6,8 +6,8 @@
 #pragma once
 
 #include "files/Backups.h"
+#include "jobs/KnownImage.h"
 #include "ui/radio/DemoRadio.h"
-#include "ui/radio/KnownImage.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>
@@ -134,7 +134,7 @@ private:
     std::optional<RadioJobKind> running_;
     Image sent_; // the image a running transfer started from
     Image base_; // the base of a running Write Changes
-    KnownImage known_;
+    jobs::KnownImage known_;
     bool progressShown_ = false;
     bool hourglass_ = false;
     // The memory half of an ALL command, run once the settings half ended.
