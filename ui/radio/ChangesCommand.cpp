@@ -62,12 +62,13 @@ void RadioCommands::mnuWrChanges_Click() {
         window_.ShowStatusText(tr("Write Changes compares with the backup of %1.")
                                    .arg(backups.join(QStringLiteral(", "))));
     }
-    using enum TransferButton;
-    window_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
+    BeginTransfer(RadioJobKind::WriteChanges);
     base_ = base->image;
     // Its own model check refuses another radio; the backup is of the image
     // whole, as Write ALL leaves one.
-    Start(RadioJobKind::WriteChanges, {.backup = BackupWhat::WrittenAll}, base_);
+    jobs::JobRequest request = Request(jobs::JobKind::WriteChanges);
+    request.base = base_;
+    Start(RadioJobKind::WriteChanges, std::move(request));
 }
 
 void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
@@ -119,8 +120,9 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
     ComEnd(nullptr);
     if (!end.changesModelMismatch.isEmpty()) {
         window_.prompts().ShowMessage(
-            &window_, {tr("Write Changes"), QStringLiteral("Model Mismatch"), QMessageBox::Warning,
-                       QMessageBox::Ok, QMessageBox::Ok,
+            &window_, {tr("Write Changes"),
+                       QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::ModelMismatch)),
+                       QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
                        end.changesModelMismatch + QLatin1Char('\n') +
                            tr("What the window knows of the radio is for the image's model, so "
                               "the changes cannot be told; nothing was written.")});
@@ -140,7 +142,9 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
         break;
     case link::ChangesStatus::BaseMismatch:
         // The base was chosen for the image's model; kept for completeness.
-        window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("Model Mismatch")));
+        window_.prompts().ShowMessage(&window_,
+                                      ErrorMessage(QString::fromLatin1(
+                                          jobs::ConditionMessage(jobs::Condition::ModelMismatch))));
         break;
     case link::ChangesStatus::VerifyError: {
         const link::BlockMismatch& first = *result.mismatch;
@@ -150,8 +154,10 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
                      QString::fromStdString(link::DescribeBlock(first.sent.place)),
                      QString::fromStdString(first.sent.block.digits),
                      QString::fromStdString(first.readBack));
-        window_.prompts().ShowMessage(&window_,
-                                      ErrorMessage(QStringLiteral("Verify Error"), detail));
+        window_.prompts().ShowMessage(
+            &window_,
+            ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::VerifyError)),
+                         detail));
         break;
     }
     case link::ChangesStatus::WriteFailed:
