@@ -274,7 +274,9 @@ TEST_F(SafetyNetWindow, WriteAllOnAnotherModelAsksOnceAndNoSendsNothing) {
     Attach();
     prompts.answers.push_back(QMessageBox::No);
     RunAndWait([&] { WindowWidgets(*window).mnuWrAll->trigger(); });
-    QTest::qWait(300);
+    // The worker has nothing left to do, and what it sent has arrived.
+    commands->PortOpen();
+    QCoreApplication::processEvents();
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(RadioCommandLines().size(), 3u);
     EXPECT_TRUE(Backups().empty());
@@ -290,7 +292,9 @@ TEST_F(SafetyNetWindow, VerifyAfterWriteCatchesARadioThatDropsAWrite) {
     Show(FullImage());
     WindowWidgets(*window).mnuToolsVerify->setChecked(true);
     RunAndWait([&] { WindowWidgets(*window).mnuWrAll->trigger(); });
-    QTest::qWait(300);
+    // The worker has nothing left to do, and what it sent has arrived.
+    commands->PortOpen();
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown.front().title, QStringLiteral("ERROR"));
