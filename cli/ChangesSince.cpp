@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "core/ModelNames.h"
 #include "files/CloneFile.h"
+#include "jobs/JobCondition.h"
 #include "link/Protocol.h"
 
 #include <iostream>
@@ -26,7 +27,7 @@ int OpenChangesBase(const std::string& path, const Image& image, Image& base) {
         return ReportFileResult(opened);
     }
     if (!link::IsSameRadioModel(image, base)) {
-        std::cerr << "Model Mismatch\n"
+        std::cerr << jobs::ConditionMessage(jobs::Condition::ModelMismatch) << "\n"
                   << "The base is for " << Described(base) << "; the image is for "
                   << Described(image) << ".\n";
         return ExitModelMismatch;
@@ -34,11 +35,7 @@ int OpenChangesBase(const std::string& path, const Image& image, Image& base) {
     return ExitOk;
 }
 
-int WriteChangesSince(link::RadioLink& dialogue, const Image& image, const Image& base,
-                      link::WriteScope scope, ProgressPrinter& progress) {
-    progress.SetTitle("Write Changes");
-    const link::ChangesWriteResult result =
-        link::WriteChanges(dialogue, image, base, scope, progress);
+int ReportChangesWrite(const link::ChangesWriteResult& result, const link::Port& port) {
     switch (result.status) {
     case link::ChangesStatus::Written:
         return ExitOk;
@@ -46,16 +43,16 @@ int WriteChangesSince(link::RadioLink& dialogue, const Image& image, const Image
         std::cout << "nothing to write\n";
         return ExitOk;
     case link::ChangesStatus::BaseMismatch:
-        std::cerr << "Model Mismatch\n";
+        std::cerr << jobs::ConditionMessage(jobs::Condition::ModelMismatch) << "\n";
         return ExitModelMismatch;
     case link::ChangesStatus::WriteFailed:
     case link::ChangesStatus::ReadBackFailed:
-        return ReportOutcome(result.outcome, dialogue.port());
+        return ReportOutcome(result.outcome, port);
     case link::ChangesStatus::VerifyError:
         break;
     }
     const link::BlockMismatch& first = *result.mismatch;
-    std::cerr << "Verify Error\n"
+    std::cerr << jobs::ConditionMessage(jobs::Condition::VerifyError) << "\n"
               << "block " << link::AddressText(first.sent.block.address) << " ("
               << link::DescribeBlock(first.sent.place) << ") was sent " << first.sent.block.digits
               << ", read back " << first.readBack << "\n";

@@ -15,10 +15,10 @@ namespace tq::cli {
 // Prints why and returns the status; ExitOk with base filled.
 int OpenChangesBase(const std::string& path, const Image& image, Image& base);
 
-// Writes what differs and reads it back. Prints "nothing to write" when
-// nothing does, else each failure as write does ("Verify Error" with a line
-// naming the first block that came back otherwise); returns the status.
-int WriteChangesSince(link::RadioLink& dialogue, const Image& image, const Image& base,
-                      link::WriteScope scope, ProgressPrinter& progress);
+// What a changes write that got past the model check did: "nothing to write"
+// when nothing differed, else each failure as write tells it ("Verify Error"
+// with a line naming the first block that came back otherwise); returns the
+// status.
+int ReportChangesWrite(const link::ChangesWriteResult& result, const link::Port& port);
 
 } // namespace tq::cli

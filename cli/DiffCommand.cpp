@@ -3,6 +3,7 @@
 #include "cli/Args.h"
 #include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
+#include "cli/JobReport.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
 #include "core/ImageDiff.h"
@@ -23,29 +24,25 @@ int OpenImage(Image& image, const std::string& path) {
 }
 
 // As read without --model and --base: identify, then both read dialogues
-// into a new image of the identified model. Nothing is saved.
+// (the second whatever the first did; the first failure decides) into a new
+// image of the identified model. Nothing is saved.
 int ReadRadio(const Args& args, Image& image) {
     int status = ExitOk;
     auto session = RadioSession::Start(args, "diff", status);
     if (!session) {
         return status;
     }
-    auto& dialogue = session->Link();
-    ProgressPrinter progress("Identify");
-    Image identified = StartUpImage();
-    if (const auto outcome = link::IdentifyModel(dialogue, identified, progress);
-        outcome != link::Outcome::Success) {
-        return ReportOutcome(outcome, dialogue.port());
+    JobReport report(session->Link());
+    jobs::JobRequest request;
+    request.kind = jobs::JobKind::Compare;
+    request.image = StartUpImage();
+    request.backup = false;
+    jobs::JobResult result = report.Run(std::move(request));
+    if (report.Status() != ExitOk) {
+        return report.Status();
     }
-    image = StartUpImage(identified.settings.opbModel, identified.CloneKindA);
-    // Both dialogues run whatever the first did, as Read ALL; the first
-    // failure decides.
-    progress.SetTitle("Read Settings");
-    const int settings =
-        ReportOutcome(link::ReadSettings(dialogue, image, progress), dialogue.port());
-    progress.SetTitle("Read Memory");
-    const int memory = ReportOutcome(link::ReadMemory(dialogue, image, progress), dialogue.port());
-    return settings != ExitOk ? settings : memory;
+    image = std::move(result.image);
+    return ExitOk;
 }
 
 std::string Where(const Difference& d) {

@@ -3,6 +3,7 @@
 #include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
 #include "cli/RadioSession.h"
+#include "core/ModelNames.h"
 #include "emulator/VirtualRadio.h"
 
 #include <csignal>
@@ -30,7 +31,7 @@ int CmdEmulate(const Argv& argv) {
     std::optional<int> variant;
     std::optional<bool> kindA;
     if (const auto letter = args->Value("model")) {
-        variant = ParseModelLetter(*letter);
+        variant = VariantOfLetter(*letter);
         if (!variant || *variant == 3) {
             return UsageError("emulate: --model takes T, E or J");
         }

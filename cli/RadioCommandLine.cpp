@@ -4,12 +4,12 @@
 #include "cli/ChangesSince.h"
 #include "cli/CloneFileAccess.h"
 #include "cli/Commands.h"
+#include "cli/JobReport.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
-#include "cli/SafetyNet.h"
+#include "core/ModelNames.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
-#include "link/Protocol.h"
 
 #include <cstdio>
 #include <iostream>
@@ -17,9 +17,6 @@
 namespace tq::cli {
 
 namespace {
-
-constexpr const char* kModelCaptions[] = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
-constexpr const char* kModelLetters[] = {"T", "E", "J", "A"};
 
 std::optional<Args> ParseRadioCommand(const std::string& name, const Argv& argv, size_t positionals,
                                       const std::set<std::string>& values,
@@ -39,10 +36,7 @@ std::optional<Args> ParseRadioCommand(const std::string& name, const Argv& argv,
     return args;
 }
 
-struct Parts {
-    bool settings = true;
-    bool memory = true;
-};
+using jobs::Parts;
 
 std::optional<Parts> ParseWhat(const Args& args, const std::string& name, int& status) {
     const std::string what = args.Value("what").value_or("all");
@@ -59,12 +53,18 @@ std::optional<Parts> ParseWhat(const Args& args, const std::string& name, int& s
     return std::nullopt;
 }
 
-// Keeps the first failure's status, as the ALL commands report each failure
-// and the first decides.
-void Keep(int& first, int status) {
-    if (first == ExitOk) {
-        first = status;
+// Identification as Auto Select, into image: the job's result, with image
+// as the identification left it; failures are printed.
+jobs::JobResult Identify(link::RadioLink& dialogue, Image image, int& status) {
+    JobReport report(dialogue);
+    jobs::JobRequest request;
+    request.kind = jobs::JobKind::Identify;
+    request.image = std::move(image);
+    jobs::JobResult result = report.Run(std::move(request));
+    if (result.condition != jobs::Condition::Success) {
+        status = ReportOutcome(result.modelCheck->outcome, dialogue.port());
     }
+    return result;
 }
 
 } // namespace
@@ -105,20 +105,19 @@ int CmdIdentify(const Argv& argv) {
     if (!session) {
         return status;
     }
-    Image image = StartUpImage();
-    ProgressPrinter progress("Identify");
-    const link::Outcome outcome = link::IdentifyModel(session->Link(), image, progress);
-    if (outcome != link::Outcome::Success) {
-        return ReportOutcome(outcome, session->Link().port());
+    const jobs::JobResult identified = Identify(session->Link(), StartUpImage(), status);
+    if (status != ExitOk) {
+        return status;
     }
-    const int variant = image.settings.opbModel;
-    const char* kind = image.CloneKindA ? "A" : "0";
+    const int variant = identified.modelCheck->radioVariant;
+    const bool kindA = identified.modelCheck->radioKindA;
+    const char* kind = kindA ? "A" : "0";
     if (args->Has("json")) {
-        std::cout << "{\"variant\": " << variant << ", \"letter\": \"" << kModelLetters[variant]
-                  << "\", \"model\": \"" << kModelCaptions[variant] << "\", \"kind\": \"" << kind
+        std::cout << "{\"variant\": " << variant << ", \"letter\": \"" << ModelLetter(variant)
+                  << "\", \"model\": \"" << ModelCaption(variant) << "\", \"kind\": \"" << kind
                   << "\"}\n";
     } else {
-        std::cout << kModelCaptions[variant] << ", image kind " << kind << "\n";
+        std::cout << ModelAndKindText(variant, kindA) << "\n";
     }
     return ExitOk;
 }
@@ -142,7 +141,7 @@ int CmdRead(const Argv& argv) {
     std::optional<int> model;
     bool kindA = false;
     if (const auto letter = args->Value("model")) {
-        model = ParseModelLetter(*letter);
+        model = VariantOfLetter(*letter);
         if (!model) {
             return UsageError("read: --model takes T, E, J or A");
         }
@@ -166,16 +165,16 @@ int CmdRead(const Argv& argv) {
         return status;
     }
     auto& dialogue = session->Link();
-    ProgressPrinter progress("Identify");
 
     Image image = base ? *base : StartUpImage();
     if (!model) {
-        const link::Outcome identified = link::IdentifyModel(dialogue, image, progress);
-        if (identified != link::Outcome::Success) {
-            return ReportOutcome(identified, dialogue.port());
+        const jobs::JobResult identified = Identify(dialogue, std::move(image), status);
+        if (status != ExitOk) {
+            return status;
         }
-        model = image.settings.opbModel;
-        kindA = image.CloneKindA;
+        image = identified.image;
+        model = identified.modelCheck->radioVariant;
+        kindA = identified.modelCheck->radioKindA;
     }
     if (!base) {
         image = StartUpImage(*model, kindA);
@@ -183,22 +182,18 @@ int CmdRead(const Argv& argv) {
     image.settings.opbModel = *model;
     image.CloneKindA = kindA;
 
-    int first = ExitOk;
-    if (parts->settings) {
-        progress.SetTitle("Read Settings");
-        Keep(first, ReportOutcome(link::ReadSettings(dialogue, image, progress), dialogue.port()));
+    JobReport report(dialogue);
+    jobs::JobRequest request;
+    request.kind = jobs::JobKind::Read;
+    request.parts = *parts;
+    request.image = std::move(image);
+    request.backup = !args->Has("no-backup");
+    request.readBackup = jobs::ReadBackup::OnlyWhenAllRead;
+    jobs::JobResult result = report.Run(std::move(request));
+    if (report.Status() != ExitOk) {
+        return report.Status();
     }
-    if (parts->memory) {
-        progress.SetTitle("Read Memory");
-        Keep(first, ReportOutcome(link::ReadMemory(dialogue, image, progress), dialogue.port()));
-    }
-    if (first != ExitOk) {
-        return first;
-    }
-    if (!args->Has("no-backup")) {
-        SaveBackup(image, BackupWhatFor(false, parts->settings, parts->memory));
-    }
-    return SaveCloneFile(image, *output);
+    return SaveCloneFile(result.image, *output);
 }
 
 int CmdWrite(const Argv& argv) {
@@ -229,57 +224,20 @@ int CmdWrite(const Argv& argv) {
     if (!session) {
         return status;
     }
-    auto& dialogue = session->Link();
-    ProgressPrinter progress("Write Settings");
-    if (!args->Has("force")) {
-        if (const int checked = CheckModelBeforeWrite(dialogue, image, progress);
-            checked != ExitOk) {
-            return checked;
-        }
+    JobReport report(session->Link());
+    jobs::JobRequest request;
+    request.kind = changesSince ? jobs::JobKind::WriteChanges : jobs::JobKind::Write;
+    request.parts = *parts;
+    request.image = std::move(image);
+    request.checkModel = !args->Has("force");
+    request.backup = !args->Has("no-backup");
+    request.verify = args->Has("verify") ? jobs::VerifyMode::AfterAll : jobs::VerifyMode::None;
+    request.base = std::move(base);
+    const jobs::JobResult result = report.Run(std::move(request));
+    if (report.Status() != ExitOk || !result.changes) {
+        return report.Status();
     }
-    const auto scope = !parts->memory     ? link::WriteScope::Settings
-                       : !parts->settings ? link::WriteScope::Memory
-                                          : link::WriteScope::All;
-    // A changes write that finds nothing to send leaves no backup.
-    const bool sends = !changesSince || !link::FindChangedBlocks(image, base, scope).empty();
-    if (!args->Has("no-backup") && sends) {
-        SaveBackup(image, BackupWhatFor(true, parts->settings, parts->memory));
-    }
-    if (changesSince) {
-        return WriteChangesSince(dialogue, image, base, scope, progress);
-    }
-
-    int first = ExitOk;
-    if (parts->settings) {
-        progress.SetTitle("Write Settings");
-        Keep(first, ReportOutcome(link::WriteSettings(dialogue, image, progress), dialogue.port()));
-    }
-    if (parts->memory) {
-        progress.SetTitle("Write Memory");
-        Keep(first, ReportOutcome(link::WriteMemory(dialogue, image, progress), dialogue.port()));
-    }
-    if (first != ExitOk || !args->Has("verify")) {
-        return first;
-    }
-    progress.SetTitle("Verify");
-    std::vector<link::Block> received;
-    const link::Outcome read = link::ReadBackBlocks(dialogue, progress.written, received, progress);
-    if (read != link::Outcome::Success) {
-        return ReportOutcome(read, dialogue.port());
-    }
-    bool same = true;
-    for (size_t i = 0; i < received.size(); ++i) {
-        if (received[i] != progress.written[i]) {
-            dialogue.Note("block " + link::AddressText(received[i].address) + " sent " +
-                          progress.written[i].digits + ", read back " + received[i].digits);
-            same = false;
-        }
-    }
-    if (!same) {
-        std::cerr << "Verify Error\n";
-        return ExitVerifyError;
-    }
-    return ExitOk;
+    return ReportChangesWrite(*result.changes, session->Link().port());
 }
 
 } // namespace tq::cli

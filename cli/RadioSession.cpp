@@ -1,6 +1,7 @@
 #include "cli/RadioSession.h"
 
 #include "cli/Commands.h"
+#include "files/CloneFile.h"
 #include "link/PortNames.h"
 
 #include <cstdio>
@@ -56,7 +57,7 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
     if (const auto tracePath = args.Value("trace")) {
         session->trace_ = std::make_unique<link::TraceFile>();
         if (!session->trace_->Open(*tracePath)) {
-            std::cerr << "File Open Error\n";
+            std::cerr << FileResultMessage(FileResult::FileOpenError) << "\n";
             status = ExitFileOpenError;
             return nullptr;
         }
@@ -95,16 +96,6 @@ void ProgressPrinter::Clear() {
         std::fflush(stderr);
         shown_ = false;
     }
-}
-
-std::optional<int> ParseModelLetter(const std::string& letter) {
-    static const char* const kLetters[] = {"T", "E", "J", "A"};
-    for (int variant = 0; variant < 4; ++variant) {
-        if (letter == kLetters[variant]) {
-            return variant;
-        }
-    }
-    return std::nullopt;
 }
 
 std::optional<bool> ParseKindText(const std::string& text) {

@@ -68,8 +68,6 @@ private:
     bool shown_ = false;
 };
 
-// "T", "E", "J", "A" to the variant 0..3.
-std::optional<int> ParseModelLetter(const std::string& letter);
 // "0" or "A" to CloneKindA.
 std::optional<bool> ParseKindText(const std::string& text);
 

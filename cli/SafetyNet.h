@@ -1,21 +1,18 @@
-// What tq380ctl does around every transfer so that a mistake can be undone:
-// a backup of each image read or about to be written, and the model check
-// before a write.
+// What tq380ctl tells of the safety net around every transfer (the job runs
+// it): a backup that could not be saved, and a radio of another model.
 #pragma once
 
-#include "cli/RadioSession.h"
-#include "core/Image.h"
-#include "files/Backups.h"
+#include "jobs/RadioJob.h"
+
+#include <string>
 
 namespace tq::cli {
 
-// Saves a backup of image; a failure is reported once on stderr and never
+// A backup that was due and could not be saved: one line on stderr. It never
 // changes the command's outcome.
-void SaveBackup(const Image& image, BackupWhat what);
+void ReportBackup(const jobs::BackupNote& backup);
 
-// Identifies the radio and compares it with image. Returns ExitOk when they
-// match; otherwise prints why (the identification's failure, or "Model
-// Mismatch" and a line naming both) and returns the status to exit with.
-int CheckModelBeforeWrite(link::RadioLink& dialogue, const Image& image, ProgressPrinter& progress);
+// "Model Mismatch" and the line naming both; returns the status to exit with.
+int ReportModelMismatch(const std::string& detail);
 
 } // namespace tq::cli

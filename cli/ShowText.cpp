@@ -1,5 +1,6 @@
 #include "cli/ShowText.h"
 
+#include "core/ModelNames.h"
 #include "core/Printable.h"
 #include "core/SettingsTable.h"
 #include "core/SettingsText.h"
@@ -16,8 +17,10 @@ namespace tq::cli {
 namespace {
 
 constexpr std::array<std::string_view, 3> kVfoLabels = {"VFO", "CALL", "RPT"};
-constexpr std::array<std::string_view, 4> kModelLetters = {"T", "E", "J", "A"};
-constexpr std::array<std::string_view, 3> kModelCaptions = {"TQ-380 T", "TQ-380 E", "TQ-380 TFH"};
+// The variants a radio identifies as (T, E, J); the listing names the others
+// by the letter of A.
+constexpr int kIdentifiedVariants = 3;
+constexpr int kVariantA = 3;
 
 void PrintSettingsPage(std::ostringstream& out, const Image& image, int page) {
     out << "Settings " << page << "\n";
@@ -62,11 +65,10 @@ void PrintGrid(std::ostringstream& out, int columns, const std::vector<GridRow>&
 std::string ModelLine(const Image& image) {
     const int variant = image.settings.opbModel;
     std::string line = "Model: ";
-    if (variant >= 0 && variant < static_cast<int>(kModelCaptions.size())) {
-        line +=
-            std::string(kModelCaptions[variant]) + " (" + std::string(kModelLetters[variant]) + ")";
+    if (variant >= 0 && variant < kIdentifiedVariants) {
+        line += std::string(ModelCaption(variant)) + " (" + std::string(ModelLetter(variant)) + ")";
     } else {
-        line += std::string(kModelLetters[3]);
+        line += std::string(ModelLetter(kVariantA));
     }
     line += ", image kind ";
     line += image.CloneKindA ? "A" : "0";

@@ -24,6 +24,15 @@ std::string_view ModelLetter(int variant) {
     return IsVariant(variant) ? kLetters[variant] : "?";
 }
 
+std::optional<int> VariantOfLetter(std::string_view letter) {
+    for (int variant = 0; variant < static_cast<int>(kLetters.size()); ++variant) {
+        if (letter == kLetters[variant]) {
+            return variant;
+        }
+    }
+    return std::nullopt;
+}
+
 std::string ModelAndKindText(int variant, bool cloneKindA) {
     return std::string(ModelCaption(variant)) + ", image kind " + (cloneKindA ? "A" : "0");
 }

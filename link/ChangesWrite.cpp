@@ -191,15 +191,15 @@ ChangesWriteResult WriteChanges(RadioLink& link, const Image& image, const Image
     ReadBackProgress progress(observer, count, maximum);
     result.outcome = ReadBackBlocks(link, sent, received, progress);
     // What came back before a failure still confirms those blocks.
-    for (size_t i = 0; i < received.size(); ++i) {
-        if (received[i] == sent[i]) {
-            result.confirmed.push_back(result.changed[i]);
-        } else if (!result.mismatch) {
-            result.mismatch = BlockMismatch{result.changed[i], received[i].digits};
-            link.Note("block " + AddressText(sent[i].address) + " (" +
-                      DescribeBlock(result.changed[i].place) + ") sent " + sent[i].digits +
-                      ", read back " + received[i].digits);
-        }
+    const ReadBackComparison comparison = CompareReadBack(sent, received);
+    for (const size_t i : comparison.same) {
+        result.confirmed.push_back(result.changed[i]);
+    }
+    if (const auto i = comparison.firstDifferent) {
+        result.mismatch = BlockMismatch{result.changed[*i], received[*i].digits};
+        link.Note("block " + AddressText(sent[*i].address) + " (" +
+                  DescribeBlock(result.changed[*i].place) + ") sent " + sent[*i].digits +
+                  ", read back " + received[*i].digits);
     }
     if (result.outcome != Outcome::Success) {
         result.status = ChangesStatus::ReadBackFailed;

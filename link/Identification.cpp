@@ -71,4 +71,17 @@ Outcome ReadBackBlocks(RadioLink& link, const std::vector<Block>& blocks,
     return Finish(observer, Outcome::Success);
 }
 
+ReadBackComparison CompareReadBack(const std::vector<Block>& sent,
+                                   const std::vector<Block>& received) {
+    ReadBackComparison comparison;
+    for (size_t i = 0; i < received.size() && i < sent.size(); ++i) {
+        if (received[i] == sent[i]) {
+            comparison.same.push_back(i);
+        } else if (!comparison.firstDifferent) {
+            comparison.firstDifferent = i;
+        }
+    }
+    return comparison;
+}
+
 } // namespace tq::link

@@ -19,11 +19,13 @@ ModelCheck CompareModel(const Image& image, int radioVariant, bool radioKindA) {
     const int imageVariant = image.settings.opbModel;
     const int compared = imageVariant == kVariantA ? kVariantT : imageVariant;
     if (compared == radioVariant && image.CloneKindA == radioKindA) {
-        return {};
+        return {true, {}, radioVariant, radioKindA};
     }
-    return {false, "The radio is " + Described(radioVariant, radioKindA) + "; the image is for " +
-                       Described(imageVariant, image.CloneKindA) +
-                       ". Its channels may lie outside the radio's band."};
+    return {false,
+            "The radio is " + Described(radioVariant, radioKindA) + "; the image is for " +
+                Described(imageVariant, image.CloneKindA) +
+                ". Its channels may lie outside the radio's band.",
+            radioVariant, radioKindA};
 }
 
 Outcome CheckRadioModel(RadioLink& link, const Image& image, TransferObserver& observer,

@@ -17,6 +17,9 @@ struct ModelCheck {
     // image kind A; the image is for a TQ-380 T with image kind 0. Its
     // channels may lie outside the radio's band."
     std::string detail;
+    // The identified radio: variant 0..2 and its image kind.
+    int radioVariant = 0;
+    bool radioKindA = false;
 };
 
 // Compares the identified radio (variant 0..2, as identification reports

@@ -10,6 +10,7 @@
 #include "core/Piece.h"
 #include "link/RadioLink.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,16 @@ Outcome IdentifyModel(RadioLink& link, Image& image, TransferObserver& observer)
 // command) into `received`, in the same order.
 Outcome ReadBackBlocks(RadioLink& link, const std::vector<Block>& blocks,
                        std::vector<Block>& received, TransferObserver& observer);
+
+// What a read-back found: the blocks that came back as sent (their indexes,
+// in order) and the first that came back otherwise. Blocks missing from
+// `received` (a read-back cut short) are neither.
+struct ReadBackComparison {
+    std::vector<size_t> same;
+    std::optional<size_t> firstDifferent;
+};
+ReadBackComparison CompareReadBack(const std::vector<Block>& sent,
+                                   const std::vector<Block>& received);
 
 // The model option selected by a model code ("AA", "55", "33"), or -1.
 int VariantForModelCode(std::string_view code);

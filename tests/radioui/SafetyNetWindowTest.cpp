@@ -4,6 +4,9 @@
 #include "RadioWindowFixture.h"
 
 #include "files/Backups.h"
+#include "link/ChangesWrite.h"
+#include "link/Protocol.h"
+#include "tests/support/EditMenuWidgets.h"
 #include "ui/StatusPanels.h"
 #include "ui/UserSettings.h"
 #include "ui/dlgBackups.h"
@@ -153,6 +156,43 @@ TEST_F(SafetyNetWindow, EveryWriteBacksUpTheImageSentBeforeSendingIt) {
     }
 }
 
+// Write ALL is one job on one snapshot: an edit made while its settings
+// dialogue runs neither reaches the radio in its memory dialogue nor leaves
+// the radio holding an image no backup holds.
+TEST_F(SafetyNetWindow, WriteAllSendsAndBacksUpTheImageOfTheMomentItWasGiven) {
+    UseBackupFolder("Write ALL edited");
+    StartRadio(StartUpImage());
+    Attach();
+    Show(FullImage());
+    const Image given = image();
+    const std::string sent = SavedBytes(given);
+    QSignalSpy ended(commands, &RadioCommands::transferEnded);
+    WindowWidgets(*window).mnuWrAll->trigger();
+    // The settings dialogue is under way (check, then the write's identify).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return radio->Commands().size() >= 4; }));
+    ASSERT_LT(radio->Commands().size(), 3u + 19u);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
+    window->MSFlexGrid1().SelectRow(0);
+    EditMenuWidgets(*window).mnuEditDeleteRow->trigger();
+    ASSERT_NE(image().MemText[0][ColName], "M0");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == 2; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands->Busy(); }, 5000));
+
+    EXPECT_TRUE(prompts.shown.empty());
+    const emulator::RadioMemory held = radio->Memory();
+    for (const link::Block& block : link::EncodeWrite(given, link::WriteScope::All)) {
+        ASSERT_EQ(held.BlockDigits(block.address), block.digits)
+            << link::AddressText(block.address);
+    }
+    const auto list = Backups();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().what, BackupWhat::WrittenAll);
+    EXPECT_EQ(Bytes(list.front().path), sent);
+    // The edit stays in the window, not saved.
+    EXPECT_NE(image().MemText[0][ColName], "M0");
+    EXPECT_TRUE(image().DataChanged);
+}
+
 TEST_F(SafetyNetWindow, AReadWhoseBackupFailsStillSucceedsAndSaysSoInTheStatusBar) {
     // A file where the folder should be: nothing can be created under it.
     const QString blocked = PathOf(QStringLiteral("blocked"));
@@ -234,7 +274,9 @@ TEST_F(SafetyNetWindow, WriteAllOnAnotherModelAsksOnceAndNoSendsNothing) {
     Attach();
     prompts.answers.push_back(QMessageBox::No);
     RunAndWait([&] { WindowWidgets(*window).mnuWrAll->trigger(); });
-    QTest::qWait(300);
+    // The worker has nothing left to do, and what it sent has arrived.
+    commands->PortOpen();
+    QCoreApplication::processEvents();
     EXPECT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(RadioCommandLines().size(), 3u);
     EXPECT_TRUE(Backups().empty());
@@ -250,7 +292,9 @@ TEST_F(SafetyNetWindow, VerifyAfterWriteCatchesARadioThatDropsAWrite) {
     Show(FullImage());
     WindowWidgets(*window).mnuToolsVerify->setChecked(true);
     RunAndWait([&] { WindowWidgets(*window).mnuWrAll->trigger(); });
-    QTest::qWait(300);
+    // The worker has nothing left to do, and what it sent has arrived.
+    commands->PortOpen();
+    QCoreApplication::processEvents();
 
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown.front().title, QStringLiteral("ERROR"));

@@ -50,7 +50,9 @@ TEST_F(ToolMenu, WriteAllWithNoRadioEndsAtTheModelCheck) {
     ASSERT_TRUE(ended.wait(10000));
     // The identification before both halves failed: one box, as Auto Select
     // gives, and the memory half never starts.
-    QTest::qWait(300);
+    // The worker has nothing left to do, and what it sent has arrived.
+    commands->PortOpen();
+    QCoreApplication::processEvents();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("Communication Error")});
     EXPECT_EQ(WindowWidgets(*window).TabStrip1->currentIndex(), 0);

@@ -11,14 +11,14 @@ namespace tq::ui {
 
 namespace {
 
-std::optional<RadioPart> PartOf(RadioJobKind kind) {
+std::optional<jobs::RadioPart> PartOf(RadioJobKind kind) {
     switch (kind) {
     case RadioJobKind::ReadSettings:
     case RadioJobKind::WriteSettings:
-        return RadioPart::Settings;
+        return jobs::RadioPart::Settings;
     case RadioJobKind::ReadMemory:
     case RadioJobKind::WriteMemory:
-        return RadioPart::Memory;
+        return jobs::RadioPart::Memory;
     case RadioJobKind::Identify:
     case RadioJobKind::Compare:
     case RadioJobKind::WriteChanges:
@@ -38,7 +38,7 @@ void RadioCommands::mnuWrChanges_Click() {
         return;
     }
     window_.ShowMemoryPage();
-    std::optional<ChangesBase> base = known_.BaseFor(window_.image(), BackupFolder());
+    std::optional<jobs::ChangesBase> base = known_.BaseFor(window_.image(), BackupFolder());
     if (!base) {
         const MessageRequest question{
             tr("Write Changes"),
@@ -53,17 +53,22 @@ void RadioCommands::mnuWrChanges_Click() {
         }
         return;
     }
-    if (!base->backups.isEmpty()) {
+    if (!base->backups.empty()) {
         // Said before anything is sent, so that a stale backup can be caught.
+        QStringList backups;
+        for (const std::string& backup : base->backups) {
+            backups.append(QString::fromStdString(backup));
+        }
         window_.ShowStatusText(tr("Write Changes compares with the backup of %1.")
-                                   .arg(base->backups.join(QStringLiteral(", "))));
+                                   .arg(backups.join(QStringLiteral(", "))));
     }
-    using enum TransferButton;
-    window_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
+    BeginTransfer(RadioJobKind::WriteChanges);
     base_ = base->image;
     // Its own model check refuses another radio; the backup is of the image
     // whole, as Write ALL leaves one.
-    Start(RadioJobKind::WriteChanges, {.backup = BackupWhat::WrittenAll}, base_);
+    jobs::JobRequest request = Request(jobs::JobKind::WriteChanges);
+    request.base = base_;
+    Start(RadioJobKind::WriteChanges, std::move(request));
 }
 
 void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
@@ -75,7 +80,7 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
         }
         return;
     }
-    const std::optional<RadioPart> part = PartOf(end.kind);
+    const std::optional<jobs::RadioPart> part = PartOf(end.kind);
     if (!part || end.modelMismatch) { // the model check stopped the write: nothing sent
         return;
     }
@@ -115,8 +120,9 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
     ComEnd(nullptr);
     if (!end.changesModelMismatch.isEmpty()) {
         window_.prompts().ShowMessage(
-            &window_, {tr("Write Changes"), QStringLiteral("Model Mismatch"), QMessageBox::Warning,
-                       QMessageBox::Ok, QMessageBox::Ok,
+            &window_, {tr("Write Changes"),
+                       QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::ModelMismatch)),
+                       QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
                        end.changesModelMismatch + QLatin1Char('\n') +
                            tr("What the window knows of the radio is for the image's model, so "
                               "the changes cannot be told; nothing was written.")});
@@ -136,7 +142,9 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
         break;
     case link::ChangesStatus::BaseMismatch:
         // The base was chosen for the image's model; kept for completeness.
-        window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("Model Mismatch")));
+        window_.prompts().ShowMessage(&window_,
+                                      ErrorMessage(QString::fromLatin1(
+                                          jobs::ConditionMessage(jobs::Condition::ModelMismatch))));
         break;
     case link::ChangesStatus::VerifyError: {
         const link::BlockMismatch& first = *result.mismatch;
@@ -146,8 +154,10 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
                      QString::fromStdString(link::DescribeBlock(first.sent.place)),
                      QString::fromStdString(first.sent.block.digits),
                      QString::fromStdString(first.readBack));
-        window_.prompts().ShowMessage(&window_,
-                                      ErrorMessage(QStringLiteral("Verify Error"), detail));
+        window_.prompts().ShowMessage(
+            &window_,
+            ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::VerifyError)),
+                         detail));
         break;
     }
     case link::ChangesStatus::WriteFailed:

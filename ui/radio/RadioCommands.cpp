@@ -96,9 +96,10 @@ void RadioCommands::ConnectWorker() {
     connect(worker_, &RadioWorker::progress, this, &RadioCommands::OnProgress);
     connect(worker_, &RadioWorker::pieceArrived, this,
             [this](const HandedOver<Piece>& piece) { window_.ShowPiece(piece.Get()); });
-    const auto ended = [this](const HandedOver<RadioJobEnd>& end) { OnJobEnded(end.Get()); };
-    connect(worker_, &RadioWorker::finished, this, ended);
-    connect(worker_, &RadioWorker::failed, this, ended);
+    connect(worker_, &RadioWorker::settingsEnded, this,
+            [this](const HandedOver<JobProgress>& job) { OnSettingsEnded(job.Get()); });
+    connect(worker_, &RadioWorker::finished, this,
+            [this](const HandedOver<JobProgress>& job) { OnJobFinished(job.Get()); });
 }
 
 bool RadioCommands::CanStart() const {
@@ -112,9 +113,56 @@ std::string RadioCommands::Device() const {
     return link::DeviceForPortNumber(window_.state().CommPort);
 }
 
-void RadioCommands::Start(RadioJobKind kind, JobSteps steps, Image base) {
+jobs::JobRequest RadioCommands::Request(jobs::JobKind kind, jobs::Parts parts) const {
+    jobs::JobRequest request;
+    request.kind = kind;
+    request.parts = parts;
+    // The image as it stands when the command is given: the job decodes
+    // into it and encodes from it, never touching the window's own image.
+    request.image = window_.image();
+    if (kind == jobs::JobKind::Write) {
+        request.verify =
+            window_.VerifyAfterWrite() ? jobs::VerifyMode::AfterEachPart : jobs::VerifyMode::None;
+    }
+    return request;
+}
+
+void RadioCommands::BeginTransfer(RadioJobKind kind) {
+    using enum TransferButton;
+    switch (kind) {
+    case RadioJobKind::ReadMemory:
+        ShowHourglass();
+        window_.EnableTransferButtons({ReadMemory, WriteMemory}, false);
+        break;
+    case RadioJobKind::WriteMemory:
+        // The hourglass and the progress bar come once the port is open.
+        window_.EnableTransferButtons({ReadMemory, WriteMemory}, false);
+        break;
+    case RadioJobKind::ReadSettings:
+        ShowHourglass();
+        window_.EnableTransferButtons(
+            {ReadSettings1, WriteSettings1, WriteSettings2, ReadSettings2}, false);
+        break;
+    case RadioJobKind::WriteSettings:
+        ShowHourglass();
+        window_.EnableTransferButtons(
+            {WriteSettings1, ReadSettings1, WriteSettings2, ReadSettings2}, false);
+        break;
+    case RadioJobKind::Identify:
+        window_.EnableTransferButtons({AutoSelect}, false);
+        ShowHourglass();
+        break;
+    case RadioJobKind::Compare:
+        ShowHourglass();
+        break;
+    case RadioJobKind::WriteChanges:
+        window_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
+        break;
+    }
+}
+
+void RadioCommands::MarkRunning(RadioJobKind kind) {
     running_ = kind;
-    steps_ = steps;
     progressShown_ = false;
     EnableOtherCommands(false);
     // What a read brings would land on top of edits made meanwhile, or in an
@@ -122,19 +170,21 @@ void RadioCommands::Start(RadioJobKind kind, JobSteps steps, Image base) {
     if (IsRead(kind)) {
         window_.LockEditing(true);
     }
-    sent_ = window_.image();
-    RadioJob job;
-    job.kind = kind;
-    job.image = sent_;
-    job.device = Device();
-    job.identifyFirst = steps.identifyFirst;
-    job.backup = steps.backup;
-    job.verify = steps.verify;
-    job.base = std::move(base);
-    qCDebug(lcRadio) << JobName(kind) << "on" << job.device.c_str();
+}
+
+void RadioCommands::Start(RadioJobKind kind, jobs::JobRequest request) {
+    MarkRunning(kind);
+    sent_ = request.image;
+    request_ = request;
+    backupReported_ = false;
+    stopped_ = false;
+    const std::string device = Device();
+    qCDebug(lcRadio) << JobName(kind) << "on" << device.c_str();
     CallOn(
         worker_,
-        [worker = worker_, job = std::move(job)]() mutable { worker->Run(std::move(job)); },
+        [worker = worker_, request = std::move(request), device]() mutable {
+            worker->Run(std::move(request), device);
+        },
         Qt::QueuedConnection);
 }
 
@@ -156,41 +206,32 @@ void RadioCommands::cmbRxData_Click() {
     if (!CanStart()) {
         return;
     }
-    ShowHourglass();
-    window_.EnableTransferButtons({TransferButton::ReadMemory, TransferButton::WriteMemory}, false);
-    Start(RadioJobKind::ReadMemory);
+    BeginTransfer(RadioJobKind::ReadMemory);
+    Start(RadioJobKind::ReadMemory, Request(jobs::JobKind::Read, {false, true}));
 }
 
 void RadioCommands::cmbTxData_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.EnableTransferButtons({TransferButton::ReadMemory, TransferButton::WriteMemory}, false);
-    // The hourglass and the progress bar come once the port is open.
-    Start(RadioJobKind::WriteMemory, WriteSteps(BackupWhat::WrittenMemory));
+    BeginTransfer(RadioJobKind::WriteMemory);
+    Start(RadioJobKind::WriteMemory, Request(jobs::JobKind::Write, {false, true}));
 }
 
 void RadioCommands::cmbRxData1_Click() {
     if (!CanStart()) {
         return;
     }
-    ShowHourglass();
-    using enum TransferButton;
-    window_.EnableTransferButtons({ReadSettings1, WriteSettings1, WriteSettings2, ReadSettings2},
-                                  false);
-    Start(RadioJobKind::ReadSettings);
+    BeginTransfer(RadioJobKind::ReadSettings);
+    Start(RadioJobKind::ReadSettings, Request(jobs::JobKind::Read, {true, false}));
 }
 
 void RadioCommands::cmbTxData1_Click() {
     if (!CanStart()) {
         return;
     }
-    ShowHourglass();
-    using enum TransferButton;
-    window_.EnableTransferButtons({WriteSettings1, ReadSettings1, WriteSettings2, ReadSettings2},
-                                  false);
-    Start(RadioJobKind::WriteSettings,
-          WriteSteps(allHalf_ == 1 ? BackupWhat::WrittenAll : BackupWhat::WrittenSettings));
+    BeginTransfer(RadioJobKind::WriteSettings);
+    Start(RadioJobKind::WriteSettings, Request(jobs::JobKind::Write, {true, false}));
 }
 
 void RadioCommands::cmbRxData2_Click() {
@@ -205,9 +246,8 @@ void RadioCommands::cmdAuto_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.EnableTransferButtons({TransferButton::AutoSelect}, false);
-    ShowHourglass();
-    Start(RadioJobKind::Identify);
+    BeginTransfer(RadioJobKind::Identify);
+    Start(RadioJobKind::Identify, Request(jobs::JobKind::Identify));
 }
 
 void RadioCommands::OnProgress(int value, int maximum) {
@@ -235,7 +275,10 @@ void RadioCommands::ComEnd(const char* message, const QString& detail) {
 }
 
 void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
-    window_.prompts().ShowMessage(&window_, ErrorMessage(QStringLiteral("COM Port Error"), detail));
+    window_.prompts().ShowMessage(
+        &window_,
+        ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::ComPortError)),
+                     detail));
     using enum TransferButton;
     switch (kind) {
     case RadioJobKind::ReadMemory:
@@ -261,13 +304,55 @@ void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     RestorePointer();
 }
 
-void RadioCommands::OnJobEnded(RadioJobEnd end) {
-    qCDebug(lcRadio).nospace() << JobName(end.kind) << " ended: " << EndText(end) << " "
-                               << end.portDetail << (end.modelMismatch ? " (model mismatch)" : "")
-                               << (end.verifyFailed ? " (verify error)" : "");
+void RadioCommands::OnSettingsEnded(const JobProgress& job) {
+    const RadioJobKind settings = *running_;
+    PresentEnd(EndOf(settings, job), job.result);
+    if (closeRequested_) {
+        worker_->Proceed(false);
+        stopped_ = true;
+        FinishClose();
+        return;
+    }
+    // As the menu's memory item would: its page, then its transfer.
+    const RadioJobKind memory = settings == RadioJobKind::ReadSettings ? RadioJobKind::ReadMemory
+                                                                       : RadioJobKind::WriteMemory;
+    window_.ShowMemoryPage();
+    BeginTransfer(memory);
+    MarkRunning(memory);
+    worker_->Proceed(true);
+}
+
+void RadioCommands::OnJobFinished(const JobProgress& job) {
+    if (stopped_ || !running_) {
+        stopped_ = false;
+        return; // the transfer that ended last has been shown already
+    }
+    OnJobEnded(EndOf(*running_, job), job.result);
+}
+
+void RadioCommands::OnJobEnded(const RadioJobEnd& end, const jobs::JobResult& result) {
     if (!end.cancelled && end.modelMismatch && WriteDespiteMismatch(end)) {
         return; // the write runs now
     }
+    PresentEnd(end, result);
+    if (closeRequested_) {
+        FinishClose();
+    }
+}
+
+void RadioCommands::FinishClose() {
+    closeRequested_ = false;
+    // The close that waited for the transfer goes ahead now, from the event
+    // loop; the save prompt sees everything the transfer brought.
+    worker_->Resume();
+    window_.ShowStatusText(connection_.description);
+    QTimer::singleShot(0, &window_, [window = &window_] { window->close(); });
+}
+
+void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& result) {
+    qCDebug(lcRadio).nospace() << JobName(end.kind) << " ended: " << EndText(end) << " "
+                               << end.portDetail << (end.modelMismatch ? " (model mismatch)" : "")
+                               << (end.verifyFailed ? " (verify error)" : "");
     UpdateKnownImage(end);
     if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
         ChangesEnd(end);
@@ -282,7 +367,9 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             ComEnd(nullptr);
             if (end.verifyFailed) {
                 window_.prompts().ShowMessage(
-                    &window_, ErrorMessage(QStringLiteral("Verify Error"), end.verifyDetail));
+                    &window_, ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(
+                                               jobs::Condition::VerifyError)),
+                                           end.verifyDetail));
             }
             if (end.kind == RadioJobKind::ReadMemory) {
                 window_.EnableTransferButtons(
@@ -303,13 +390,7 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
             break;
         }
     }
-    if (end.modelMismatch || end.identifyFailed || end.verifyFailed) {
-        then_ = nullptr; // nothing more of a Write ALL is sent
-    }
-    BackUpRead(end);
-    if (!end.backupError.isEmpty()) {
-        ReportBackupFailure(end.backupError);
-    }
+    ReportBackupFailure(result.backup);
     running_.reset();
     EnableOtherCommands(true);
     window_.LockEditing(false);
@@ -318,25 +399,6 @@ void RadioCommands::OnJobEnded(RadioJobEnd end) {
         ShowComparison(end.image);
     }
     emit transferEnded(end);
-
-    if (closeRequested_) {
-        then_ = nullptr;
-        allHalf_ = 0;
-        closeRequested_ = false;
-        // The close that waited for the transfer goes ahead now, from the
-        // event loop; the save prompt sees everything the transfer brought.
-        worker_->Resume();
-        window_.ShowStatusText(connection_.description);
-        QTimer::singleShot(0, &window_, [window = &window_] { window->close(); });
-        return;
-    }
-    if (then_) {
-        std::function<void()> next = std::move(then_);
-        then_ = nullptr;
-        next();
-    } else {
-        allHalf_ = 0;
-    }
 }
 
 } // namespace tq::ui

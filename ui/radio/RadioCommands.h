@@ -6,14 +6,13 @@
 #pragma once
 
 #include "files/Backups.h"
+#include "jobs/KnownImage.h"
 #include "ui/radio/DemoRadio.h"
-#include "ui/radio/KnownImage.h"
 #include "ui/radio/RadioJob.h"
 
 #include <QObject>
 #include <QString>
 #include <QThread>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,13 +30,6 @@ struct RadioConnection {
     QString description;
     // The built-in virtual radio, kept running as long as the commands live.
     std::unique_ptr<DemoRadio> demo;
-};
-
-// The steps a job takes around its transfer (see RadioJob).
-struct JobSteps {
-    bool identifyFirst = false;
-    std::optional<BackupWhat> backup;
-    bool verify = false;
 };
 
 // The question before writing to a radio of another model or kind; No is
@@ -93,14 +85,32 @@ private:
     void ConnectWindow();
     // False, doing nothing, while a transfer runs.
     bool CanStart() const;
-    void Start(RadioJobKind kind, JobSteps steps = {}, Image base = {});
+    // A job of the given kind, of parts, on a snapshot of the window's image,
+    // with the steps the window's settings give it.
+    jobs::JobRequest Request(jobs::JobKind kind, jobs::Parts parts = {}) const;
+    // What a transfer's button or menu item does to the window before the
+    // job starts: the hourglass and the buttons of its group.
+    void BeginTransfer(RadioJobKind kind);
+    // The transfer `kind` runs from now on: the other commands are off, and
+    // editing too while a read fills the image.
+    void MarkRunning(RadioJobKind kind);
+    // Runs the job; kind is the transfer the window shows first.
+    void Start(RadioJobKind kind, jobs::JobRequest request);
     void ShowHourglass();
     void RestorePointer();
     // The other radio commands while a transfer runs (one at a time).
     void EnableOtherCommands(bool enabled);
 
     void OnProgress(int value, int maximum);
-    void OnJobEnded(RadioJobEnd end);
+    // Read ALL and Write ALL between their transfers: the settings transfer
+    // ends on screen and the memory transfer begins before the job goes on.
+    void OnSettingsEnded(const JobProgress& job);
+    void OnJobFinished(const JobProgress& job);
+    void OnJobEnded(const RadioJobEnd& end, const jobs::JobResult& result);
+    // The end of one transfer on screen, up to transferEnded.
+    void PresentEnd(const RadioJobEnd& end, const jobs::JobResult& result);
+    // The close that waited for the transfer goes ahead now.
+    void FinishClose();
     // ComEnd1, ComEnd2, ComEnd3: the box (if any), then the window restored.
     // detail: the line under "COM Port Error" naming the device and the cause.
     void ComEnd(const char* message, const QString& detail = QString());
@@ -111,16 +121,11 @@ private:
     void OnPortChosen(int number);
 
     // The safety net around the transfers (RadioSafety.cpp).
-    // A write's steps: the model check and the backup unless this is the
-    // second half of Write ALL, the read-back when Verify after Write is on.
-    JobSteps WriteSteps(BackupWhat what) const;
     // A write that found a radio of another model: true when the user chose
     // to write anyway and the write has started again without the check.
     bool WriteDespiteMismatch(const RadioJobEnd& end);
-    // The read's backup from the window's image, once the command's reads
-    // have ended; reports a failure in the status bar.
-    void BackUpRead(const RadioJobEnd& end);
-    void ReportBackupFailure(const QString& error);
+    // A backup the job could not save, in the status bar (once a job).
+    void ReportBackupFailure(const jobs::BackupNote& backup);
     void ShowComparison(const Image& radio);
     // What a transfer that ended tells of what the radio holds.
     void UpdateKnownImage(const RadioJobEnd& end);
@@ -134,16 +139,13 @@ private:
     std::optional<RadioJobKind> running_;
     Image sent_; // the image a running transfer started from
     Image base_; // the base of a running Write Changes
-    KnownImage known_;
+    jobs::KnownImage known_;
     bool progressShown_ = false;
     bool hourglass_ = false;
-    // The memory half of an ALL command, run once the settings half ended.
-    std::function<void()> then_;
-    // Which half of a Read ALL or Write ALL runs: 0 none, 1 settings, 2 memory.
-    int allHalf_ = 0;
-    // Read ALL: the settings half succeeded, so its part goes in the backup.
-    bool allSettingsRead_ = false;
-    JobSteps steps_; // of the job running
+    jobs::JobRequest request_; // of the job running, for a write despite a mismatch
+    bool backupReported_ = false;
+    // The job was told to stop between its transfers; its end says nothing new.
+    bool stopped_ = false;
     bool closeRequested_ = false;
     dlgCOM* comDialog_ = nullptr;
 };

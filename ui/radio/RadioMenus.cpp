@@ -1,6 +1,6 @@
-// The Tool menu's radio commands (page switch, then the transfer; ALL runs
-// the settings transfer and then the memory transfer, whatever the first
-// did), the COM port dialog, and a close of the window while a transfer runs.
+// The Tool menu's radio commands (page switch, then the transfer; ALL is one
+// job of the settings transfer and then the memory transfer, whatever the
+// first did), the COM port dialog, and a close of the window while a transfer runs.
 #include "ui/radio/RadioCommands.h"
 
 #include "ui/Logging.h"
@@ -81,13 +81,11 @@ void RadioCommands::mnuReAll_Click() {
     if (!CanStart()) {
         return;
     }
-    allHalf_ = 1;
-    allSettingsRead_ = false;
-    mnuReSet_Click();
-    then_ = [this] {
-        allHalf_ = 2;
-        mnuReMem_Click();
-    };
+    // One job: the settings read, then the memory read whatever the first
+    // did; the Memory page comes to the front between them.
+    window_.ShowSettingsPage();
+    BeginTransfer(RadioJobKind::ReadSettings);
+    Start(RadioJobKind::ReadSettings, Request(jobs::JobKind::Read, {true, true}));
 }
 
 void RadioCommands::mnuWrSet_Click() {
@@ -110,12 +108,11 @@ void RadioCommands::mnuWrAll_Click() {
     if (!CanStart()) {
         return;
     }
-    allHalf_ = 1;
-    mnuWrSet_Click();
-    then_ = [this] {
-        allHalf_ = 2;
-        mnuWrMem_Click();
-    };
+    // One job on one snapshot: identified once, backed up once, then both
+    // write dialogues send the image as it stood now.
+    window_.ShowSettingsPage();
+    BeginTransfer(RadioJobKind::WriteSettings);
+    Start(RadioJobKind::WriteSettings, Request(jobs::JobKind::Write, {true, true}));
 }
 
 dlgCOM& RadioCommands::ComDialog() {
@@ -166,8 +163,8 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
     // is cut short at its next exchange (the radio keeps its image); a write
     // runs to its end, so the radio is not left half written.
     event->ignore();
+    // Read ALL and Write ALL stop before their memory transfer.
     closeRequested_ = true;
-    then_ = nullptr;
     if (running_ != RadioJobKind::WriteMemory && running_ != RadioJobKind::WriteSettings &&
         running_ != RadioJobKind::WriteChanges) {
         worker_->Interrupt();

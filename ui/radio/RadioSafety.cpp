@@ -36,18 +36,6 @@ MessageRequest ModelMismatchQuestion(const Image& image, int radioVariant, bool 
             detail};
 }
 
-JobSteps RadioCommands::WriteSteps(BackupWhat what) const {
-    JobSteps steps;
-    steps.verify = window_.VerifyAfterWrite();
-    // Write ALL identifies once, before its settings half, and leaves one
-    // backup of everything it sends.
-    if (allHalf_ != 2) {
-        steps.identifyFirst = true;
-        steps.backup = what;
-    }
-    return steps;
-}
-
 bool RadioCommands::WriteDespiteMismatch(const RadioJobEnd& end) {
     if (closeRequested_) {
         return false;
@@ -58,43 +46,24 @@ bool RadioCommands::WriteDespiteMismatch(const RadioJobEnd& end) {
     if (answer != QMessageBox::Yes) {
         return false;
     }
-    // Still the same command: nothing else has been able to start meanwhile.
-    JobSteps steps = steps_;
-    steps.identifyFirst = false;
+    // Still the same command on the same snapshot: nothing else has been
+    // able to start meanwhile. The backup is still due.
+    jobs::JobRequest request = request_;
+    request.checkModel = false;
     if (end.kind == RadioJobKind::WriteSettings) {
         ShowHourglass();
     }
     const RadioJobKind kind = end.kind;
     running_.reset();
-    Start(kind, steps);
+    Start(kind, std::move(request));
     return true;
 }
 
-void RadioCommands::BackUpRead(const RadioJobEnd& end) {
-    if (end.kind != RadioJobKind::ReadSettings && end.kind != RadioJobKind::ReadMemory) {
-        return;
+void RadioCommands::ReportBackupFailure(const jobs::BackupNote& backup) {
+    if (backup.attempted && !backup.saved && !backupReported_) {
+        backupReported_ = true;
+        window_.ShowStatusText(tr("No backup saved: %1").arg(QString::fromStdString(backup.error)));
     }
-    const bool read = end.outcome == link::Outcome::Success && !end.cancelled;
-    std::optional<BackupWhat> what;
-    if (allHalf_ == 1) {
-        allSettingsRead_ = read; // the backup comes with the memory half
-    } else if (allHalf_ == 2) {
-        if (read || allSettingsRead_) {
-            what = BackupWhatFor(false, allSettingsRead_, read);
-        }
-    } else if (read) {
-        what = end.kind == RadioJobKind::ReadSettings ? BackupWhat::Settings : BackupWhat::Memory;
-    }
-    if (what) {
-        const BackupResult saved = WriteBackup(window_.image(), *what);
-        if (!saved.saved) {
-            ReportBackupFailure(QString::fromStdString(saved.error));
-        }
-    }
-}
-
-void RadioCommands::ReportBackupFailure(const QString& error) {
-    window_.ShowStatusText(tr("No backup saved: %1").arg(error));
 }
 
 void RadioCommands::mnuToolsCompare_Click() {
@@ -102,8 +71,10 @@ void RadioCommands::mnuToolsCompare_Click() {
         return;
     }
     // The window's image is not touched, so editing stays free.
-    ShowHourglass();
-    Start(RadioJobKind::Compare);
+    BeginTransfer(RadioJobKind::Compare);
+    jobs::JobRequest request = Request(jobs::JobKind::Compare);
+    request.backup = false; // a comparison is not a read of the window's image
+    Start(RadioJobKind::Compare, std::move(request));
 }
 
 void RadioCommands::ShowComparison(const Image& radio) {

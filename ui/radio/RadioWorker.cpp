@@ -1,34 +1,35 @@
 #include "ui/radio/RadioWorker.h"
 
 #include "core/ImageDiff.h"
-#include "files/CloneFile.h"
-#include "link/ChangesWrite.h"
 #include "link/MemoryMap.h"
-#include "link/ModelCheck.h"
 #include "link/Protocol.h"
-#include "link/Transfers.h"
 
 namespace tq::ui {
 
 namespace {
 
-// Hears nothing: the identification before a write and the read-back run on
-// scratch data the window must not see.
-class Silent final : public link::TransferObserver {};
-
-// A read into a scratch image: the progress bar moves, the window's image
-// hears of nothing.
-class ProgressOnly final : public link::TransferObserver {
-public:
-    explicit ProgressOnly(RadioWorker& worker) : worker_(worker) {}
-    void OnProgress(int value, int maximum) override { emit worker_.progress(value, maximum); }
-
-private:
-    RadioWorker& worker_;
-};
-
 QString BlockText(int address) {
     return QString::fromStdString(link::AddressText(address));
+}
+
+bool IsPortFailure(link::Outcome outcome) {
+    return outcome == link::Outcome::ComPortError || outcome == link::Outcome::PortNotOpened ||
+           outcome == link::Outcome::RecordRejected;
+}
+
+// Whether any dialogue of the job failed on the port, so the line under
+// "COM Port Error" is due.
+bool AnyPortFailure(const jobs::JobResult& result) {
+    if (result.modelCheck && IsPortFailure(result.modelCheck->outcome)) {
+        return true;
+    }
+    for (const jobs::PartResult* part : {&result.settings, &result.memory}) {
+        if (IsPortFailure(part->outcome) ||
+            (part->verify && IsPortFailure(part->verify->outcome))) {
+            return true;
+        }
+    }
+    return result.changes && IsPortFailure(result.changes->outcome);
 }
 
 } // namespace
@@ -47,185 +48,162 @@ QString BlockPlace(int address) {
     return RadioWorker::tr("Settings");
 }
 
-// Turns the transfer's observer calls into the worker's signals.
-class RadioWorker::Relay final : public link::TransferObserver {
-public:
-    explicit Relay(RadioWorker& worker) : worker_(worker) {}
+RadioJobEnd EndOf(RadioJobKind kind, const JobProgress& job) {
+    const jobs::JobResult& result = job.result;
+    RadioJobEnd end;
+    end.kind = kind;
+    end.cancelled = job.cancelled;
+    end.portDetail = job.portDetail;
+    if (result.modelCheck) {
+        end.radioVariant = result.modelCheck->radioVariant;
+        end.radioKindA = result.modelCheck->radioKindA;
+    }
+    switch (kind) {
+    case RadioJobKind::ReadSettings:
+    case RadioJobKind::ReadMemory:
+    case RadioJobKind::WriteSettings:
+    case RadioJobKind::WriteMemory: {
+        if (result.ModelCheckFailed()) {
+            end.identifyFailed = true;
+            end.outcome = result.modelCheck->outcome;
+            break;
+        }
+        end.modelMismatch = result.ModelMismatched();
+        const bool settings =
+            kind == RadioJobKind::ReadSettings || kind == RadioJobKind::WriteSettings;
+        const jobs::PartResult& part = settings ? result.settings : result.memory;
+        end.outcome = part.outcome;
+        if (part.outcome == link::Outcome::Success && part.verify) {
+            end.outcome = part.verify->outcome;
+            if (const auto& mismatch = part.verify->mismatch) {
+                end.verifyFailed = true;
+                end.verifyDetail =
+                    RadioWorker::tr("%1 (block %2): sent %3, read back %4")
+                        .arg(BlockPlace(mismatch->sent.address), BlockText(mismatch->sent.address),
+                             QString::fromStdString(mismatch->sent.digits),
+                             QString::fromStdString(mismatch->readBack));
+            }
+        }
+        break;
+    }
+    case RadioJobKind::Identify:
+        end.outcome = result.FirstOutcome();
+        break;
+    case RadioJobKind::Compare:
+        end.outcome = result.FirstOutcome();
+        end.image = result.image;
+        break;
+    case RadioJobKind::WriteChanges:
+        if (result.ModelCheckFailed()) {
+            end.identifyFailed = true;
+            end.outcome = result.modelCheck->outcome;
+        } else if (result.ModelMismatched()) {
+            end.changesModelMismatch = QString::fromStdString(result.modelCheck->detail);
+        } else if (result.changes) {
+            end.changes = result.changes;
+            end.outcome = result.changes->outcome;
+        }
+        break;
+    }
+    return end;
+}
 
-    void OnProgress(int value, int maximum) override { emit worker_.progress(value, maximum); }
+// Turns the job's observer calls into the worker's signals. The model
+// check's identification and the read-back of a write move no progress bar,
+// as they are not the transfer the user asked for.
+class RadioWorker::Relay final : public jobs::JobObserver {
+public:
+    Relay(RadioWorker& worker, jobs::JobKind kind) : worker_(worker), kind_(kind) {}
+
+    void OnProgress(int value, int maximum) override {
+        if (step_ != jobs::JobStep::Verify && step_ != jobs::JobStep::ModelCheck) {
+            emit worker_.progress(value, maximum);
+        }
+    }
     void OnPiece(const Piece& piece) override {
         emit worker_.pieceArrived(HandedOver<Piece>(piece));
     }
-    void OnBlockWritten(const link::Block& block) override { written.push_back(block); }
-
-    std::vector<link::Block> written;
+    bool OnStepStarting(jobs::JobStep step, const jobs::JobResult& soFar) override {
+        step_ = step;
+        // A job interrupted meanwhile still starts its step: the exchange
+        // fails at once, as a transfer started on an interrupted port does.
+        const bool memoryAfterSettings =
+            (step == jobs::JobStep::ReadMemory && kind_ == jobs::JobKind::Read &&
+             soFar.settings.state != jobs::PartState::NotAttempted) ||
+            (step == jobs::JobStep::WriteMemory && kind_ == jobs::JobKind::Write &&
+             soFar.settings.state != jobs::PartState::NotAttempted);
+        if (!memoryAfterSettings) {
+            return true;
+        }
+        // The window shows the settings transfer's end, and the memory
+        // transfer's start, before the radio hears of the memory transfer.
+        emit worker_.settingsEnded(HandedOver<JobProgress>(worker_.Progress(soFar)));
+        return worker_.AwaitGo();
+    }
+    bool Cancelled() const override { return worker_.interrupted_.load(); }
 
 private:
     RadioWorker& worker_;
+    jobs::JobKind kind_;
+    jobs::JobStep step_ = jobs::JobStep::ModelCheck;
 };
 
 RadioWorker::RadioWorker() {
     qRegisterMetaType<HandedOver<Piece>>();
-    qRegisterMetaType<HandedOver<RadioJobEnd>>();
+    qRegisterMetaType<HandedOver<JobProgress>>();
 }
 
 RadioWorker::~RadioWorker() = default;
 
-void RadioWorker::Run(RadioJob job) {
-    if (!serial_ || serial_->DeviceName() != job.device) {
+void RadioWorker::Run(jobs::JobRequest request, const std::string& device) {
+    if (!serial_ || serial_->DeviceName() != device) {
         // Another device from now on: the one open so far is let go.
         port_.SetTarget(nullptr);
-        serial_ = std::make_unique<link::SerialPort>(job.device);
+        serial_ = std::make_unique<link::SerialPort>(device);
         port_.SetTarget(serial_.get());
     }
-    RadioJobEnd end;
-    end.kind = job.kind;
-    const link::Outcome outcome = RunJob(job, end);
-    end.outcome = outcome;
-    end.cancelled = interrupted_.load();
-    if (outcome == link::Outcome::ComPortError || outcome == link::Outcome::PortNotOpened ||
-        outcome == link::Outcome::RecordRejected) {
-        end.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
-    }
-    if (outcome == link::Outcome::Success && !end.cancelled) {
-        emit finished(HandedOver<RadioJobEnd>(end));
-    } else {
-        emit failed(HandedOver<RadioJobEnd>(end));
-    }
-}
-
-link::Outcome RadioWorker::RunJob(RadioJob& job, RadioJobEnd& end) {
-    if (job.kind == RadioJobKind::WriteChanges) {
-        return RunChanges(job, end);
+    {
+        std::lock_guard lock(gateMutex_);
+        answer_ = Gate::Waiting;
     }
     link::RadioLink link(port_);
-    const bool writing =
-        job.kind == RadioJobKind::WriteMemory || job.kind == RadioJobKind::WriteSettings;
-    if (writing && job.identifyFirst) {
-        Silent silent;
-        Image scratch = job.image;
-        const link::Outcome identified = link::IdentifyModel(link, scratch, silent);
-        if (identified != link::Outcome::Success) {
-            end.identifyFailed = true;
-            return identified;
-        }
-        end.radioVariant = scratch.settings.opbModel;
-        end.radioKindA = scratch.CloneKindA;
-        if (!link::CompareModel(job.image, end.radioVariant, end.radioKindA).match) {
-            end.modelMismatch = true;
-            return link::Outcome::Success;
-        }
-    }
-    if (writing && job.backup) {
-        SaveBackup(job.image, *job.backup, end);
-    }
-    Relay relay(*this);
-    const link::Outcome outcome = RunTransfer(link, job, relay);
-    if (outcome != link::Outcome::Success || interrupted_.load()) {
-        return outcome;
-    }
-    if (job.kind == RadioJobKind::Compare) {
-        end.image = std::move(job.image);
-    } else if (writing && job.verify) {
-        return Verify(link, relay.written, end);
-    }
-    return outcome;
+    Relay relay(*this, request.kind);
+    jobs::JobResult result = jobs::RunJob(link, std::move(request), relay);
+    emit finished(HandedOver<JobProgress>(Progress(std::move(result))));
 }
 
-void RadioWorker::SaveBackup(const Image& image, BackupWhat what, RadioJobEnd& end) {
-    const BackupResult saved = WriteBackup(image, what);
-    if (!saved.saved) {
-        end.backupError = QString::fromStdString(saved.error);
+JobProgress RadioWorker::Progress(jobs::JobResult result) const {
+    JobProgress job;
+    job.cancelled = interrupted_.load();
+    if (AnyPortFailure(result)) {
+        job.portDetail = QString::fromStdString(link::PortErrorDetail(port_.Failure()));
     }
+    job.result = std::move(result);
+    return job;
 }
 
-link::Outcome RadioWorker::Verify(link::RadioLink& link, const std::vector<link::Block>& written,
-                                  RadioJobEnd& end) {
-    Silent silent;
-    std::vector<link::Block> received;
-    const link::Outcome read = link::ReadBackBlocks(link, written, received, silent);
-    if (read != link::Outcome::Success) {
-        return read;
-    }
-    for (size_t i = 0; i < received.size(); ++i) {
-        if (received[i] != written[i]) {
-            end.verifyFailed = true;
-            end.verifyDetail =
-                tr("%1 (block %2): sent %3, read back %4")
-                    .arg(BlockPlace(written[i].address), BlockText(written[i].address),
-                         QString::fromStdString(written[i].digits),
-                         QString::fromStdString(received[i].digits));
-            break;
-        }
-    }
-    return read;
+bool RadioWorker::AwaitGo() {
+    std::unique_lock lock(gateMutex_);
+    gate_.wait(lock, [this] { return answer_ != Gate::Waiting || interrupted_.load(); });
+    const bool go = answer_ == Gate::Go && !interrupted_.load();
+    answer_ = Gate::Waiting;
+    return go;
 }
 
-link::Outcome RadioWorker::RunTransfer(link::RadioLink& link, RadioJob& job, Relay& relay) {
-    Image& image = job.image;
-    switch (job.kind) {
-    case RadioJobKind::ReadMemory:
-        return link::ReadMemory(link, image, relay);
-    case RadioJobKind::WriteMemory:
-        return link::WriteMemory(link, image, relay);
-    case RadioJobKind::ReadSettings:
-        return link::ReadSettings(link, image, relay);
-    case RadioJobKind::WriteSettings:
-        return link::WriteSettings(link, image, relay);
-    case RadioJobKind::Identify:
-        return link::IdentifyModel(link, image, relay);
-    case RadioJobKind::Compare:
-        return ReadScratch(link, image);
-    case RadioJobKind::WriteChanges:
-        break; // RunChanges
+void RadioWorker::Proceed(bool go) {
+    {
+        std::lock_guard lock(gateMutex_);
+        answer_ = go ? Gate::Go : Gate::Stop;
     }
-    return link::Outcome::PortNotOpened;
+    gate_.notify_all();
 }
 
-link::Outcome RadioWorker::ReadScratch(link::RadioLink& link, Image& image) {
-    // As tq380ctl diff reads: identify, then both read dialogues (the second
-    // whatever the first did) into a new image of the radio's model.
-    ProgressOnly progress(*this);
-    Image identified = image;
-    const link::Outcome outcome = link::IdentifyModel(link, identified, progress);
-    if (outcome != link::Outcome::Success) {
-        return outcome;
+void RadioWorker::Interrupt() {
+    {
+        std::lock_guard lock(gateMutex_);
+        interrupted_ = true;
     }
-    image = StartUpImage(identified.settings.opbModel, identified.CloneKindA);
-    const link::Outcome settings = link::ReadSettings(link, image, progress);
-    const link::Outcome memory = link::ReadMemory(link, image, progress);
-    return settings != link::Outcome::Success ? settings : memory;
-}
-
-link::Outcome RadioWorker::RunChanges(RadioJob& job, RadioJobEnd& end) {
-    link::RadioLink link(port_);
-    // The identification's pieces are of a scratch image: the window's model
-    // option is not the check's to change.
-    link::TransferObserver silent;
-    link::ModelCheck check;
-    if (const link::Outcome identified = link::CheckRadioModel(link, job.image, silent, check);
-        identified != link::Outcome::Success) {
-        return identified;
-    }
-    if (!check.match) {
-        end.changesModelMismatch = QString::fromStdString(check.detail);
-        return link::Outcome::Success;
-    }
-    // As every other write, a backup of what is about to be sent, but only
-    // when something will be.
-    if (job.backup && link::IsSameRadioModel(job.image, job.base) &&
-        !link::FindChangedBlocks(job.image, job.base, link::WriteScope::All).empty()) {
-        SaveBackup(job.image, *job.backup, end);
-    }
-    Relay relay(*this);
-    end.changes = link::WriteChanges(link, job.image, job.base, link::WriteScope::All, relay);
-    switch (end.changes->status) {
-    case link::ChangesStatus::WriteFailed:
-    case link::ChangesStatus::ReadBackFailed:
-        return end.changes->outcome;
-    default:
-        return link::Outcome::Success;
-    }
+    gate_.notify_all();
 }
 
 void RadioWorker::ClosePort() {

@@ -1,12 +1,12 @@
 // The radio worker: one object on a thread of its own that owns the serial
-// port for the life of the program and runs the transfers of link/ on it.
-// The pieces a transfer delivers, its progress and its outcome go out as signals,
-// which reach the window's thread queued; the worker never touches the
-// window's image or widgets.
+// port for the life of the program and runs the radio jobs on it. The pieces
+// a job delivers, its progress, the end of each transfer and the job's result
+// go out as signals, which reach the window's thread queued; the worker never
+// touches the window's image or widgets.
 #pragma once
 
+#include "jobs/RadioJob.h"
 #include "link/SerialPort.h"
-#include "link/Transfers.h"
 #include "ui/radio/InterruptiblePort.h"
 #include "ui/radio/RadioJob.h"
 #include "ui/radio/ThreadHandOff.h"
@@ -14,8 +14,9 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
-#include <vector>
+#include <mutex>
 
 namespace tq::ui {
 
@@ -29,8 +30,9 @@ public:
     RadioWorker();
     ~RadioWorker() override;
 
-    // On the worker's thread: runs one transfer to its end.
-    void Run(RadioJob job);
+    // On the worker's thread: runs one job to its end on device (the open
+    // port when it is the same).
+    void Run(jobs::JobRequest request, const std::string& device);
     // On the worker's thread: closes the port (the next job opens it again).
     void ClosePort();
     bool IsPortOpen() const;
@@ -39,33 +41,35 @@ public:
     void Shutdown();
 
     // From any thread: the transfer in progress (if any) ends at its next
-    // exchange, and so does every later one until Resume().
-    void Interrupt() { interrupted_ = true; }
+    // exchange, and so does every later one until Resume(); a job waiting
+    // between its transfers stops there.
+    void Interrupt();
     void Resume() { interrupted_ = false; }
+    // From the window's thread, after settingsEnded: the job goes on to its
+    // memory transfer, or stops before it.
+    void Proceed(bool go);
 
 signals:
     void progress(int value, int maximum);
     // Each piece of the image the transfer changed, in order (see core/Piece.h).
     void pieceArrived(tq::ui::HandedOver<tq::Piece> piece);
-    // Every job ends with exactly one of these two.
-    void finished(tq::ui::HandedOver<tq::ui::RadioJobEnd> end);
-    void failed(tq::ui::HandedOver<tq::ui::RadioJobEnd> end);
+    // Read ALL and Write ALL: the settings transfer ended; the job waits for
+    // Proceed before the memory transfer.
+    void settingsEnded(tq::ui::HandedOver<tq::ui::JobProgress> job);
+    // Every job ends with exactly one of these.
+    void finished(tq::ui::HandedOver<tq::ui::JobProgress> job);
 
 private:
     class Relay;
 
-    // The job's steps around its transfer: identify first, backup, verify.
-    link::Outcome RunJob(RadioJob& job, RadioJobEnd& end);
-    link::Outcome RunTransfer(link::RadioLink& link, RadioJob& job, Relay& relay);
-    link::Outcome ReadScratch(link::RadioLink& link, Image& image);
-    link::Outcome Verify(link::RadioLink& link, const std::vector<link::Block>& written,
-                         RadioJobEnd& end);
-    static void SaveBackup(const Image& image, BackupWhat what, RadioJobEnd& end);
-    // Write Changes: the model check, then the changes write; what it found
-    // goes into end.
-    link::Outcome RunChanges(RadioJob& job, RadioJobEnd& end);
+    JobProgress Progress(jobs::JobResult result) const;
+    // Waits for Proceed or Interrupt; whether to go on.
+    bool AwaitGo();
 
     std::atomic<bool> interrupted_{false};
+    std::mutex gateMutex_;
+    std::condition_variable gate_;
+    enum class Gate { Waiting, Go, Stop } answer_ = Gate::Waiting;
     std::unique_ptr<link::SerialPort> serial_;
     InterruptiblePort port_{interrupted_};
 };
@@ -73,4 +77,4 @@ private:
 } // namespace tq::ui
 
 Q_DECLARE_METATYPE(tq::ui::HandedOver<tq::Piece>)
-Q_DECLARE_METATYPE(tq::ui::HandedOver<tq::ui::RadioJobEnd>)
+Q_DECLARE_METATYPE(tq::ui::HandedOver<tq::ui::JobProgress>)

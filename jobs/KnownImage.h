@@ -8,12 +8,12 @@
 
 #include "core/Image.h"
 
-#include <QString>
-#include <QStringList>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
-namespace tq::ui {
+namespace tq::jobs {
 
 enum class RadioPart { Settings, Memory };
 
@@ -21,7 +21,7 @@ struct ChangesBase {
     Image image; // the settings part of one source, the memory part of another
     // The backups it came from, "2026-12-18 17:45:12 (memory)"; empty when
     // all of it is the window's own.
-    QStringList backups;
+    std::vector<std::string> backups;
 };
 
 class KnownImage {
@@ -58,7 +58,7 @@ private:
 // backup of a write is saved before the write, so it says nothing of whether
 // the write went through; when one is newer than every read of the part, the
 // part is unknown (and nothing is returned), as the radio may hold either.
-std::optional<std::pair<Image, QString>> BackupBase(RadioPart part, const Image& image,
-                                                    const std::string& folder);
+std::optional<std::pair<Image, std::string>> BackupBase(RadioPart part, const Image& image,
+                                                        const std::string& folder);
 
-} // namespace tq::ui
+} // namespace tq::jobs

@@ -1,10 +1,12 @@
-#include "ui/radio/KnownImage.h"
+#include "jobs/KnownImage.h"
 
 #include "files/Backups.h"
 #include "files/CloneFile.h"
 #include "link/ChangesWrite.h"
 
-namespace tq::ui {
+#include <algorithm>
+
+namespace tq::jobs {
 
 namespace {
 
@@ -27,9 +29,8 @@ bool IsRead(BackupWhat what) {
     return what == BackupWhat::Settings || what == BackupWhat::Memory || what == BackupWhat::All;
 }
 
-QString Describe(const BackupEntry& entry) {
-    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(entry.date),
-                                         QString::fromLatin1(BackupWhatText(entry.what)));
+std::string Describe(const BackupEntry& entry) {
+    return entry.date + " (" + std::string(BackupWhatText(entry.what)) + ")";
 }
 
 } // namespace
@@ -61,8 +62,9 @@ std::optional<ChangesBase> KnownImage::BaseFor(const Image& image,
             if (auto backup = BackupBase(i == 0 ? RadioPart::Settings : RadioPart::Memory, image,
                                          backupFolder)) {
                 parts[i] = std::move(backup->first);
-                if (!base.backups.contains(backup->second)) {
-                    base.backups.append(backup->second);
+                if (std::find(base.backups.begin(), base.backups.end(), backup->second) ==
+                    base.backups.end()) {
+                    base.backups.push_back(backup->second);
                 }
             }
         }
@@ -80,8 +82,8 @@ std::optional<ChangesBase> KnownImage::BaseFor(const Image& image,
     return base;
 }
 
-std::optional<std::pair<Image, QString>> BackupBase(RadioPart part, const Image& image,
-                                                    const std::string& folder) {
+std::optional<std::pair<Image, std::string>> BackupBase(RadioPart part, const Image& image,
+                                                        const std::string& folder) {
     for (const BackupEntry& entry : ListBackups(folder)) {
         if (!Covers(entry.what, part) || entry.channelsInUse < 0) {
             continue;
@@ -99,4 +101,4 @@ std::optional<std::pair<Image, QString>> BackupBase(RadioPart part, const Image&
     return std::nullopt;
 }
 
-} // namespace tq::ui
+} // namespace tq::jobs

@@ -1,0 +1,85 @@
+#include "cli/JobReport.h"
+
+#include "cli/SafetyNet.h"
+
+#include <iostream>
+
+namespace tq::cli {
+
+namespace {
+
+const char* TitleOf(jobs::JobStep step) {
+    switch (step) {
+    case jobs::JobStep::ModelCheck:
+    case jobs::JobStep::Identify:
+        return "Identify";
+    case jobs::JobStep::ReadSettings:
+        return "Read Settings";
+    case jobs::JobStep::ReadMemory:
+        return "Read Memory";
+    case jobs::JobStep::WriteSettings:
+        return "Write Settings";
+    case jobs::JobStep::WriteMemory:
+        return "Write Memory";
+    case jobs::JobStep::Verify:
+        return "Verify";
+    case jobs::JobStep::WriteChanges:
+        return "Write Changes";
+    }
+    return "";
+}
+
+} // namespace
+
+jobs::JobResult JobReport::Run(jobs::JobRequest request) {
+    jobs::JobResult result = jobs::RunJob(link_, std::move(request), *this);
+    ReportNew(result);
+    return result;
+}
+
+bool JobReport::OnStepStarting(jobs::JobStep step, const jobs::JobResult& soFar) {
+    ReportNew(soFar);
+    progress_.SetTitle(TitleOf(step));
+    return true;
+}
+
+void JobReport::Keep(int status) {
+    if (first_ == ExitOk) {
+        first_ = status;
+    }
+}
+
+void JobReport::ReportNew(const jobs::JobResult& result) {
+    if (result.modelCheck && !checkReported_ && result.kind != jobs::JobKind::Identify) {
+        if (result.ModelCheckFailed()) {
+            checkReported_ = true;
+            Keep(ReportOutcome(result.modelCheck->outcome, link_.port()));
+        } else if (result.ModelMismatched()) {
+            checkReported_ = true;
+            Keep(ReportModelMismatch(result.modelCheck->detail));
+        }
+    }
+    if (result.backup.attempted && !backupReported_) {
+        backupReported_ = true;
+        ReportBackup(result.backup);
+    }
+    const std::pair<const jobs::PartResult*, bool*> parts[] = {
+        {&result.settings, &settingsReported_}, {&result.memory, &memoryReported_}};
+    for (const auto& [part, reported] : parts) {
+        if (part->outcome != link::Outcome::Success && !*reported) {
+            *reported = true;
+            Keep(ReportOutcome(part->outcome, link_.port()));
+        }
+    }
+    if (result.verify && !verifyReported_) {
+        verifyReported_ = true;
+        if (result.verify->outcome != link::Outcome::Success) {
+            Keep(ReportOutcome(result.verify->outcome, link_.port()));
+        } else if (result.verify->mismatch) {
+            std::cerr << jobs::ConditionMessage(jobs::Condition::VerifyError) << "\n";
+            Keep(ExitVerifyError);
+        }
+    }
+}
+
+} // namespace tq::cli

@@ -1,0 +1,153 @@
+// One radio job, as both front ends run it: the model check before a write,
+// the backup, one or both transfers, the read-back of what was written, the
+// changes write against a base, or the comparison read. It works on one
+// snapshot of the image, taken when the command was given, and returns one
+// value that says what happened to each part.
+#pragma once
+
+#include "core/Image.h"
+#include "files/Backups.h"
+#include "jobs/JobCondition.h"
+#include "link/ChangesWrite.h"
+#include "link/RadioLink.h"
+#include "link/Transfers.h"
+
+#include <optional>
+#include <string>
+
+namespace tq::jobs {
+
+enum class JobKind {
+    Read,         // Read Settings, Read Memory, or both (Read ALL)
+    Write,        // Write Settings, Write Memory, or both (Write ALL)
+    WriteChanges, // the blocks that differ from a base, then their read-back
+    Identify,     // Auto Select
+    Compare,      // identify, then both reads into a scratch image of the radio's model
+};
+
+struct Parts {
+    bool settings = true;
+    bool memory = true;
+};
+
+// A read's backup: of the parts that were read (the window's Read ALL keeps
+// the half that went well), or only when every part was (tq380ctl read saves
+// nothing after a failure).
+enum class ReadBackup { PartsRead, OnlyWhenAllRead };
+
+// Full writes: what is read back. The window reads each part back after
+// writing it, and a difference stops the job; tq380ctl reads everything
+// written back in one dialogue once both writes went through.
+enum class VerifyMode { None, AfterEachPart, AfterAll };
+
+struct JobRequest {
+    JobKind kind = JobKind::Read;
+    Parts parts;
+    Image image; // the snapshot: reads decode into it, writes encode from it
+    // Writes and changes writes: identify the radio and compare its model
+    // first; a mismatch stops the job before anything is written.
+    bool checkModel = true;
+    bool backup = true;
+    ReadBackup readBackup = ReadBackup::PartsRead;
+    VerifyMode verify = VerifyMode::None;
+    Image base; // WriteChanges: what the radio is known to hold
+};
+
+// The steps a job reports as it starts them.
+enum class JobStep {
+    ModelCheck,
+    Identify,
+    ReadSettings,
+    ReadMemory,
+    WriteSettings,
+    WriteMemory,
+    Verify,
+    WriteChanges,
+};
+
+enum class PartState { NotAttempted, Done, Failed };
+
+// The first block read back otherwise than it was sent.
+struct VerifyMismatch {
+    link::BlockPlace place;
+    link::Block sent;
+    std::string readBack;
+};
+
+struct VerifyResult {
+    link::Outcome outcome = link::Outcome::Success; // of the read-back dialogue
+    std::optional<VerifyMismatch> mismatch;
+};
+
+struct PartResult {
+    PartState state = PartState::NotAttempted;
+    link::Outcome outcome = link::Outcome::Success; // the transfer's
+    std::optional<VerifyResult> verify;             // VerifyMode::AfterEachPart
+
+    // The part's own failure: the transfer's, else the read-back's.
+    Condition condition() const;
+};
+
+struct ModelCheckResult {
+    link::Outcome outcome = link::Outcome::Success; // of the identification
+    bool match = true;
+    int radioVariant = 0;
+    bool radioKindA = false;
+    std::string detail; // on a mismatch, one line naming both
+};
+
+struct BackupNote {
+    bool attempted = false;
+    BackupWhat what = BackupWhat::All;
+    bool saved = false;
+    std::string path;
+    // Why not saved: the folder or file and the cause.
+    std::string error;
+};
+
+struct JobResult {
+    JobKind kind = JobKind::Read;
+    // The first failure, or Success.
+    Condition condition = Condition::Success;
+    PartResult settings;
+    PartResult memory;
+    // Writes and changes writes that checked the model, and Identify and
+    // Compare (their identification).
+    std::optional<ModelCheckResult> modelCheck;
+    BackupNote backup;
+    // VerifyMode::AfterAll: the one read-back of every block written.
+    std::optional<VerifyResult> verify;
+    // WriteChanges, once the model check passed.
+    std::optional<link::ChangesWriteResult> changes;
+    // The image the job left: what a read brought, the identified model, the
+    // scratch image of a comparison.
+    Image image;
+
+    bool ModelCheckFailed() const {
+        return modelCheck && modelCheck->outcome != link::Outcome::Success;
+    }
+    bool ModelMismatched() const {
+        return modelCheck && modelCheck->outcome == link::Outcome::Success && !modelCheck->match;
+    }
+    // The outcome that decided: the identification's when it failed, else
+    // the first part's that failed, else the changes write's.
+    link::Outcome FirstOutcome() const;
+};
+
+// What a job tells as it goes; called on the thread that runs it.
+class JobObserver : public link::TransferObserver {
+public:
+    // A step begins. `soFar` is the result up to here; false stops the job
+    // before the step (what is left is not attempted).
+    virtual bool OnStepStarting(JobStep /*step*/, const JobResult& /*soFar*/) { return true; }
+    // Whether the job's own end has been overtaken (the program closes):
+    // then a read leaves no backup.
+    virtual bool Cancelled() const { return false; }
+};
+
+JobResult RunJob(link::RadioLink& link, JobRequest request, JobObserver& observer);
+
+// The scope of a write of these parts.
+link::WriteScope ScopeOf(Parts parts);
+
+} // namespace tq::jobs
