@@ -118,13 +118,6 @@ void frmMain::TabStrip1_Click() {
 }
 
 void frmMain::LockEditing(bool locked) {
-    // Editing is locked exactly while a read fills the image: what it
-    // brings is one step of the history.
-    if (locked && !editingLocked_) {
-        document_->BeginRead();
-    } else if (!locked && editingLocked_) {
-        document_->EndRead();
-    }
     editingLocked_ = locked;
     for (QAction* command :
          {mnuFileNew, mnuFileOpen, mnuFileImportCsv, mnuFileBackups, tbNew_, tbOpen_}) {

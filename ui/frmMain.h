@@ -9,6 +9,7 @@
 #include "ui/EditSurface.h"
 #include "ui/FileCommands.h"
 #include "ui/StringTable.h"
+#include "ui/TransferSurface.h"
 
 #include <QMainWindow>
 #include <initializer_list>
@@ -41,27 +42,10 @@ class SettingsPage2;
 class StatusPanels;
 class VfoGridView;
 
-// What a Tool > Read or Tool > Write item moves.
-enum class RadioScope { Settings, Memory, All };
-
-// The radio buttons of the pages, in the order the transfers' endings enable
-// them: cmbRxData1, cmbTxData1 (Settings 1), cmbTxData2, cmbRxData2
-// (Settings 2), cmbRxData, cmbTxData (Memory), cmdAuto (Settings 1).
-enum class TransferButton {
-    ReadSettings1,
-    WriteSettings1,
-    WriteSettings2,
-    ReadSettings2,
-    ReadMemory,
-    WriteMemory,
-    AutoSelect,
-    WriteChanges, // cmbTxChanges (Memory)
-};
-
 struct WindowWidgets;
 struct EditMenuWidgets;
 
-class frmMain final : public QMainWindow {
+class frmMain final : public QMainWindow, public TransferSurface {
     Q_OBJECT
 public:
     frmMain(AppState& state, Prompts& prompts, const StringTable& strings,
@@ -94,7 +78,7 @@ public:
     // Open, Modify and the grids' double click, Clear, Clear All and the
     // settings pages' controls are disabled. Unlocking gives every control
     // back the state its own rules give it.
-    void LockEditing(bool locked);
+    void LockEditing(bool locked) override;
     bool EditingLocked() const { return editingLocked_; }
 
     // Views of the image; they follow the document's notices.
@@ -105,39 +89,43 @@ public:
     void ShowSettings();
     void UpdateTitle();
 
-    AppState& state() { return state_; }
+    AppState& state() override { return state_; }
     const Image& image() const { return state_.image; }
-    Prompts& prompts() { return prompts_; }
+    Prompts& prompts() override { return prompts_; }
     MemoryGridView& MSFlexGrid1();
     VfoGridView& MSFlexGrid2();
 
     // What the radio commands do to the window (frmMainRadio.cpp).
     // The buttons given, in the order given (the order moves the focus).
-    void EnableTransferButtons(std::initializer_list<TransferButton> buttons, bool enabled);
+    void EnableTransferButtons(std::initializer_list<TransferButton> buttons,
+                               bool enabled) override;
     // Every radio button, in TransferButton's order.
-    void EnableTransferButtons(bool enabled);
+    void EnableTransferButtons(bool enabled) override;
     // Tool > Verify after Write, kept in the user's settings.
-    bool VerifyAfterWrite() const;
+    bool VerifyAfterWrite() const override;
     // The Tool menu's Read, Write, Compare and COM port items.
-    void EnableRadioMenus(bool enabled);
+    void EnableRadioMenus(bool enabled) override;
     // The progress bar appears with its maximum (first set back to 0 when
     // fromZero); then follows the value; hidden; set back to 0.
-    void ShowProgress(int maximum, bool fromZero);
-    void SetProgress(int value);
-    void HideProgress();
-    void ResetProgress();
+    void ShowProgress(int maximum, bool fromZero) override;
+    void SetProgress(int value) override;
+    void HideProgress() override;
+    void ResetProgress() override;
     // Settings 1 comes to the front when the Memory page is there.
-    void ShowSettingsPage();
+    void ShowSettingsPage() override;
     // The Memory page comes to the front.
-    void ShowMemoryPage();
-    void ShowStatusText(const QString& text);
+    void ShowMemoryPage() override;
+    void ShowStatusText(const QString& text) override;
     // Takes a piece a transfer delivered into the image and shows it where
     // the window shows that part of the image.
-    void ShowPiece(const Piece& piece);
 
     // The image, its file, its clean point and its history (Edit > Undo
     // and Redo): every change to the image is a command of it.
-    Document& document() { return *document_; }
+    Document& document() override { return *document_; }
+    QWidget* Window() override { return this; }
+    // What the radio commands attach to (see TransferSurface).
+    RadioRequests& Requests() override;
+    void SelectVfoRow(int row) override;
     // What the channel editing attaches to.
     EditSurface EditingSurface();
 
@@ -270,6 +258,7 @@ private:
     bool editingLocked_ = false;
     Document* document_ = nullptr;
     EditRequests* editRequests_ = nullptr;
+    RadioRequests* radioRequests_ = nullptr;
     FileCommands* files_ = nullptr;
     CsvCommands* csv_ = nullptr;
     ChannelListCommands* listCommands_ = nullptr;

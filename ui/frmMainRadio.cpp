@@ -107,8 +107,31 @@ void frmMain::ShowStatusText(const QString& text) {
     sbStatusBar->textPanel->setText(text);
 }
 
-void frmMain::ShowPiece(const Piece& piece) {
-    document_->ApplyPiece(piece);
+RadioRequests& frmMain::Requests() {
+    if (radioRequests_ == nullptr) {
+        radioRequests_ = new RadioRequests(this);
+        RadioRequests* requests = radioRequests_;
+        connect(this, &frmMain::readSettingsRequested, requests,
+                &RadioRequests::readSettingsRequested);
+        connect(this, &frmMain::writeSettingsRequested, requests,
+                &RadioRequests::writeSettingsRequested);
+        connect(this, &frmMain::readMemoryRequested, requests, &RadioRequests::readMemoryRequested);
+        connect(this, &frmMain::writeMemoryRequested, requests,
+                &RadioRequests::writeMemoryRequested);
+        connect(this, &frmMain::autoSelectRequested, requests, &RadioRequests::autoSelectRequested);
+        connect(this, &frmMain::toolReadRequested, requests, &RadioRequests::toolReadRequested);
+        connect(this, &frmMain::toolWriteRequested, requests, &RadioRequests::toolWriteRequested);
+        connect(this, &frmMain::comPortSetupRequested, requests,
+                &RadioRequests::comPortSetupRequested);
+        connect(this, &frmMain::compareRequested, requests, &RadioRequests::compareRequested);
+        connect(this, &frmMain::writeChangesRequested, requests,
+                &RadioRequests::writeChangesRequested);
+    }
+    return *radioRequests_;
+}
+
+void frmMain::SelectVfoRow(int row) {
+    MSFlexGrid2().SelectRow(row);
 }
 
 } // namespace tq::ui

@@ -3,8 +3,9 @@
 // other transfer's ending tells of the radio's contents.
 #include "files/Backups.h"
 #include "link/Protocol.h"
+#include "ui/Document.h"
 #include "ui/Prompts.h"
-#include "ui/frmMain.h"
+#include "ui/TransferSurface.h"
 #include "ui/radio/RadioCommands.h"
 
 namespace tq::ui {
@@ -37,8 +38,9 @@ void RadioCommands::mnuWrChanges_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.ShowMemoryPage();
-    std::optional<jobs::ChangesBase> base = known_.BaseFor(window_.image(), BackupFolder());
+    surface_.ShowMemoryPage();
+    std::optional<jobs::ChangesBase> base =
+        known_.BaseFor(surface_.document().image(), BackupFolder());
     if (!base) {
         const MessageRequest question{
             tr("Write Changes"),
@@ -48,7 +50,7 @@ void RadioCommands::mnuWrChanges_Click() {
             QMessageBox::No,
             tr("The window does not know what this radio holds: no read of it, and no write to "
                "it that went through, for this model and image kind. Write ALL now?")};
-        if (window_.prompts().ShowMessage(&window_, question) == QMessageBox::Yes) {
+        if (surface_.prompts().ShowMessage(&window_, question) == QMessageBox::Yes) {
             mnuWrAll_Click();
         }
         return;
@@ -59,8 +61,8 @@ void RadioCommands::mnuWrChanges_Click() {
         for (const std::string& backup : base->backups) {
             backups.append(QString::fromStdString(backup));
         }
-        window_.ShowStatusText(tr("Write Changes compares with the backup of %1.")
-                                   .arg(backups.join(QStringLiteral(", "))));
+        surface_.ShowStatusText(tr("Write Changes compares with the backup of %1.")
+                                    .arg(backups.join(QStringLiteral(", "))));
     }
     BeginTransfer(RadioJobKind::WriteChanges);
     base_ = base->image;
@@ -97,7 +99,7 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
         }
     } else if (success) {
         // Nothing could edit the image while the read filled it.
-        known_.Remember(*part, window_.image());
+        known_.Remember(*part, surface_.document().image());
     }
 }
 
@@ -116,10 +118,10 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
     case link::Outcome::Success:
         break;
     }
-    window_.HideProgress();
+    surface_.HideProgress();
     ComEnd(nullptr);
     if (!end.changesModelMismatch.isEmpty()) {
-        window_.prompts().ShowMessage(
+        surface_.prompts().ShowMessage(
             &window_, {tr("Write Changes"),
                        QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::ModelMismatch)),
                        QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
@@ -131,20 +133,20 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
     const link::ChangesWriteResult& result = *end.changes;
     switch (result.status) {
     case link::ChangesStatus::Written:
-        window_.ShowStatusText(tr("Write Changes: %1 blocks written and read back as sent.")
-                                   .arg(result.confirmed.size()));
+        surface_.ShowStatusText(tr("Write Changes: %1 blocks written and read back as sent.")
+                                    .arg(result.confirmed.size()));
         break;
     case link::ChangesStatus::NothingToWrite:
-        window_.prompts().ShowMessage(
+        surface_.prompts().ShowMessage(
             &window_, {tr("Write Changes"), tr("Nothing to write"), QMessageBox::Information,
                        QMessageBox::Ok, QMessageBox::Ok,
                        tr("The radio already holds what the image holds; nothing was sent.")});
         break;
     case link::ChangesStatus::BaseMismatch:
         // The base was chosen for the image's model; kept for completeness.
-        window_.prompts().ShowMessage(&window_,
-                                      ErrorMessage(QString::fromLatin1(
-                                          jobs::ConditionMessage(jobs::Condition::ModelMismatch))));
+        surface_.prompts().ShowMessage(
+            &window_, ErrorMessage(QString::fromLatin1(
+                          jobs::ConditionMessage(jobs::Condition::ModelMismatch))));
         break;
     case link::ChangesStatus::VerifyError: {
         const link::BlockMismatch& first = *result.mismatch;
@@ -154,7 +156,7 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
                      QString::fromStdString(link::DescribeBlock(first.sent.place)),
                      QString::fromStdString(first.sent.block.digits),
                      QString::fromStdString(first.readBack));
-        window_.prompts().ShowMessage(
+        surface_.prompts().ShowMessage(
             &window_,
             ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::VerifyError)),
                          detail));

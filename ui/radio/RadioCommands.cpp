@@ -5,9 +5,10 @@
 
 #include "link/PortNames.h"
 #include "ui/ChannelGrids.h"
+#include "ui/Document.h"
 #include "ui/Logging.h"
 #include "ui/Prompts.h"
-#include "ui/frmMain.h"
+#include "ui/TransferSurface.h"
 #include "ui/radio/DemoRadio.h"
 #include "ui/radio/RadioWorker.h"
 #include "ui/radio/ThreadHandOff.h"
@@ -68,16 +69,16 @@ const char* EndText(const RadioJobEnd& end) {
 
 } // namespace
 
-RadioCommands::RadioCommands(frmMain& window, RadioConnection connection)
-    : QObject(&window), window_(window), connection_(std::move(connection)),
-      worker_(new RadioWorker) {
+RadioCommands::RadioCommands(TransferSurface& surface, RadioConnection connection)
+    : QObject(surface.Window()), surface_(surface), window_(*surface.Window()),
+      connection_(std::move(connection)), worker_(new RadioWorker) {
     thread_.setObjectName(QStringLiteral("radio"));
     worker_->moveToThread(&thread_);
     thread_.start();
     ConnectWorker();
     ConnectWindow();
     if (!connection_.description.isEmpty()) {
-        window_.ShowStatusText(connection_.description);
+        surface_.ShowStatusText(connection_.description);
     }
 }
 
@@ -94,8 +95,9 @@ RadioCommands::~RadioCommands() {
 
 void RadioCommands::ConnectWorker() {
     connect(worker_, &RadioWorker::progress, this, &RadioCommands::OnProgress);
-    connect(worker_, &RadioWorker::pieceArrived, this,
-            [this](const HandedOver<Piece>& piece) { window_.ShowPiece(piece.Get()); });
+    connect(worker_, &RadioWorker::pieceArrived, this, [this](const HandedOver<Piece>& piece) {
+        surface_.document().ApplyPiece(piece.Get());
+    });
     connect(worker_, &RadioWorker::settingsEnded, this,
             [this](const HandedOver<JobProgress>& job) { OnSettingsEnded(job.Get()); });
     connect(worker_, &RadioWorker::finished, this,
@@ -110,7 +112,7 @@ std::string RadioCommands::Device() const {
     if (!connection_.device.isEmpty()) {
         return connection_.device.toStdString();
     }
-    return link::DeviceForPortNumber(window_.state().CommPort);
+    return link::DeviceForPortNumber(surface_.state().CommPort);
 }
 
 jobs::JobRequest RadioCommands::Request(jobs::JobKind kind, jobs::Parts parts) const {
@@ -119,10 +121,10 @@ jobs::JobRequest RadioCommands::Request(jobs::JobKind kind, jobs::Parts parts) c
     request.parts = parts;
     // The image as it stands when the command is given: the job decodes
     // into it and encodes from it, never touching the window's own image.
-    request.image = window_.image();
+    request.image = surface_.document().image();
     if (kind == jobs::JobKind::Write) {
         request.verify =
-            window_.VerifyAfterWrite() ? jobs::VerifyMode::AfterEachPart : jobs::VerifyMode::None;
+            surface_.VerifyAfterWrite() ? jobs::VerifyMode::AfterEachPart : jobs::VerifyMode::None;
     }
     return request;
 }
@@ -132,31 +134,31 @@ void RadioCommands::BeginTransfer(RadioJobKind kind) {
     switch (kind) {
     case RadioJobKind::ReadMemory:
         ShowHourglass();
-        window_.EnableTransferButtons({ReadMemory, WriteMemory}, false);
+        surface_.EnableTransferButtons({ReadMemory, WriteMemory}, false);
         break;
     case RadioJobKind::WriteMemory:
         // The hourglass and the progress bar come once the port is open.
-        window_.EnableTransferButtons({ReadMemory, WriteMemory}, false);
+        surface_.EnableTransferButtons({ReadMemory, WriteMemory}, false);
         break;
     case RadioJobKind::ReadSettings:
         ShowHourglass();
-        window_.EnableTransferButtons(
+        surface_.EnableTransferButtons(
             {ReadSettings1, WriteSettings1, WriteSettings2, ReadSettings2}, false);
         break;
     case RadioJobKind::WriteSettings:
         ShowHourglass();
-        window_.EnableTransferButtons(
+        surface_.EnableTransferButtons(
             {WriteSettings1, ReadSettings1, WriteSettings2, ReadSettings2}, false);
         break;
     case RadioJobKind::Identify:
-        window_.EnableTransferButtons({AutoSelect}, false);
+        surface_.EnableTransferButtons({AutoSelect}, false);
         ShowHourglass();
         break;
     case RadioJobKind::Compare:
         ShowHourglass();
         break;
     case RadioJobKind::WriteChanges:
-        window_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
+        surface_.EnableTransferButtons({WriteChanges, ReadMemory, WriteMemory}, false);
         break;
     }
 }
@@ -168,7 +170,9 @@ void RadioCommands::MarkRunning(RadioJobKind kind) {
     // What a read brings would land on top of edits made meanwhile, or in an
     // image opened meanwhile; a write sends its snapshot and leaves editing free.
     if (IsRead(kind)) {
-        window_.LockEditing(true);
+        surface_.LockEditing(true);
+        // What the read brings is one step of the history.
+        surface_.document().BeginRead();
     }
 }
 
@@ -259,23 +263,24 @@ void RadioCommands::OnProgress(int value, int maximum) {
         if (writing) {
             ShowHourglass();
         }
-        window_.ShowProgress(maximum, writing);
+        surface_.ShowProgress(maximum, writing);
     }
-    window_.SetProgress(value);
+    surface_.SetProgress(value);
 }
 
 void RadioCommands::ComEnd(const char* message, const QString& detail) {
     if (message != nullptr) {
-        window_.prompts().ShowMessage(&window_, ErrorMessage(QString::fromLatin1(message), detail));
+        surface_.prompts().ShowMessage(&window_,
+                                       ErrorMessage(QString::fromLatin1(message), detail));
     }
-    window_.EnableTransferButtons(true);
+    surface_.EnableTransferButtons(true);
     RestorePointer();
-    window_.HideProgress();
-    window_.ResetProgress();
+    surface_.HideProgress();
+    surface_.ResetProgress();
 }
 
 void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
-    window_.prompts().ShowMessage(
+    surface_.prompts().ShowMessage(
         &window_,
         ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(jobs::Condition::ComPortError)),
                      detail));
@@ -284,19 +289,19 @@ void RadioCommands::ComEndForGroup(RadioJobKind kind, const QString& detail) {
     case RadioJobKind::ReadMemory:
     case RadioJobKind::WriteMemory:
     case RadioJobKind::WriteChanges:
-        window_.EnableTransferButtons({ReadMemory, WriteMemory}, true);
-        window_.HideProgress();
+        surface_.EnableTransferButtons({ReadMemory, WriteMemory}, true);
+        surface_.HideProgress();
         break;
     case RadioJobKind::ReadSettings:
     case RadioJobKind::WriteSettings:
         if (kind == RadioJobKind::ReadSettings) {
-            window_.MSFlexGrid2().SelectRow(0);
+            surface_.SelectVfoRow(0);
         }
-        window_.EnableTransferButtons(
+        surface_.EnableTransferButtons(
             {ReadSettings1, WriteSettings1, WriteSettings2, ReadSettings2}, true);
         break;
     case RadioJobKind::Identify:
-        window_.EnableTransferButtons({AutoSelect}, true);
+        surface_.EnableTransferButtons({AutoSelect}, true);
         break;
     case RadioJobKind::Compare:
         break; // every button comes back with the other commands
@@ -316,7 +321,7 @@ void RadioCommands::OnSettingsEnded(const JobProgress& job) {
     // As the menu's memory item would: its page, then its transfer.
     const RadioJobKind memory = settings == RadioJobKind::ReadSettings ? RadioJobKind::ReadMemory
                                                                        : RadioJobKind::WriteMemory;
-    window_.ShowMemoryPage();
+    surface_.ShowMemoryPage();
     BeginTransfer(memory);
     MarkRunning(memory);
     worker_->Proceed(true);
@@ -345,7 +350,7 @@ void RadioCommands::FinishClose() {
     // The close that waited for the transfer goes ahead now, from the event
     // loop; the save prompt sees everything the transfer brought.
     worker_->Resume();
-    window_.ShowStatusText(connection_.description);
+    surface_.ShowStatusText(connection_.description);
     QTimer::singleShot(0, &window_, [window = &window_] { window->close(); });
 }
 
@@ -362,19 +367,19 @@ void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& re
         switch (end.outcome) {
         case link::Outcome::Success:
             if (end.kind == RadioJobKind::WriteMemory) {
-                window_.HideProgress();
+                surface_.HideProgress();
             }
             ComEnd(nullptr);
             if (end.verifyFailed) {
-                window_.prompts().ShowMessage(
+                surface_.prompts().ShowMessage(
                     &window_, ErrorMessage(QString::fromLatin1(jobs::ConditionMessage(
                                                jobs::Condition::VerifyError)),
                                            end.verifyDetail));
             }
             if (end.kind == RadioJobKind::ReadMemory) {
-                window_.EnableTransferButtons(
+                surface_.EnableTransferButtons(
                     {TransferButton::ReadMemory, TransferButton::WriteMemory}, true);
-                window_.HideProgress();
+                surface_.HideProgress();
             }
             break;
         case link::Outcome::CommunicationError:
@@ -393,7 +398,8 @@ void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& re
     ReportBackupFailure(result.backup);
     running_.reset();
     EnableOtherCommands(true);
-    window_.LockEditing(false);
+    surface_.document().EndRead();
+    surface_.LockEditing(false);
     if (end.kind == RadioJobKind::Compare && end.outcome == link::Outcome::Success &&
         !end.cancelled && !closeRequested_) {
         ShowComparison(end.image);

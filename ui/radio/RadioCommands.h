@@ -20,7 +20,7 @@ namespace tq::ui {
 
 class RadioWorker;
 class dlgCOM;
-class frmMain;
+class TransferSurface;
 
 struct RadioConnection {
     // The device for this run (--port, or the demo radio's line); empty: the
@@ -41,7 +41,7 @@ class RadioCommands final : public QObject {
     Q_OBJECT
 public:
     // Attaches to the window, which owns the commands from then on.
-    RadioCommands(frmMain& window, RadioConnection connection);
+    RadioCommands(TransferSurface& surface, RadioConnection connection);
     ~RadioCommands() override;
 
     void cmbRxData_Click();  // Read Memory
@@ -132,7 +132,8 @@ private:
     // The messages of a Write Changes that ended, then the window restored.
     void ChangesEnd(const RadioJobEnd& end);
 
-    frmMain& window_;
+    TransferSurface& surface_;
+    QWidget& window_;
     RadioConnection connection_;
     QThread thread_;
     RadioWorker* worker_;

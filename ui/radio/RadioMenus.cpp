@@ -3,8 +3,9 @@
 // first did), the COM port dialog, and a close of the window while a transfer runs.
 #include "ui/radio/RadioCommands.h"
 
+#include "ui/Document.h"
 #include "ui/Logging.h"
-#include "ui/frmMain.h"
+#include "ui/TransferSurface.h"
 #include "ui/radio/RadioWorker.h"
 #include "ui/radio/ThreadHandOff.h"
 #include "ui/radio/dlgCOM.h"
@@ -14,42 +15,52 @@
 namespace tq::ui {
 
 void RadioCommands::ConnectWindow() {
-    connect(&window_, &frmMain::readMemoryRequested, this, &RadioCommands::cmbRxData_Click);
-    connect(&window_, &frmMain::writeMemoryRequested, this, &RadioCommands::cmbTxData_Click);
+    connect(&surface_.Requests(), &RadioRequests::readMemoryRequested, this,
+            &RadioCommands::cmbRxData_Click);
+    connect(&surface_.Requests(), &RadioRequests::writeMemoryRequested, this,
+            &RadioCommands::cmbTxData_Click);
     // Both pages' settings buttons raise one hook each; the second page's
     // handlers only run the first page's anyway.
-    connect(&window_, &frmMain::readSettingsRequested, this, &RadioCommands::cmbRxData1_Click);
-    connect(&window_, &frmMain::writeSettingsRequested, this, &RadioCommands::cmbTxData1_Click);
-    connect(&window_, &frmMain::autoSelectRequested, this, &RadioCommands::cmdAuto_Click);
-    connect(&window_, &frmMain::toolReadRequested, this, [this](RadioScope scope) {
-        switch (scope) {
-        case RadioScope::Settings:
-            mnuReSet_Click();
-            break;
-        case RadioScope::Memory:
-            mnuReMem_Click();
-            break;
-        case RadioScope::All:
-            mnuReAll_Click();
-            break;
-        }
-    });
-    connect(&window_, &frmMain::toolWriteRequested, this, [this](RadioScope scope) {
-        switch (scope) {
-        case RadioScope::Settings:
-            mnuWrSet_Click();
-            break;
-        case RadioScope::Memory:
-            mnuWrMem_Click();
-            break;
-        case RadioScope::All:
-            mnuWrAll_Click();
-            break;
-        }
-    });
-    connect(&window_, &frmMain::writeChangesRequested, this, &RadioCommands::mnuWrChanges_Click);
-    connect(&window_, &frmMain::comPortSetupRequested, this, &RadioCommands::mnuToolsOptions_Click);
-    connect(&window_, &frmMain::compareRequested, this, &RadioCommands::mnuToolsCompare_Click);
+    connect(&surface_.Requests(), &RadioRequests::readSettingsRequested, this,
+            &RadioCommands::cmbRxData1_Click);
+    connect(&surface_.Requests(), &RadioRequests::writeSettingsRequested, this,
+            &RadioCommands::cmbTxData1_Click);
+    connect(&surface_.Requests(), &RadioRequests::autoSelectRequested, this,
+            &RadioCommands::cmdAuto_Click);
+    connect(&surface_.Requests(), &RadioRequests::toolReadRequested, this,
+            [this](RadioScope scope) {
+                switch (scope) {
+                case RadioScope::Settings:
+                    mnuReSet_Click();
+                    break;
+                case RadioScope::Memory:
+                    mnuReMem_Click();
+                    break;
+                case RadioScope::All:
+                    mnuReAll_Click();
+                    break;
+                }
+            });
+    connect(&surface_.Requests(), &RadioRequests::toolWriteRequested, this,
+            [this](RadioScope scope) {
+                switch (scope) {
+                case RadioScope::Settings:
+                    mnuWrSet_Click();
+                    break;
+                case RadioScope::Memory:
+                    mnuWrMem_Click();
+                    break;
+                case RadioScope::All:
+                    mnuWrAll_Click();
+                    break;
+                }
+            });
+    connect(&surface_.Requests(), &RadioRequests::writeChangesRequested, this,
+            &RadioCommands::mnuWrChanges_Click);
+    connect(&surface_.Requests(), &RadioRequests::comPortSetupRequested, this,
+            &RadioCommands::mnuToolsOptions_Click);
+    connect(&surface_.Requests(), &RadioRequests::compareRequested, this,
+            &RadioCommands::mnuToolsCompare_Click);
     window_.installEventFilter(this);
 }
 
@@ -57,15 +68,15 @@ void RadioCommands::EnableOtherCommands(bool enabled) {
     // Off: the transfer's own buttons are already off; the rest follow, so
     // that nothing can start a second dialogue on the one line. On: after the
     // transfer's own ending, which may have enabled only its own buttons.
-    window_.EnableTransferButtons(enabled);
-    window_.EnableRadioMenus(enabled);
+    surface_.EnableTransferButtons(enabled);
+    surface_.EnableRadioMenus(enabled);
 }
 
 void RadioCommands::mnuReSet_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.ShowSettingsPage();
+    surface_.ShowSettingsPage();
     cmbRxData1_Click();
 }
 
@@ -73,7 +84,7 @@ void RadioCommands::mnuReMem_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.ShowMemoryPage();
+    surface_.ShowMemoryPage();
     cmbRxData_Click();
 }
 
@@ -83,7 +94,7 @@ void RadioCommands::mnuReAll_Click() {
     }
     // One job: the settings read, then the memory read whatever the first
     // did; the Memory page comes to the front between them.
-    window_.ShowSettingsPage();
+    surface_.ShowSettingsPage();
     BeginTransfer(RadioJobKind::ReadSettings);
     Start(RadioJobKind::ReadSettings, Request(jobs::JobKind::Read, {true, true}));
 }
@@ -92,7 +103,7 @@ void RadioCommands::mnuWrSet_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.ShowSettingsPage();
+    surface_.ShowSettingsPage();
     cmbTxData1_Click();
 }
 
@@ -100,7 +111,7 @@ void RadioCommands::mnuWrMem_Click() {
     if (!CanStart()) {
         return;
     }
-    window_.ShowMemoryPage();
+    surface_.ShowMemoryPage();
     cmbTxData_Click();
 }
 
@@ -110,7 +121,7 @@ void RadioCommands::mnuWrAll_Click() {
     }
     // One job on one snapshot: identified once, backed up once, then both
     // write dialogues send the image as it stood now.
-    window_.ShowSettingsPage();
+    surface_.ShowSettingsPage();
     BeginTransfer(RadioJobKind::WriteSettings);
     Start(RadioJobKind::WriteSettings, Request(jobs::JobKind::Write, {true, true}));
 }
@@ -132,7 +143,7 @@ void RadioCommands::mnuToolsOptions_Click() {
     }
     dlgCOM& dialog = ComDialog();
     dialog.ShowPorts(link::ListPortChoices());
-    dialog.SelectPort(window_.state().CommPort);
+    dialog.SelectPort(surface_.state().CommPort);
     dialog.exec();
 }
 
@@ -142,7 +153,7 @@ void RadioCommands::OnPortChosen(int number) {
     CallOn(
         worker_, [worker = worker_] { worker->ClosePort(); }, Qt::BlockingQueuedConnection);
     if (number != 0) {
-        window_.state().CommPort = number;
+        surface_.state().CommPort = number;
     }
 }
 
@@ -169,7 +180,7 @@ bool RadioCommands::eventFilter(QObject* watched, QEvent* event) {
         running_ != RadioJobKind::WriteChanges) {
         worker_->Interrupt();
     } else {
-        window_.ShowStatusText(tr("The window closes when the transfer has ended."));
+        surface_.ShowStatusText(tr("The window closes when the transfer has ended."));
     }
     return true;
 }

@@ -3,9 +3,10 @@
 // Write, and Tool > Compare with Radio.
 #include "core/ImageDiff.h"
 #include "core/ModelNames.h"
+#include "ui/Document.h"
 #include "ui/Prompts.h"
+#include "ui/TransferSurface.h"
 #include "ui/dlgCompare.h"
-#include "ui/frmMain.h"
 #include "ui/radio/RadioCommands.h"
 
 #include <QApplication>
@@ -41,8 +42,9 @@ bool RadioCommands::WriteDespiteMismatch(const RadioJobEnd& end) {
         return false;
     }
     RestorePointer();
-    const QMessageBox::StandardButton answer = window_.prompts().ShowMessage(
-        &window_, ModelMismatchQuestion(window_.image(), end.radioVariant, end.radioKindA));
+    const QMessageBox::StandardButton answer = surface_.prompts().ShowMessage(
+        &window_,
+        ModelMismatchQuestion(surface_.document().image(), end.radioVariant, end.radioKindA));
     if (answer != QMessageBox::Yes) {
         return false;
     }
@@ -62,7 +64,8 @@ bool RadioCommands::WriteDespiteMismatch(const RadioJobEnd& end) {
 void RadioCommands::ReportBackupFailure(const jobs::BackupNote& backup) {
     if (backup.attempted && !backup.saved && !backupReported_) {
         backupReported_ = true;
-        window_.ShowStatusText(tr("No backup saved: %1").arg(QString::fromStdString(backup.error)));
+        surface_.ShowStatusText(
+            tr("No backup saved: %1").arg(QString::fromStdString(backup.error)));
     }
 }
 
@@ -80,9 +83,9 @@ void RadioCommands::mnuToolsCompare_Click() {
 void RadioCommands::ShowComparison(const Image& radio) {
     // Read Settings never reads the Repeater-access row.
     const std::vector<Difference> differences =
-        DiffImages(window_.image(), radio, {.compareRepeaterRow = false});
+        DiffImages(surface_.document().image(), radio, {.compareRepeaterRow = false});
     dlgCompare dialog(differences, &window_);
-    window_.prompts().RunDialog(dialog);
+    surface_.prompts().RunDialog(dialog);
 }
 
 } // namespace tq::ui
