@@ -5,6 +5,7 @@
 #include "core/ModelNames.h"
 #include "files/CloneFile.h"
 #include "jobs/JobCondition.h"
+#include "link/ModelCheck.h"
 #include "link/Protocol.h"
 
 #include <iostream>
@@ -14,8 +15,7 @@ namespace tq::cli {
 namespace {
 
 std::string Described(const Image& image) {
-    return "a " + std::string(ModelCaption(image.Variant())) + " with image kind " +
-           (image.CloneKindA ? "A" : "0");
+    return "a " + link::ModelWithKind(image.Variant(), image.CloneKindA);
 }
 
 } // namespace

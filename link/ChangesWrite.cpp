@@ -57,7 +57,7 @@ Outcome SendChanges(RadioLink& link, const std::vector<ChangedBlock>& changed,
     if (const auto failed = Identify(link)) {
         return *failed;
     }
-    std::string reply;
+    Reply reply;
     for (size_t i = 0; i < changed.size(); ++i) {
         observer.OnProgress(static_cast<int>(i), maximum);
         if (const int pause = PauseBefore(changed[i].place, i == 0); pause > 0) {

@@ -75,7 +75,7 @@ Outcome WriteMemory(RadioLink& link, const Image& image, TransferObserver& obser
     if (const auto failed = Identify(link)) {
         return Finish(observer, *failed);
     }
-    std::string reply;
+    Reply reply;
     for (size_t i = 0; i < places.size(); ++i) {
         if (places[i].line == 0) {
             observer.OnProgress(places[i].record, kChannelMaximum);

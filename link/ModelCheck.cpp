@@ -9,11 +9,24 @@ namespace {
 constexpr int kVariantA = 3;
 constexpr int kVariantT = 0;
 
-std::string Described(int variant, bool kindA) {
-    return "a " + std::string(ModelCaption(variant)) + " with image kind " + (kindA ? "A" : "0");
+// Puts the values into %1, %2, ... of a template.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> values) {
+    std::string text(pattern);
+    int place = 1;
+    for (const std::string& value : values) {
+        const std::string mark = "%" + std::to_string(place++);
+        if (const size_t at = text.find(mark); at != std::string::npos) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    return text;
 }
 
 } // namespace
+
+std::string ModelWithKind(int variant, bool kindA) {
+    return Filled(kModelWithKind, {std::string(ModelCaption(variant)), kindA ? "A" : "0"});
+}
 
 ModelCheck CompareModel(const Image& image, int radioVariant, bool radioKindA) {
     const int imageVariant = image.settings.opbModel;
@@ -22,9 +35,8 @@ ModelCheck CompareModel(const Image& image, int radioVariant, bool radioKindA) {
         return {true, {}, radioVariant, radioKindA};
     }
     return {false,
-            "The radio is " + Described(radioVariant, radioKindA) + "; the image is for " +
-                Described(imageVariant, image.CloneKindA) +
-                ". Its channels may lie outside the radio's band.",
+            Filled(kMismatchSentence, {ModelWithKind(radioVariant, radioKindA),
+                                       ModelWithKind(imageVariant, image.CloneKindA)}),
             radioVariant, radioKindA};
 }
 

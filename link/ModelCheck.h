@@ -8,8 +8,18 @@
 #include "link/Transfers.h"
 
 #include <string>
+#include <string_view>
 
 namespace tq::link {
+
+// The sentence a mismatch says, of the radio and the image each described
+// as a model with its image kind ("a TQ-380 E with image kind A"). The
+// window translates these very templates; tq380ctl prints them filled.
+inline constexpr std::string_view kMismatchSentence =
+    "The radio is a %1; the image is for a %2. Its channels may lie outside the radio's band.";
+inline constexpr std::string_view kModelWithKind = "%1 with image kind %2";
+// A model and its kind as kModelWithKind says it: "TQ-380 E with image kind A".
+std::string ModelWithKind(int variant, bool kindA);
 
 struct ModelCheck {
     bool match = true;

@@ -11,7 +11,7 @@ namespace tq::link {
 inline constexpr std::string_view kIdentifyCommand = "TQ380\r";
 inline constexpr std::string_view kEndCommand = "AL~E\r";
 
-// TxCommand's reply values besides the received text.
+// The dialogue's names of the exchanges that gave no reply (Reply::Text).
 inline constexpr std::string_view kNoReply = "False01";    // no complete reply in time
 inline constexpr std::string_view kPortFailed = "False00"; // the port itself failed
 

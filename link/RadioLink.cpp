@@ -26,8 +26,21 @@ const char* OutcomeMessage(Outcome outcome) {
     return "";
 }
 
-Outcome FailureOf(std::string_view reply) {
-    return reply == kPortFailed ? Outcome::ComPortError : Outcome::CommunicationError;
+std::string_view Reply::Text() const {
+    switch (failure) {
+    case ReplyFailure::None:
+        break;
+    case ReplyFailure::NoReply:
+        return kNoReply;
+    case ReplyFailure::PortFailed:
+        return kPortFailed;
+    }
+    return received;
+}
+
+Outcome FailureOf(const Reply& reply) {
+    return reply.failure == ReplyFailure::PortFailed ? Outcome::ComPortError
+                                                     : Outcome::CommunicationError;
 }
 
 bool RadioLink::EnsureOpen() {
@@ -41,17 +54,18 @@ bool RadioLink::EnsureOpen() {
     return false;
 }
 
-std::string RadioLink::PortFailed(const std::string& received) {
+Reply RadioLink::PortFailed(const std::string& received) {
+    const Reply failed{received, ReplyFailure::PortFailed};
     if (trace_) {
-        trace_->OnReply(received, kPortFailed);
+        trace_->OnReply(failed);
         trace_->OnNote(port_.ErrorText());
     }
     qCDebug(lcDialogue) << "port failed:" << port_.ErrorText().c_str();
     port_.Close();
-    return std::string(kPortFailed);
+    return failed;
 }
 
-std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength) {
+Reply RadioLink::TxCommand(std::string_view command, size_t expectedLength) {
     // Characters left over from an earlier exchange belong to no reply.
     std::string stale;
     if (!port_.ReadAvailable(stale)) {
@@ -87,26 +101,27 @@ std::string RadioLink::TxCommand(std::string_view command, size_t expectedLength
         const bool timeUp = waited == WaitResult::TimedOut || Clock::now() >= deadline;
         if (IsReplyComplete(received, command.size())) {
             if (trace_) {
-                trace_->OnReply(received, received);
+                trace_->OnReply({received});
             }
             qCDebug(lcDialogue) << "received" << ShowControls(received).c_str();
-            return received;
+            return {received};
         }
         // A line that floods (a babbling radio, a broken cable) would
         // otherwise be collected until the limit.
         if (received.size() > longest) {
             if (trace_) {
-                trace_->OnReply(received, received);
+                trace_->OnReply({received});
             }
             qCDebug(lcDialogue) << "reply too long:" << received.size() << "characters";
-            return received;
+            return {received};
         }
         if (timeUp) {
+            const Reply none{received, ReplyFailure::NoReply};
             if (trace_) {
-                trace_->OnReply(received, kNoReply);
+                trace_->OnReply(none);
             }
             qCDebug(lcDialogue) << "no complete reply:" << ShowControls(received).c_str();
-            return std::string(kNoReply);
+            return none;
         }
     }
 }
@@ -123,9 +138,9 @@ void RadioLink::TxEnd() {
 BlockReply RadioLink::ReadBlock(int address) {
     BlockReply result;
     result.reply = TxCommand(ReadCommand(address), kReadReplyLength);
-    result.accepted = result.reply.size() == kReadReplyLength;
+    result.accepted = !result.reply.Failed() && result.reply.received.size() == kReadReplyLength;
     if (result.accepted) {
-        result.data = std::string(ReadReplyData(result.reply));
+        result.data = std::string(ReadReplyData(result.reply.received));
     }
     return result;
 }
@@ -134,14 +149,16 @@ BlockReply RadioLink::WriteBlock(int address, std::string_view digits) {
     const std::string command = WriteCommand(address, digits);
     BlockReply result;
     result.reply = TxCommand(command, kWriteReplyLength);
-    result.accepted = result.reply.size() == kWriteReplyLength && result.reply.ends_with("OK\r\n");
+    const std::string& received = result.reply.received;
+    result.accepted = !result.reply.Failed() && received.size() == kWriteReplyLength &&
+                      received.ends_with("OK\r\n");
     return result;
 }
 
 BlockReply RadioLink::SendExpectingOk(std::string_view command) {
     BlockReply result;
     result.reply = TxCommand(command, command.size() + 4);
-    result.accepted = IsOkReply(result.reply, command.size());
+    result.accepted = !result.reply.Failed() && IsOkReply(result.reply.received, command.size());
     return result;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "link/Port.h"
+#include "link/Reply.h"
 #include "link/Trace.h"
 
 #include <string>
@@ -26,14 +27,14 @@ enum class Outcome {
 // The message for an outcome: "", "Communication Error" or "COM Port Error"
 // (the last for all three port and record failures).
 const char* OutcomeMessage(Outcome outcome);
-// The failure rule of the transfers: "False00" is a port failure, anything
-// else a communication failure.
-Outcome FailureOf(std::string_view reply);
+// The failure rule of the transfers: a port failure is a COM port error,
+// anything else (no reply, a wrong reply) a communication failure.
+Outcome FailureOf(const Reply& reply);
 
 struct BlockReply {
     bool accepted = false;
-    std::string reply; // TxCommand's value
-    std::string data;  // the 32 digits of an accepted read
+    Reply reply;      // TxCommand's value
+    std::string data; // the 32 digits of an accepted read
 };
 
 class RadioLink {
@@ -46,15 +47,15 @@ public:
     bool EnsureOpen();
 
     // Sends command (ending with CR) and returns everything received after it
-    // once the reply is complete, "False01" when no complete reply came within
-    // 2000 ms, or "False00" when the port failed (the port is then closed, so
-    // that the next transfer opens the device afresh).
+    // once the reply is complete, a NoReply failure when no complete reply
+    // came within 2000 ms, or a PortFailed one when the port failed (the port
+    // is then closed, so that the next transfer opens the device afresh).
     // expectedLength (0 for none) is the length of a good reply; it lets the
     // port gather the reply before waking. Once more has arrived than it (or,
     // without it, than the echo and the longest answer), no reply can be
     // accepted any more: the exchange stops reading and returns what came,
     // which the exchanges reject as a wrong length.
-    std::string TxCommand(std::string_view command, size_t expectedLength = 0);
+    Reply TxCommand(std::string_view command, size_t expectedLength = 0);
     // Returns after at least ms milliseconds.
     void Wait(int ms);
     // The end command, its reply ignored, then Wait(10).
@@ -70,7 +71,7 @@ public:
     void Note(std::string_view text);
 
 private:
-    std::string PortFailed(const std::string& received);
+    Reply PortFailed(const std::string& received);
 
     Port& port_;
     DialogueTrace* trace_;

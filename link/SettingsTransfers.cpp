@@ -119,7 +119,7 @@ Outcome WriteSettings(RadioLink& link, Image& image, TransferObserver& observer)
     }
     Deliver(image, observer, {SettingsLinesRecord{encoded.line1, encoded.line2}});
 
-    std::string reply;
+    Reply reply;
     for (size_t i = 0; i < places.size(); ++i) {
         const BlockPlace& place = places[i];
         const bool vfo = place.holds == BlockHolds::VfoRow;

@@ -54,13 +54,19 @@ void TraceFile::OnSent(std::string_view command) {
     WriteLine(">", ShowControls(command));
 }
 
-void TraceFile::OnReply(std::string_view received, std::string_view reply) {
-    if (reply == kNoReply) {
-        WriteLine("<", ShowControls(received) + "  (no complete reply within 2000 ms: False01)");
-    } else if (reply == kPortFailed) {
-        WriteLine("<", ShowControls(received) + "  (the port failed: False00)");
-    } else {
-        WriteLine("<", ShowControls(received));
+void TraceFile::OnReply(const Reply& reply) {
+    const std::string received = ShowControls(reply.received);
+    switch (reply.failure) {
+    case ReplyFailure::None:
+        WriteLine("<", received);
+        break;
+    case ReplyFailure::NoReply:
+        WriteLine("<", received + "  (no complete reply within 2000 ms: " +
+                           std::string(reply.Text()) + ")");
+        break;
+    case ReplyFailure::PortFailed:
+        WriteLine("<", received + "  (the port failed: " + std::string(reply.Text()) + ")");
+        break;
     }
 }
 

@@ -2,6 +2,8 @@
 // received, with the time), so that a cable or port problem can be seen.
 #pragma once
 
+#include "link/Reply.h"
+
 #include "link/Port.h"
 
 #include <cstdio>
@@ -14,9 +16,9 @@ class DialogueTrace {
 public:
     virtual ~DialogueTrace() = default;
     virtual void OnSent(std::string_view command) = 0;
-    // received: everything collected for the command; reply: the value
-    // TxCommand returns (the same text, "False01" or "False00").
-    virtual void OnReply(std::string_view received, std::string_view reply) = 0;
+    // What TxCommand returns: everything collected for the command, and
+    // whether it failed.
+    virtual void OnReply(const Reply& reply) = 0;
     virtual void OnNote(std::string_view text) = 0;
 };
 
@@ -34,7 +36,7 @@ public:
 
     bool Open(const std::string& path);
     void OnSent(std::string_view command) override;
-    void OnReply(std::string_view received, std::string_view reply) override;
+    void OnReply(const Reply& reply) override;
     void OnNote(std::string_view text) override;
 
 private:

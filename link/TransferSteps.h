@@ -47,7 +47,7 @@ inline void Deliver(Image& image, TransferObserver& observer, Piece piece) {
 
 // Writes one block; on success tells the observer.
 inline bool WriteAndReport(RadioLink& link, const Block& block, TransferObserver& observer,
-                           std::string& reply) {
+                           Reply& reply) {
     BlockReply written = link.WriteBlock(block.address, block.digits);
     reply = std::move(written.reply);
     if (written.accepted) {

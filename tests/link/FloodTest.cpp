@@ -83,9 +83,9 @@ struct ReplyWatch final : link::DialogueTrace {
     size_t longest = 0;
     bool timedOut = false;
     void OnSent(std::string_view) override {}
-    void OnReply(std::string_view received, std::string_view reply) override {
-        longest = std::max(longest, received.size());
-        timedOut = timedOut || reply == link::kNoReply;
+    void OnReply(const link::Reply& reply) override {
+        longest = std::max(longest, reply.received.size());
+        timedOut = timedOut || reply.failure == link::ReplyFailure::NoReply;
     }
     void OnNote(std::string_view) override {}
 };

@@ -75,7 +75,7 @@ TEST_P(TxCommandRule, ReturnsTheReplyValue) {
     port.failAfterArrivals = c.failAfter;
     port.Arm();
     RadioLink link(port);
-    EXPECT_EQ(link.TxCommand(c.command), c.expected);
+    EXPECT_EQ(link.TxCommand(c.command).Text(), c.expected);
     EXPECT_EQ(port.written, c.command);
     // A port failure closes the port, so the next transfer opens it afresh.
     EXPECT_EQ(port.IsOpen(), c.expected != "False00");

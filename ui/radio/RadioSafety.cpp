@@ -3,6 +3,7 @@
 // Write, and Tool > Compare with Radio.
 #include "core/ImageDiff.h"
 #include "core/ModelNames.h"
+#include "link/ModelCheck.h"
 #include "ui/Document.h"
 #include "ui/Prompts.h"
 #include "ui/TransferSurface.h"
@@ -15,8 +16,17 @@ namespace tq::ui {
 
 namespace {
 
+// The link's templates of the mismatch sentence, translated.
+constexpr const char* kModelWithKind =
+    QT_TRANSLATE_NOOP("tq::ui::RadioCommands", "%1 with image kind %2");
+constexpr const char* kMismatchSentence =
+    QT_TRANSLATE_NOOP("tq::ui::RadioCommands", "The radio is a %1; the image is for a %2. Its "
+                                               "channels may lie outside the radio's band.");
+static_assert(std::string_view(kModelWithKind) == link::kModelWithKind);
+static_assert(std::string_view(kMismatchSentence) == link::kMismatchSentence);
+
 QString Described(int variant, bool kindA) {
-    return RadioCommands::tr("%1 with image kind %2")
+    return RadioCommands::tr(kModelWithKind)
         .arg(QString::fromStdString(std::string(ModelCaption(variant))),
              kindA ? QStringLiteral("A") : QStringLiteral("0"));
 }
@@ -24,11 +34,9 @@ QString Described(int variant, bool kindA) {
 } // namespace
 
 MessageRequest ModelMismatchQuestion(const Image& image, int radioVariant, bool radioKindA) {
-    const QString detail =
-        RadioCommands::tr("The radio is a %1; the image is for a %2. Its channels may lie "
-                          "outside the radio's band.")
-            .arg(Described(radioVariant, radioKindA),
-                 Described(image.settings.opbModel, image.CloneKindA));
+    const QString detail = RadioCommands::tr(kMismatchSentence)
+                               .arg(Described(radioVariant, radioKindA),
+                                    Described(image.settings.opbModel, image.CloneKindA));
     return {RadioCommands::tr("Model Mismatch"),
             RadioCommands::tr("The radio is not the model of this image. Write to it anyway?"),
             QMessageBox::Warning,
