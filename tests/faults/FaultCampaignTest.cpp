@@ -5,6 +5,7 @@
 // The same failure through tq380ctl, side by side on a second radio, must
 // leave every file as it was.
 #include "tests/support/TestImage.h"
+#include "tests/support/UnpacedPort.h"
 
 #include "files/CloneFile.h"
 #include "link/Protocol.h"
@@ -409,7 +410,8 @@ TEST_P(FaultCampaign, FailsCleanlyAndTheNextTransferSucceeds) {
     const std::set<std::string> files = Listing(folder);
 
     RadioAt radio(dir.filePath("radio").toStdString(), memory, PlanOf(c));
-    link::SerialPort port(dir.filePath("radio").toStdString());
+    link::SerialPort line(dir.filePath("radio").toStdString());
+    UnpacedPort port(line); // what is said and how it ends, not when
     link::RadioLink dialogue(port);
 
     Image image = before;

@@ -39,7 +39,8 @@ protected:
 
 TEST_F(RadioJob, ReadAllWhoseSettingsReadFailsStillReadsMemoryAndSaysSoPerPart) {
     const Image onRadio = MakeVariedImage();
-    RadioDialogue dialogue(Holding(onRadio), Faults({"short=2"})); // the second settings block
+    RadioDialogue dialogue(Holding(onRadio), Faults({"short=2"}),
+                           Pacing::Skipped); // the second settings block
     jobs::JobRequest request;
     request.kind = jobs::JobKind::Read;
     request.image = MakeNewImage();
@@ -62,7 +63,7 @@ TEST_F(RadioJob, ReadAllWhoseSettingsReadFailsStillReadsMemoryAndSaysSoPerPart) 
     EXPECT_EQ(result.backup.what, BackupWhat::Memory);
     ASSERT_EQ(Backups().size(), 1u);
 
-    RadioDialogue again(Holding(onRadio), Faults({"short=2"}));
+    RadioDialogue again(Holding(onRadio), Faults({"short=2"}), Pacing::Skipped);
     request.readBackup = jobs::ReadBackup::OnlyWhenAllRead;
     EXPECT_FALSE(Run(again, request).backup.attempted);
     EXPECT_EQ(Backups().size(), 1u);
@@ -80,7 +81,7 @@ TEST_F(RadioJob, AWriteToARadioOfAnotherModelAttemptsNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RadioDialogue dialogue(Holding(MakeNewImage(1), 1));
+        RadioDialogue dialogue(Holding(MakeNewImage(1), 1), {}, Pacing::Skipped);
         jobs::JobRequest request;
         request.kind = c.kind;
         request.parts = c.parts;
@@ -116,7 +117,8 @@ TEST_F(RadioJob, VerifyNamesTheFirstBlockReadBackOtherwise) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RadioDialogue dialogue(Holding(MakeNewImage()), Faults({"drop-write=13", "drop-write=14"}));
+        RadioDialogue dialogue(Holding(MakeNewImage()), Faults({"drop-write=13", "drop-write=14"}),
+                               Pacing::Skipped);
         jobs::JobRequest request;
         request.kind = jobs::JobKind::Write;
         request.parts = {true, false};
@@ -139,7 +141,7 @@ TEST_F(RadioJob, VerifyNamesTheFirstBlockReadBackOtherwise) {
 }
 
 TEST_F(RadioJob, AVerifyErrorInTheSettingsPartStopsWriteAllBeforeTheMemory) {
-    RadioDialogue dialogue(Holding(MakeNewImage()), Faults({"drop-write=13"}));
+    RadioDialogue dialogue(Holding(MakeNewImage()), Faults({"drop-write=13"}), Pacing::Skipped);
     jobs::JobRequest request;
     request.kind = jobs::JobKind::Write;
     request.image = MakeVariedImage();

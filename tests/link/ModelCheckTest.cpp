@@ -37,7 +37,7 @@ TEST(ModelCheck, MatchesOnlyTheSameVariantAndKind) {
 }
 
 TEST(ModelCheck, RunsTheIdentificationDialogueAlone) {
-    RadioDialogue d(emulator::NewRadioMemory(1, true));
+    RadioDialogue d(emulator::NewRadioMemory(1, true), {}, Pacing::Skipped);
     link::ModelCheck check;
     ASSERT_EQ(link::CheckRadioModel(d.link, MakeVariedImage(0, false), d.recorder, check),
               link::Outcome::Success);
@@ -48,7 +48,7 @@ TEST(ModelCheck, RunsTheIdentificationDialogueAlone) {
 }
 
 TEST(ModelCheck, AFailedIdentificationLeavesTheCheckUnset) {
-    RadioDialogue d(emulator::NewRadioMemory(1, true), Faults({"no-ok=1"}));
+    RadioDialogue d(emulator::NewRadioMemory(1, true), Faults({"no-ok=1"}), Pacing::Skipped);
     link::ModelCheck check{false, "untouched"};
     EXPECT_EQ(link::CheckRadioModel(d.link, MakeNewImage(1), d.recorder, check),
               link::Outcome::CommunicationError);

@@ -49,7 +49,7 @@ class FailedExchange : public testing::TestWithParam<FailureCase> {};
 TEST_P(FailedExchange, StopsAtOnce) {
     const FailureCase& c = GetParam();
     const Image source = MakeVariedImage();
-    RadioDialogue d(emulator::MemoryFromImage(source), Faults(c.faults));
+    RadioDialogue d(emulator::MemoryFromImage(source), Faults(c.faults), Pacing::Skipped);
     Image image = source;
     auto& recorder = d.recorder;
 
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST(FailedTransfer, SilentRadioTimesOutAfterTwoSecondsWithNoFurtherCommand) {
-    RadioDialogue d(emulator::RadioMemory{}, Faults({"silent-after=0"}));
+    RadioDialogue d(emulator::RadioMemory{}, Faults({"silent-after=0"}), Pacing::Skipped);
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -104,7 +104,7 @@ TEST(FailedTransfer, SilentRadioTimesOutAfterTwoSecondsWithNoFurtherCommand) {
 TEST(FailedTransfer, EndCommandUnansweredKeepsTheIdentifiedModel) {
     emulator::RadioMemory memory;
     memory.SetIdentity(1, true);
-    RadioDialogue d(memory, Faults({"silent-after=2"}));
+    RadioDialogue d(memory, Faults({"silent-after=2"}), Pacing::Skipped);
     Image image = MakeNewImage(0);
 
     EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::CommunicationError);
@@ -132,7 +132,7 @@ TEST(FailedTransfer, MissingDeviceIsAPortErrorForEveryTransfer) {
 TEST(FailedTransfer, ReadMemoryKeepsChannelsBeforeTheFailureOnly) {
     // Channel 5's second block is command 12.
     const Image source = MakeVariedImage();
-    RadioDialogue d(emulator::MemoryFromImage(source), Faults({"short=12"}));
+    RadioDialogue d(emulator::MemoryFromImage(source), Faults({"short=12"}), Pacing::Skipped);
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -148,7 +148,7 @@ TEST(FailedTransfer, ReadMemoryKeepsChannelsBeforeTheFailureOnly) {
 
 TEST(FailedTransfer, ReadSettingsFailingAtTheSecondLineKeepsThePages) {
     const Image source = MakeVariedImage();
-    RadioDialogue d(emulator::MemoryFromImage(source), Faults({"short=2"}));
+    RadioDialogue d(emulator::MemoryFromImage(source), Faults({"short=2"}), Pacing::Skipped);
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -162,7 +162,7 @@ TEST(FailedTransfer, ReadSettingsFailingAtTheSecondLineKeepsThePages) {
 }
 
 TEST(FailedTransfer, WriteSettingsRefusedAtIdentificationKeepsTheLines) {
-    RadioDialogue d(emulator::RadioMemory{}, Faults({"no-ok=1"}));
+    RadioDialogue d(emulator::RadioMemory{}, Faults({"no-ok=1"}), Pacing::Skipped);
     Image image = MakeVariedImage();
     image.SettingsLine1 = std::string(32, '7');
     image.VfoValue[RowRepeater][ColFreq] = 150.0;
@@ -177,7 +177,7 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
     const Image source = MakeVariedImage();
     emulator::RadioMemory memory = emulator::MemoryFromImage(source);
     memory.bytes[0x0200 + 0x20 * 3 + 12] = 50;
-    RadioDialogue d(memory);
+    RadioDialogue d(memory, {}, Pacing::Skipped);
     Image image = MakeNewImage();
     const Image before = image;
 
@@ -189,7 +189,7 @@ TEST(FailedTransfer, ChannelRejectedByTheDecoderIsLeftAsItWas) {
 }
 
 TEST(FailedTransfer, PortFailureClosesThePort) {
-    RadioDialogue d(emulator::NewRadioMemory(0, false), Faults({"hangup=1"}));
+    RadioDialogue d(emulator::NewRadioMemory(0, false), Faults({"hangup=1"}), Pacing::Skipped);
     Image image = MakeNewImage();
     EXPECT_EQ(link::IdentifyModel(d.link, image, d.recorder), Outcome::ComPortError);
     EXPECT_FALSE(d.port.IsOpen());

@@ -6,6 +6,7 @@
 #include "emulator/VirtualRadio.h"
 #include "link/SerialPort.h"
 #include "link/Transfers.h"
+#include "tests/support/UnpacedPort.h"
 
 #include <QTemporaryDir>
 
@@ -76,15 +77,22 @@ struct Recorder : link::TransferObserver {
 // The faults of `--fault` values.
 emulator::FaultPlan Faults(const std::vector<std::string>& faultTexts);
 
+// Whether the program's side makes the pauses between exchanges: only tests
+// of the line's pacing need them.
+enum class Pacing { Real, Skipped };
+
 // A virtual radio holding `memory`, misbehaving as `faults` say, and the
 // program's side of the dialogue with it.
 struct RadioDialogue {
-    explicit RadioDialogue(emulator::RadioMemory memory, emulator::FaultPlan faults = {})
+    explicit RadioDialogue(emulator::RadioMemory memory, emulator::FaultPlan faults = {},
+                           Pacing pacing = Pacing::Real)
         : radio(memory, emulator::RadioOptions{false, std::move(faults), {}, {}}),
-          port(radio.Link()), link(port) {}
+          port(radio.Link()), unpaced(port),
+          link(pacing == Pacing::Real ? static_cast<link::Port&>(port) : unpaced) {}
 
     RadioOnPty radio;
     link::SerialPort port;
+    UnpacedPort unpaced;
     link::RadioLink link;
     Recorder recorder;
 };
