@@ -79,7 +79,6 @@ public:
     // settings pages' controls are disabled. Unlocking gives every control
     // back the state its own rules give it.
     void LockEditing(bool locked) override;
-    bool EditingLocked() const { return editingLocked_; }
 
     // Views of the image; they follow the document's notices.
     void RefreshMemoryGrid();

@@ -367,7 +367,7 @@ TEST_F(SafetyNetWindow, CompareShowsEachDifferenceAndLeavesTheWindowAlone) {
         bool repeaterNoted = false;
         bool locked = true;
         QObject::connect(commands, &RadioCommands::transferEnded,
-                         [&] { locked = window->EditingLocked(); });
+                         [&] { locked = !WindowWidgets(*window).mnuFileNew->isEnabled(); });
         prompts.dialogAnswers.push_back([&](QDialog& dialog) {
             auto& compare = dynamic_cast<dlgCompare&>(dialog);
             summary = compare.lblSummary->text();
@@ -382,7 +382,7 @@ TEST_F(SafetyNetWindow, CompareShowsEachDifferenceAndLeavesTheWindowAlone) {
         bool lockedWhileReading = false;
         RunAndWait([&] {
             WindowWidgets(*window).mnuToolsCompare->trigger();
-            lockedWhileReading = window->EditingLocked();
+            lockedWhileReading = !WindowWidgets(*window).mnuFileNew->isEnabled();
         });
 
         EXPECT_EQ(prompts.dialogsRun, 1);

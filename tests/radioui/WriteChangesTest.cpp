@@ -126,7 +126,7 @@ TEST_F(WriteChanges, AfterReadAllSendsOnlyTheEditedChannelAndTheRadioMatchesTheI
     ASSERT_EQ(ReadCloneFile(saved, written[0].path, OpenMode::StartUp), FileResult::Ok);
     EXPECT_EQ(MakeMemData1(saved, 12), MakeMemData1(image(), 12)); // what was sent
     // Editing stayed free; every command is back.
-    EXPECT_FALSE(window->EditingLocked());
+    EXPECT_TRUE(WindowWidgets(*window).mnuFileNew->isEnabled()); // editing is not locked
     EXPECT_TRUE(WindowWidgets(*window).mnuWrChanges->isEnabled());
     EXPECT_TRUE(OwnEnabled(WindowWidgets(*window).Frame1Memory->cmbTxChanges));
 
@@ -151,7 +151,7 @@ TEST_F(WriteChanges, WhileItRunsOtherTransfersAreOffAndEditingIsFree) {
         EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
     }
     EXPECT_FALSE(WindowWidgets(*window).mnuWrChanges->isEnabled());
-    EXPECT_FALSE(window->EditingLocked());
+    EXPECT_TRUE(WindowWidgets(*window).mnuFileNew->isEnabled()); // editing is not locked
     // A second press while it runs is refused.
     WindowWidgets(*window).Frame1Memory->cmbTxChanges->click();
     ASSERT_TRUE(WaitForEnd());
