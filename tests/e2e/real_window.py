@@ -7,7 +7,10 @@ memory grid opens the channel edit dialog, a frequency and a name are typed
 and OK clicked, Ctrl+C and Ctrl+V copy a channel through the system clipboard,
 Ctrl+X cuts one and Ctrl+Z brings it back, File > Save As writes a clone file,
 File > Exit quits, and tq380ctl show --json must find the read channels, the
-edited one and the pasted one in the file.
+edited one and the pasted one in the file. Then Write ALL of that file to a
+virtual radio of another model, with a channel cut while it runs: the radio
+must hold what the written-all backup holds, the image of the moment the
+command was given, and the cut must be asked about on exit.
 
 Usage: real_window.py --program build/bin/tq380 --ctl build/bin/tq380ctl
 
@@ -19,6 +22,7 @@ ImageMagick is there) and the program's output (tq380.log).
 import argparse
 import json
 import os
+import re
 import select
 import shutil
 import subprocess
@@ -35,6 +39,7 @@ EDIT_TITLE = "Modify Memory Channel Parameter"
 # window sizes itself (10200 x 7905 twips, 680 x 527 pixels at 96 dpi) and the
 # fonts are the ones scripts/install-deps.sh installs, so the layout is fixed.
 GRID_FIRST_ROW = (85, 122)  # the Frequency cell of the memory grid's first row
+MEMORY_TAB = (186, 76)
 GRID_ROW_PITCH = 16
 # The edit dialog's Name box and OK button, from its bottom-left and
 # bottom-right corner (the dialog's rows stack from the bottom).
@@ -71,6 +76,8 @@ class Session:
         self.log_path = os.path.join(folder, "tq380.log")
         self.emulator = None
         self.dump = None
+        self.backup = None
+        self.cut_during_settings = False
 
     # -- the display ------------------------------------------------------
 
@@ -256,8 +263,14 @@ class Session:
         self.xdotool("key", "Return")
         self.wait_window(f"{MAIN_TITLE} - {os.path.basename(path)}")
 
-    def quit(self, main):
+    def quit(self, main, unsaved=False):
         self.keys(main, "alt+f", "x")
+        if unsaved:
+            # The edit made meanwhile is asked about, and dropped.
+            box = self.wait_window("Save Changes")
+            self.xdotool("windowfocus", "--sync", box)
+            time.sleep(0.3)
+            self.xdotool("key", "alt+n")
         try:
             status = self.app.wait(timeout=WINDOW_TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -273,8 +286,11 @@ class Session:
         self.app = None  # the first run ended with File > Exit
         link = os.path.join(self.folder, "radio-e")
         self.dump = os.path.join(self.folder, "radio-e.380")
+        # Paced as a 9600 bit/s line, the settings take a second or two to
+        # write: time enough for a cut while they go out.
         self.emulator = subprocess.Popen(
-            [self.ctl, "emulate", "--link", link, "--model", "E", "--dump", self.dump],
+            [self.ctl, "emulate", "--link", link, "--model", "E", "--line-rate", "--dump",
+             self.dump],
             env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.retry("the virtual radio to start", lambda: os.path.exists(link))
         main = self.start_program(("--port", link, path),
@@ -286,6 +302,18 @@ class Session:
         self.xdotool("windowfocus", "--sync", box)
         time.sleep(0.3)
         self.xdotool("key", "alt+y")
+        # While the settings are being written, the user cuts channel 0 on
+        # the Memory page: the radio still gets the image of the moment the
+        # command was given, the backup holds that very image, and the cut
+        # stays in the window, unsaved.
+        self.retry("Write Settings to start",
+                   lambda: re.search(r"sent AL~F[0-9A-F]{4}W", self.log()), timeout=10,
+                   interval=0.05)
+        self.xdotool("windowfocus", "--sync", main, "mousemove", "--window", main,
+                     *MEMORY_TAB, "click", "1", "sleep", "0.2",
+                     "mousemove", "--window", main, *GRID_FIRST_ROW, "click", "1",
+                     "sleep", "0.2", "key", "ctrl+x")
+        self.cut_during_settings = "sent AL~F0200W" not in self.log()
         # The identification, then Write Settings and Write Memory.
         self.retry("Write ALL to end", lambda: self.ended_dialogues() >= 3 or self.error_box(),
                    timeout=TRANSFER_TIMEOUT, interval=0.5)
@@ -295,10 +323,22 @@ class Session:
         written = [name for name in os.listdir(backups) if name.endswith("_written-all.380")]
         if len(written) != 1:
             raise Failure(f"one written-all backup expected in {sorted(os.listdir(backups))}")
-        self.quit(main)
+        self.backup = os.path.join(backups, written[0])
+        self.quit(main, unsaved=True)
         self.emulator.terminate()
         self.emulator.wait(timeout=WINDOW_TIMEOUT)
         self.emulator = None
+
+    def check_same_channels(self, radio, backup):
+        def channels(path):
+            return json.loads(self.run([self.ctl, "show", "--json", path]).stdout)["channels"]
+        held, backed_up = channels(radio), channels(backup)
+        if held != backed_up:
+            raise Failure("the radio holds other channels than the written-all backup")
+        if not held[0]["in_use"]:
+            raise Failure("channel 0, cut during the write, reached the radio")
+        print("   (the cut landed while the settings were written)" if self.cut_during_settings
+              else "   (the cut landed while the memory was written)", flush=True)
 
     def check_file(self, path):
         shown = self.run([self.ctl, "show", "--json", path])
@@ -375,6 +415,8 @@ def main():
             ("Tool > Write > ALL to a TQ-380 E, model check answered Yes",
              lambda: session.write_all_to_other_model(saved)),
             ("the radio written", lambda: session.check_file(session.dump)),
+            ("the radio holds the written-all backup, not the cut made meanwhile",
+             lambda: session.check_same_channels(session.dump, session.backup)),
         ]
         for name, step in steps:
             print(f"-- {name}", flush=True)
