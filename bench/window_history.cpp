@@ -1,7 +1,8 @@
 // What the window's undo history costs in memory: 200 channels in use, then
 // Select All, Cut and Paste a hundred times through the Edit menu (200
-// whole-list steps), and the process's resident memory before and after.
-// Goal: under 60 MB after the steps.
+// whole-list steps), and the process's resident memory before and after, and
+// the time a step takes (the edit, its step, the redraw of the grid and the
+// check of what a save would write). Goal: under 60 MB after the steps.
 //
 // Usage: window_history [--cycles N]
 #include "BenchWindow.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
     QAction* cut = Item(window, QStringLiteral("Cut(&T)"));
     QAction* paste = Item(window, QStringLiteral("Paste(&P)"));
     const double before = ResidentMegabytes();
+    QElapsedTimer timer;
+    timer.start();
     for (int cycle = 0; cycle < cycles; ++cycle) {
         selectAll->trigger();
         cut->trigger();
@@ -85,9 +89,11 @@ int main(int argc, char** argv) {
         paste->trigger();
         QApplication::processEvents();
     }
+    const double elapsedMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     const double after = ResidentMegabytes();
     const int steps = window.document().History().count();
-    std::printf("history: %d steps (Select All, Cut, Paste x %d)\n", steps, cycles);
+    std::printf("history: %d steps (Select All, Cut, Paste x %d), %.2f ms a step\n", steps, cycles,
+                steps > 0 ? elapsedMs / steps : 0.0);
     std::printf("resident: %.1f MB before, %.1f MB after (goal: under 60 MB)\n", before, after);
     if (steps != 2 * cycles || window.image().MemText[199][tq::ColName] != "M199") {
         std::fprintf(stderr, "the steps did not come out as expected\n");
