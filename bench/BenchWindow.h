@@ -1,6 +1,7 @@
 // The window as the window benchmarks drive it: offscreen unless a display
 // is asked for, English, on its Memory page, with its radio commands on one
-// device, and every message box answered OK and kept.
+// device, and every message box answered OK and kept (the save prompt at the
+// end answered No).
 #pragma once
 
 #include "ui/AppState.h"
@@ -17,6 +18,10 @@ namespace tq::bench {
 class CountingPrompts final : public ui::Prompts {
 public:
     QMessageBox::StandardButton ShowMessage(QWidget*, const ui::MessageRequest& request) override {
+        // The run's window is thrown away: what a read brought is not saved.
+        if (request.title == QLatin1String("Save Changes")) {
+            return QMessageBox::No;
+        }
         messages.append(request.text);
         return QMessageBox::Ok;
     }
