@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QShortcut>
 
 namespace tq::ui {
 
@@ -27,14 +28,27 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     keepSpace.setRetainSizeWhenHidden(true);
     ProgressBar1->setSizePolicy(keepSpace);
     ProgressBar1->setVisible(false);
-    // It gives up its room to Write Changes rather than widen the window.
-    ProgressBar1->setMinimumWidth(1);
+    cmbCancel = new QPushButton(QCoreApplication::translate("MemoryPage", "&Cancel"), this);
+    QSizePolicy cancelSpace = cmbCancel->sizePolicy();
+    cancelSpace.setRetainSizeWhenHidden(true);
+    cmbCancel->setSizePolicy(cancelSpace);
+    cmbCancel->setVisible(false);
+    // Esc anywhere on the page while a read runs; off otherwise, so that the
+    // grid and the buttons keep the key.
+    cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelKey->setContext(Qt::WidgetWithChildrenShortcut);
+    cancelKey->setEnabled(false);
+    connect(cancelKey, &QShortcut::activated, cmbCancel, [button = cmbCancel] {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+        }
+    });
 
     auto* transfer = new QHBoxLayout;
     transfer->addWidget(cmbRxData);
     transfer->addWidget(cmbTxData);
     transfer->addWidget(cmbTxChanges);
-    transfer->addWidget(ProgressBar1, 1);
+    transfer->addStretch(1);
     layout->addLayout(transfer, 1, 0);
 
     cmbClear = new QPushButton(QCoreApplication::translate("MemoryPage", "Clear"), this);
@@ -48,6 +62,13 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     list->addWidget(Command5);
     list->addWidget(Command4);
     layout->addLayout(list, 1, 1);
+
+    // A row of its own, so that no button takes the bar's room in either
+    // language; Cancel comes last in the tab order.
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBar1, 1);
+    progress->addWidget(cmbCancel);
+    layout->addLayout(progress, 2, 0, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
 }
