@@ -41,9 +41,7 @@ jobs::JobResult JobReport::Run(jobs::JobRequest request) {
     // Scripts see the output they always have; a person at the terminal
     // learns how it ended once the progress line is gone.
     if (summarized && progress_.OnTerminal()) {
-        std::cerr << jobs::SummaryLine(result, parts)
-                  << "
-                     ";
+        std::cerr << jobs::SummaryLine(result, parts) << "\n";
     }
     return result;
 }

@@ -1,6 +1,7 @@
 #include "ui/MemoryPage.h"
 
 #include "ui/ChannelGrids.h"
+#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -8,6 +9,10 @@
 #include <QShortcut>
 
 namespace tq::ui {
+
+namespace {
+constexpr int kProgressBarMinimumTwips = 3000;
+} // namespace
 
 MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
@@ -28,6 +33,9 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     keepSpace.setRetainSizeWhenHidden(true);
     ProgressBar1->setSizePolicy(keepSpace);
     ProgressBar1->setVisible(false);
+    // The bar has a row of its own; this only keeps a narrowed window from
+    // squeezing it to nothing.
+    ProgressBar1->setMinimumWidth(TwipsToPixels(*this, kProgressBarMinimumTwips));
     cmbCancel = new QPushButton(QCoreApplication::translate("MemoryPage", "&Cancel"), this);
     QSizePolicy cancelSpace = cmbCancel->sizePolicy();
     cancelSpace.setRetainSizeWhenHidden(true);
