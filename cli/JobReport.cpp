@@ -1,6 +1,7 @@
 #include "cli/JobReport.h"
 
 #include "cli/SafetyNet.h"
+#include "jobs/JobSummary.h"
 
 #include <iostream>
 
@@ -32,8 +33,16 @@ const char* TitleOf(jobs::JobStep step) {
 } // namespace
 
 jobs::JobResult JobReport::Run(jobs::JobRequest request) {
+    const jobs::Parts parts = request.parts;
+    const bool summarized =
+        request.kind == jobs::JobKind::Read || request.kind == jobs::JobKind::Write;
     jobs::JobResult result = jobs::RunJob(link_, std::move(request), *this);
     ReportNew(result);
+    // Scripts see the output they always have; a person at the terminal
+    // learns how it ended once the progress line is gone.
+    if (summarized && progress_.OnTerminal()) {
+        std::cerr << jobs::SummaryLine(result, parts) << "\n";
+    }
     return result;
 }
 

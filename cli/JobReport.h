@@ -2,7 +2,8 @@
 // commands always have: progress on a terminal under each step's title, and
 // each failure's message as soon as the job moves past it (the next step
 // starts, or the job ends), so that messages and progress lines come in the
-// order of the dialogues.
+// order of the dialogues. A read or a full write ends, on a terminal, with
+// one line saying how it went.
 #pragma once
 
 #include "cli/Commands.h"
@@ -16,7 +17,8 @@ public:
     explicit JobReport(link::RadioLink& link) : link_(link), progress_("Identify") {}
 
     // Runs the job; the result's failures (but a changes write's own ending)
-    // are printed by the time it returns.
+    // are printed by the time it returns, and on a terminal the summary of a
+    // read or a full write.
     jobs::JobResult Run(jobs::JobRequest request);
     // The status of the first failure printed, ExitOk when none was.
     int Status() const { return first_; }

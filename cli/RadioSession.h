@@ -54,6 +54,8 @@ public:
     ~ProgressPrinter() override;
 
     void SetTitle(std::string title) { title_ = std::move(title); }
+    // Whether stderr is a terminal, where progress (and a summary) is shown.
+    bool OnTerminal() const { return terminal_; }
     void OnProgress(int value, int maximum) override;
     void OnBlockWritten(const link::Block& block) override { written.push_back(block); }
     void OnFinished(link::Outcome outcome) override;

@@ -18,6 +18,7 @@ public:
 
     void OnProgress(int value, int maximum) override { observer_.OnProgress(value, maximum); }
     void OnPiece(const Piece& piece) override {
+        ++piecesSeen;
         if (pieces_) {
             observer_.OnPiece(piece);
         }
@@ -27,8 +28,14 @@ public:
         observer_.OnBlockWritten(block);
     }
     void OnFinished(link::Outcome outcome) override { observer_.OnFinished(outcome); }
+    bool StopRequested() override {
+        stopped = stopped || observer_.StopRequested();
+        return stopped;
+    }
 
     std::vector<link::Block> written;
+    int piecesSeen = 0;
+    bool stopped = false;
 
 private:
     JobObserver& observer_;
@@ -44,6 +51,15 @@ void Keep(Condition& first, Condition condition) {
 void Record(PartResult& part, link::Outcome outcome) {
     part.outcome = outcome;
     part.state = outcome == link::Outcome::Success ? PartState::Done : PartState::Failed;
+}
+
+// A memory read: each piece is a channel read in full.
+void RecordMemoryRead(PartResult& part, link::Outcome outcome, const StepRelay& relay) {
+    Record(part, outcome);
+    part.channels = relay.piecesSeen;
+    if (outcome == link::Outcome::Success && relay.stopped) {
+        part.state = PartState::Stopped;
+    }
 }
 
 void SaveBackup(JobResult& result, const Image& image, BackupWhat what) {
@@ -123,14 +139,15 @@ bool CheckModel(link::RadioLink& link, const JobRequest& request, JobObserver& o
 
 void RunRead(link::RadioLink& link, JobRequest& request, JobObserver& observer, JobResult& result) {
     Image& image = request.image;
-    StepRelay relay(observer, true);
     if (request.parts.settings && observer.OnStepStarting(JobStep::ReadSettings, result)) {
+        StepRelay relay(observer, true);
         Record(result.settings, link::ReadSettings(link, image, relay));
         Keep(result.condition, ConditionOf(result.settings.outcome));
     }
     // The memory read runs whatever the settings read did.
     if (request.parts.memory && observer.OnStepStarting(JobStep::ReadMemory, result)) {
-        Record(result.memory, link::ReadMemory(link, image, relay));
+        StepRelay relay(observer, true);
+        RecordMemoryRead(result.memory, link::ReadMemory(link, image, relay), relay);
         Keep(result.condition, ConditionOf(result.memory.outcome));
     }
     const bool settingsRead = result.settings.state == PartState::Done;
@@ -156,6 +173,9 @@ bool WritePart(link::RadioLink& link, JobRequest& request, JobObserver& observer
     PartResult& part = settings ? result.settings : result.memory;
     Record(part, settings ? link::WriteSettings(link, request.image, relay)
                           : link::WriteMemory(link, request.image, relay));
+    if (!settings) {
+        part.channels = static_cast<int>(relay.written.size() / 2);
+    }
     Keep(result.condition, ConditionOf(part.outcome));
     written.insert(written.end(), relay.written.begin(), relay.written.end());
     if (part.state != PartState::Done || request.verify != VerifyMode::AfterEachPart) {
@@ -266,10 +286,10 @@ void RunCompare(link::RadioLink& link, JobRequest& request, JobObserver& observe
     if (!observer.OnStepStarting(JobStep::Identify, result)) {
         return;
     }
-    StepRelay relay(observer, false);
+    StepRelay identifying(observer, false);
     Image identified = request.image;
     ModelCheckResult& checked = result.modelCheck.emplace();
-    checked.outcome = link::IdentifyModel(link, identified, relay);
+    checked.outcome = link::IdentifyModel(link, identified, identifying);
     if (checked.outcome != link::Outcome::Success) {
         result.condition = ConditionOf(checked.outcome);
         return;
@@ -278,11 +298,13 @@ void RunCompare(link::RadioLink& link, JobRequest& request, JobObserver& observe
     checked.radioKindA = identified.CloneKindA;
     Image image = StartUpImage(checked.radioVariant, checked.radioKindA);
     if (observer.OnStepStarting(JobStep::ReadSettings, result)) {
+        StepRelay relay(observer, false);
         Record(result.settings, link::ReadSettings(link, image, relay));
         Keep(result.condition, ConditionOf(result.settings.outcome));
     }
     if (observer.OnStepStarting(JobStep::ReadMemory, result)) {
-        Record(result.memory, link::ReadMemory(link, image, relay));
+        StepRelay relay(observer, false);
+        RecordMemoryRead(result.memory, link::ReadMemory(link, image, relay), relay);
         Keep(result.condition, ConditionOf(result.memory.outcome));
     }
     result.image = std::move(image);

@@ -65,7 +65,9 @@ enum class JobStep {
     WriteChanges,
 };
 
-enum class PartState { NotAttempted, Done, Failed };
+// Stopped: the observer asked a read to stop between two blocks; the end
+// command went out and the image holds what a failure there leaves.
+enum class PartState { NotAttempted, Done, Failed, Stopped };
 
 // The first block read back otherwise than it was sent.
 struct VerifyMismatch {
@@ -83,6 +85,9 @@ struct PartResult {
     PartState state = PartState::NotAttempted;
     link::Outcome outcome = link::Outcome::Success; // the transfer's
     std::optional<VerifyResult> verify;             // VerifyMode::AfterEachPart
+    // The memory part: how many channels, from channel 0 on, were read or
+    // written in full (so a failure came at this channel).
+    int channels = 0;
 
     // The part's own failure: the transfer's, else the read-back's.
     Condition condition() const;

@@ -37,6 +37,13 @@ Outcome ReadMemory(RadioLink& link, Image& image, TransferObserver& observer) {
     std::string first; // a channel is decoded only when both of its blocks are in
     for (const BlockPlace& place : MemoryBlockList()) {
         const int channel = place.record;
+        if (observer.StopRequested()) {
+            // The radio leaves clone mode as after a whole read; a channel
+            // whose first block alone came is dropped, as a failure drops it.
+            link.Note("stopped before channel " + std::to_string(channel) + " line " +
+                      std::to_string(place.line));
+            break;
+        }
         if (place.line == 0) {
             observer.OnProgress(channel, kChannelMaximum);
         }

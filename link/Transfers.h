@@ -38,6 +38,10 @@ public:
     // Write transfers: a block the radio accepted.
     virtual void OnBlockWritten(const Block& /*block*/) {}
     virtual void OnFinished(Outcome /*outcome*/) {}
+    // Read Memory: asked before each block. True ends the read there as a
+    // complete one ends (a pause, the end command, Success), with the channels
+    // read in full so far; the observer knows it asked.
+    virtual bool StopRequested() { return false; }
 };
 
 // Read Memory: channels 0..199 from 0x0200..0x1AFF into the store. After a

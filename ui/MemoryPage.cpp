@@ -1,12 +1,18 @@
 #include "ui/MemoryPage.h"
 
 #include "ui/ChannelGrids.h"
+#include "ui/Twips.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QShortcut>
 
 namespace tq::ui {
+
+namespace {
+constexpr int kProgressBarMinimumTwips = 3000;
+} // namespace
 
 MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QGridLayout(this);
@@ -27,14 +33,30 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     keepSpace.setRetainSizeWhenHidden(true);
     ProgressBar1->setSizePolicy(keepSpace);
     ProgressBar1->setVisible(false);
-    // It gives up its room to Write Changes rather than widen the window.
-    ProgressBar1->setMinimumWidth(1);
+    // The bar has a row of its own; this only keeps a narrowed window from
+    // squeezing it to nothing.
+    ProgressBar1->setMinimumWidth(TwipsToPixels(*this, kProgressBarMinimumTwips));
+    cmbCancel = new QPushButton(QCoreApplication::translate("MemoryPage", "&Cancel"), this);
+    QSizePolicy cancelSpace = cmbCancel->sizePolicy();
+    cancelSpace.setRetainSizeWhenHidden(true);
+    cmbCancel->setSizePolicy(cancelSpace);
+    cmbCancel->setVisible(false);
+    // Esc anywhere on the page while a read runs; off otherwise, so that the
+    // grid and the buttons keep the key.
+    cancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    cancelKey->setContext(Qt::WidgetWithChildrenShortcut);
+    cancelKey->setEnabled(false);
+    connect(cancelKey, &QShortcut::activated, cmbCancel, [button = cmbCancel] {
+        if (button->isVisible() && button->isEnabled()) {
+            button->click();
+        }
+    });
 
     auto* transfer = new QHBoxLayout;
     transfer->addWidget(cmbRxData);
     transfer->addWidget(cmbTxData);
     transfer->addWidget(cmbTxChanges);
-    transfer->addWidget(ProgressBar1, 1);
+    transfer->addStretch(1);
     layout->addLayout(transfer, 1, 0);
 
     cmbClear = new QPushButton(QCoreApplication::translate("MemoryPage", "Clear"), this);
@@ -48,6 +70,13 @@ MemoryPage::MemoryPage(QWidget* parent) : QWidget(parent) {
     list->addWidget(Command5);
     list->addWidget(Command4);
     layout->addLayout(list, 1, 1);
+
+    // A row of its own, so that no button takes the bar's room in either
+    // language; Cancel comes last in the tab order.
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(ProgressBar1, 1);
+    progress->addWidget(cmbCancel);
+    layout->addLayout(progress, 2, 0, 1, 2);
     layout->setRowStretch(0, 1);
     layout->setColumnStretch(0, 1);
 }

@@ -1,10 +1,12 @@
 // The "Memory" page (Frame1(2)): the memory-channel grid, the memory transfer
-// buttons with their progress bar, and the list buttons Clear, Clear All, Up
-// and Down (their handlers belong to the channel editing code).
+// buttons, the list buttons Clear, Clear All, Up and Down (their handlers
+// belong to the channel editing code), and under them the progress bar with
+// the Cancel button of a read.
 #pragma once
 
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QWidget>
 
 namespace tq::ui {
@@ -20,10 +22,12 @@ public:
     QPushButton* cmbTxData;    // "Write Memory"
     QPushButton* cmbTxChanges; // "Write Changes"
     QProgressBar* ProgressBar1;
-    QPushButton* cmbClear; // "Clear"
-    QPushButton* cmbClAll; // "Clear All"
-    QPushButton* Command5; // "Up"
-    QPushButton* Command4; // "Down"
+    QPushButton* cmbClear;  // "Clear"
+    QPushButton* cmbClAll;  // "Clear All"
+    QPushButton* Command5;  // "Up"
+    QPushButton* Command4;  // "Down"
+    QPushButton* cmbCancel; // "Cancel": stops a read; shown while one runs
+    QShortcut* cancelKey;   // Esc, on while cmbCancel is shown
 };
 
 } // namespace tq::ui

@@ -1,5 +1,6 @@
 #include "ui/StatusPanels.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QLabel>
 #include <QLocale>
@@ -33,6 +34,16 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     connect(clock_, &QTimer::timeout, this, &StatusPanels::ShowNow);
     clock_->start();
     ShowNow();
+}
+
+void StatusPanels::ShowOutcome(const QString& text) {
+    textPanel->setText(text);
+    textPanel->setAccessibleDescription(text);
+    // The panel's name is its text; an alert makes readers speak it now.
+    QAccessibleEvent changed(textPanel, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent alert(textPanel, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void StatusPanels::ShowNow() {

@@ -18,6 +18,9 @@ public:
     QLabel* timePanel;
 
     void ShowNow();
+    // The text panel shows how a transfer ended; a screen reader hears it at
+    // once, wherever the focus is.
+    void ShowOutcome(const QString& text);
 
 private:
     QTimer* clock_;

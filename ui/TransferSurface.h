@@ -51,6 +51,7 @@ signals:
     void comPortSetupRequested(); // mnuToolsOptions
     void compareRequested();      // mnuToolsCompare
     void writeChangesRequested(); // mnuWrChanges, cmbTxChanges
+    void cancelReadRequested();   // cmbCancel, or Esc on the Memory page
 };
 
 class TransferSurface {
@@ -84,6 +85,10 @@ public:
     // The Memory page comes to the front.
     virtual void ShowMemoryPage() = 0;
     virtual void ShowStatusText(const QString& text) = 0;
+    // How a transfer ended, in the status bar and told to screen readers.
+    virtual void ShowOutcome(const QString& text) = 0;
+    // The Cancel button beside the progress bar (and Esc), while a read runs.
+    virtual void ShowCancel(bool shown) = 0;
     // While a read fills the image, nothing else may edit or replace it.
     virtual void LockEditing(bool locked) = 0;
     virtual void SelectVfoRow(int row) = 0;

@@ -115,6 +115,8 @@ public:
     // The Memory page comes to the front.
     void ShowMemoryPage() override;
     void ShowStatusText(const QString& text) override;
+    void ShowOutcome(const QString& text) override;
+    void ShowCancel(bool shown) override;
     // Takes a piece a transfer delivered into the image and shows it where
     // the window shows that part of the image.
 
@@ -141,6 +143,7 @@ signals:
     void comPortSetupRequested(); // mnuToolsOptions
     void compareRequested();      // mnuToolsCompare
     void writeChangesRequested(); // mnuWrChanges, cmbTxChanges
+    void cancelReadRequested();   // cmbCancel, or Esc on the Memory page
 
     // Hooks for channel editing: a double click on a grid row, or Edit >
     // Modify on the row selected in the page's grid; the Memory page's

@@ -195,6 +195,7 @@ void frmMain::ConnectHooks() {
     }
     connect(mnuWrChanges, &QAction::triggered, this, &frmMain::writeChangesRequested);
     connect(memory.cmbTxChanges, &QPushButton::clicked, this, &frmMain::writeChangesRequested);
+    connect(memory.cmbCancel, &QPushButton::clicked, this, &frmMain::cancelReadRequested);
     connect(mnuToolsOptions, &QAction::triggered, this, &frmMain::comPortSetupRequested);
     connect(mnuToolsCompare, &QAction::triggered, this, &frmMain::compareRequested);
     connect(mnuToolsVerify, &QAction::toggled, this,

@@ -107,6 +107,21 @@ void frmMain::ShowStatusText(const QString& text) {
     sbStatusBar->textPanel->setText(text);
 }
 
+void frmMain::ShowOutcome(const QString& text) {
+    sbStatusBar->ShowOutcome(text);
+}
+
+void frmMain::ShowCancel(bool shown) {
+    MemoryPage& page = *Frame1Memory;
+    if (!shown && page.cmbCancel->hasFocus()) {
+        // The focus goes back where a read leaves it, not to the next page.
+        page.cmbRxData->setFocus();
+    }
+    page.cmbCancel->setVisible(shown);
+    page.cmbCancel->setEnabled(shown);
+    page.cancelKey->setEnabled(shown);
+}
+
 RadioRequests& frmMain::Requests() {
     if (radioRequests_ == nullptr) {
         radioRequests_ = new RadioRequests(this);
@@ -126,6 +141,7 @@ RadioRequests& frmMain::Requests() {
         connect(this, &frmMain::compareRequested, requests, &RadioRequests::compareRequested);
         connect(this, &frmMain::writeChangesRequested, requests,
                 &RadioRequests::writeChangesRequested);
+        connect(this, &frmMain::cancelReadRequested, requests, &RadioRequests::cancelReadRequested);
     }
     return *radioRequests_;
 }

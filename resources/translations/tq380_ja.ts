@@ -416,6 +416,149 @@
         <source>Write Changes</source>
         <translation>変更分の書き込み</translation>
     </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>OutcomeLine</name>
+    <message>
+        <source>Read Settings</source>
+        <translation>設定読み出し</translation>
+    </message>
+    <message>
+        <source>Read Memory</source>
+        <translation>メモリー読み出し</translation>
+    </message>
+    <message>
+        <source>Read ALL</source>
+        <translation>すべて読み出し</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>メモリー書き込み</translation>
+    </message>
+    <message>
+        <source>Write ALL</source>
+        <translation>すべて書き込み</translation>
+    </message>
+    <message>
+        <source>Auto Select</source>
+        <translation>自動選択</translation>
+    </message>
+    <message>
+        <source>Compare with Radio</source>
+        <translation>無線機と比較</translation>
+    </message>
+    <message>
+        <source>%1 finished</source>
+        <translation>%1が終わりました</translation>
+    </message>
+    <message>
+        <source>%1 finished: %2</source>
+        <translation>%1が終わりました: %2</translation>
+    </message>
+    <message>
+        <source>%1 finished and verified</source>
+        <translation>%1が終わり、照合しました</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1に失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed at channel %2: %3</source>
+        <translation>%1はチャンネル %2 で失敗しました: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed in the settings: %2</source>
+        <translation>%1は設定で失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed at the model check: %2</source>
+        <translation>%1は機種の確認で失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed in the read-back: %2</source>
+        <translation>%1は読み返しで失敗しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 cancelled at channel %2</source>
+        <translation>%1はチャンネル %2 で取り消しました</translation>
+    </message>
+    <message>
+        <source>%1: %2, image kind %3</source>
+        <translation>%1: %2、イメージ種別 %3</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>%1 channels</source>
+        <translation>%1 チャンネル</translation>
+    </message>
+    <message>
+        <source>channels 0-%1</source>
+        <translation>チャンネル 0-%1</translation>
+    </message>
+    <message>
+        <source>channel 0</source>
+        <translation>チャンネル 0</translation>
+    </message>
+    <message>
+        <source>settings and %1</source>
+        <translation>設定と%1</translation>
+    </message>
+    <message>
+        <source>%1; %2 were read</source>
+        <translation>%1。%2を読み出しました</translation>
+    </message>
+    <message>
+        <source>%1; %2 was read</source>
+        <translation>%1。%2を読み出しました</translation>
+    </message>
+    <message>
+        <source>%1; nothing was read</source>
+        <translation>%1。何も読み出していません</translation>
+    </message>
+    <message>
+        <source>%1; %2 were written</source>
+        <translation>%1。%2を書き込みました</translation>
+    </message>
+    <message>
+        <source>%1; %2 was written</source>
+        <translation>%1。%2を書き込みました</translation>
+    </message>
+    <message>
+        <source>%1; nothing was written</source>
+        <translation>%1。何も書き込んでいません</translation>
+    </message>
+    <message>
+        <source>%1; backup %2</source>
+        <translation>%1。バックアップ %2</translation>
+    </message>
+    <message>
+        <source>Communication Error</source>
+        <translation>通信エラー</translation>
+    </message>
+    <message>
+        <source>COM Port Error</source>
+        <translation>COM ポートエラー</translation>
+    </message>
+    <message>
+        <source>Verify Error</source>
+        <translation>照合エラー</translation>
+    </message>
+    <message>
+        <source>Model Mismatch</source>
+        <translation>機種の不一致</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

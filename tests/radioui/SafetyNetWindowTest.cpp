@@ -205,7 +205,10 @@ TEST_F(SafetyNetWindow, AReadWhoseBackupFailsStillSucceedsAndSaysSoInTheStatusBa
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(image().MemText[5][ColName], "M5");
     const QString status = WindowWidgets(*window).sbStatusBar->textPanel->text();
-    EXPECT_TRUE(status.startsWith(QStringLiteral("No backup saved: "))) << status.toStdString();
+    // After the outcome, which names no backup.
+    EXPECT_TRUE(status.startsWith(
+        QStringLiteral("Read ALL finished: settings and 200 channels. No backup saved: ")))
+        << status.toStdString();
 }
 
 TEST_F(SafetyNetWindow, AMatchingRadioIsIdentifiedOnceThenWrittenAsBefore) {

@@ -10,6 +10,7 @@
 #include "ui/Prompts.h"
 #include "ui/TransferSurface.h"
 #include "ui/radio/DemoRadio.h"
+#include "ui/radio/OutcomeLine.h"
 #include "ui/radio/RadioWorker.h"
 #include "ui/radio/ThreadHandOff.h"
 
@@ -44,6 +45,11 @@ const char* JobName(RadioJobKind kind) {
         return "Write Changes";
     }
     return "";
+}
+
+// The reads whose memory transfer Cancel may stop.
+bool IsStoppable(RadioJobKind kind) {
+    return kind == RadioJobKind::ReadMemory || kind == RadioJobKind::Compare;
 }
 
 // For the log: the port and record failures share one message, so the
@@ -182,6 +188,12 @@ void RadioCommands::Start(RadioJobKind kind, jobs::JobRequest request) {
     request_ = request;
     backupReported_ = false;
     stopped_ = false;
+    worker_->ClearStop();
+    // The last transfer's outcome stays up to here; Write Changes says
+    // itself what it starts from.
+    if (kind != RadioJobKind::WriteChanges) {
+        surface_.ShowStatusText(connection_.description);
+    }
     const std::string device = Device();
     qCDebug(lcRadio) << JobName(kind) << "on" << device.c_str();
     CallOn(
@@ -264,8 +276,20 @@ void RadioCommands::OnProgress(int value, int maximum) {
             ShowHourglass();
         }
         surface_.ShowProgress(maximum, writing);
+        if (running_ && IsStoppable(*running_)) {
+            surface_.ShowCancel(true);
+        }
     }
     surface_.SetProgress(value);
+}
+
+void RadioCommands::cmbCancel_Click() {
+    if (!running_ || !IsStoppable(*running_)) {
+        return;
+    }
+    qCDebug(lcRadio) << JobName(*running_) << "cancelled by the user";
+    worker_->StopRead();
+    surface_.ShowCancel(false);
 }
 
 void RadioCommands::ComEnd(const char* message, const QString& detail) {
@@ -342,7 +366,21 @@ void RadioCommands::OnJobEnded(const RadioJobEnd& end, const jobs::JobResult& re
     PresentEnd(end, result);
     if (closeRequested_) {
         FinishClose();
+    } else {
+        ShowOutcome(end, result);
     }
+}
+
+void RadioCommands::ShowOutcome(const RadioJobEnd& end, const jobs::JobResult& result) {
+    if (end.cancelled || end.kind == RadioJobKind::WriteChanges) {
+        return;
+    }
+    QString line = OutcomeLine(result, request_.parts);
+    if (result.backup.attempted && !result.backup.saved) {
+        line += QStringLiteral(". ") +
+                tr("No backup saved: %1").arg(QString::fromStdString(result.backup.error));
+    }
+    surface_.ShowOutcome(line);
 }
 
 void RadioCommands::FinishClose() {
@@ -358,7 +396,10 @@ void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& re
     qCDebug(lcRadio).nospace() << JobName(end.kind) << " ended: " << EndText(end) << " "
                                << end.portDetail << (end.modelMismatch ? " (model mismatch)" : "")
                                << (end.verifyFailed ? " (verify error)" : "");
-    UpdateKnownImage(end);
+    // A read cut short tells nothing new of what the radio holds.
+    if (!end.stopped) {
+        UpdateKnownImage(end);
+    }
     if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
         ChangesEnd(end);
     } else if (end.cancelled) {
@@ -395,13 +436,14 @@ void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& re
             break;
         }
     }
+    surface_.ShowCancel(false);
     ReportBackupFailure(result.backup);
     running_.reset();
     EnableOtherCommands(true);
     surface_.document().EndRead();
     surface_.LockEditing(false);
     if (end.kind == RadioJobKind::Compare && end.outcome == link::Outcome::Success &&
-        !end.cancelled && !closeRequested_) {
+        !end.cancelled && !end.stopped && !closeRequested_) {
         ShowComparison(end.image);
     }
     emit transferEnded(end);

@@ -65,6 +65,9 @@ public:
     // Tool > Compare with Radio: both read dialogues into a scratch image,
     // then the differences from the window's image (RadioSafety.cpp).
     void mnuToolsCompare_Click();
+    // The Memory page's Cancel (and Esc): a read stops after the block in
+    // flight, with the end command; a write is never stopped.
+    void cmbCancel_Click();
 
     bool Busy() const { return running_.has_value(); }
     // The device the next transfer opens.
@@ -107,6 +110,8 @@ private:
     void OnSettingsEnded(const JobProgress& job);
     void OnJobFinished(const JobProgress& job);
     void OnJobEnded(const RadioJobEnd& end, const jobs::JobResult& result);
+    // The status bar's line for the job that ended.
+    void ShowOutcome(const RadioJobEnd& end, const jobs::JobResult& result);
     // The end of one transfer on screen, up to transferEnded.
     void PresentEnd(const RadioJobEnd& end, const jobs::JobResult& result);
     // The close that waited for the transfer goes ahead now.

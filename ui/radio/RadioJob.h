@@ -41,6 +41,9 @@ struct RadioJobEnd {
     RadioJobKind kind = RadioJobKind::ReadMemory;
     link::Outcome outcome = link::Outcome::Success;
     bool cancelled = false;
+    // The user's Cancel stopped a read between two blocks; the end command
+    // went out, and the outcome is Success.
+    bool stopped = false;
     QString portDetail;
     // The model check failed: the outcome is the identification's.
     bool identifyFailed = false;

@@ -61,6 +61,8 @@ void RadioCommands::ConnectWindow() {
             &RadioCommands::mnuToolsOptions_Click);
     connect(&surface_.Requests(), &RadioRequests::compareRequested, this,
             &RadioCommands::mnuToolsCompare_Click);
+    connect(&surface_.Requests(), &RadioRequests::cancelReadRequested, this,
+            &RadioCommands::cmbCancel_Click);
     window_.installEventFilter(this);
 }
 

@@ -53,6 +53,7 @@ RadioJobEnd EndOf(RadioJobKind kind, const JobProgress& job) {
     RadioJobEnd end;
     end.kind = kind;
     end.cancelled = job.cancelled;
+    end.stopped = result.memory.state == jobs::PartState::Stopped;
     end.portDetail = job.portDetail;
     if (result.modelCheck) {
         end.radioVariant = result.modelCheck->radioVariant;
@@ -141,6 +142,7 @@ public:
         return worker_.AwaitGo();
     }
     bool Cancelled() const override { return worker_.interrupted_.load(); }
+    bool StopRequested() override { return worker_.stopRequested_.load(); }
 
 private:
     RadioWorker& worker_;

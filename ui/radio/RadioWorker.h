@@ -45,6 +45,11 @@ public:
     // between its transfers stops there.
     void Interrupt();
     void Resume() { interrupted_ = false; }
+    // From any thread: a read in progress stops after the block in flight
+    // and ends its dialogue as a whole read does (the end command), unlike
+    // Interrupt, which cuts the exchange itself. Cleared for the next job.
+    void StopRead() { stopRequested_ = true; }
+    void ClearStop() { stopRequested_ = false; }
     // From the window's thread, after settingsEnded: the job goes on to its
     // memory transfer, or stops before it.
     void Proceed(bool go);
@@ -67,6 +72,7 @@ private:
     bool AwaitGo();
 
     std::atomic<bool> interrupted_{false};
+    std::atomic<bool> stopRequested_{false};
     std::mutex gateMutex_;
     std::condition_variable gate_;
     enum class Gate { Waiting, Go, Stop } answer_ = Gate::Waiting;
