@@ -131,10 +131,9 @@ void ChannelListCommands::Delete() {
     }
     MessageRequest request;
     request.title = tr("CLEAR OK");
-    request.text =
-        rows.size() == 1
-            ? tr("Are you sure that you want to do the clear?")
-            : tr("Are you sure that you want to clear the %1 selected channels?").arg(rows.size());
+    // The same questions as Clear and Clear All on the Memory page.
+    request.text = rows.size() == 1 ? tr("Are you sure that you want to do the clear?")
+                                    : tr("Are you sure that you want to clear all memory?");
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;

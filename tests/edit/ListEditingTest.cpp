@@ -463,8 +463,7 @@ TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
     Menu().mnuEditDelete->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "CLEAR OK");
-    EXPECT_EQ(prompts.shown[0].text,
-              "Are you sure that you want to clear the 3 selected channels?");
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear all memory?");
     EXPECT_EQ(prompts.shown[0].defaultButton, QMessageBox::Cancel);
     EXPECT_FALSE(image().DataChanged);
     prompts.answers = {QMessageBox::Ok};
@@ -474,6 +473,13 @@ TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
         EXPECT_EQ(Grid().Model().Text(row, 0), "");
     }
     EXPECT_EQ(prompts.shown.size(), 2u);
+    // One channel is asked about as the Memory page's Clear asks.
+    Select({3}, 3);
+    prompts.answers = {QMessageBox::Cancel};
+    Menu().mnuEditDelete->trigger();
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[2].title, "CLEAR OK");
+    EXPECT_EQ(prompts.shown[2].text, "Are you sure that you want to do the clear?");
 }
 
 TEST_F(ListEditing, ModifySelectedSetsTheFieldsOfTheChannelsInUse) {
