@@ -157,10 +157,6 @@
         <translation>クリアの確認</translation>
     </message>
     <message>
-        <source>Clear cannot be undone.</source>
-        <translation>クリアは元に戻せません。</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to do the clear?</source>
         <translation>選択したチャンネルをクリアしますか?</translation>
     </message>
@@ -390,11 +386,11 @@
     <name>MemoryPage</name>
     <message>
         <source>Read Memory</source>
-        <translation>メモリー読み出し</translation>
+        <translation>メモリー読出</translation>
     </message>
     <message>
         <source>Write Memory</source>
-        <translation>メモリー書き込み</translation>
+        <translation>メモリー書込</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -601,8 +597,8 @@
         <translation>選択したチャンネルをクリアしますか?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to clear the %1 selected channels?</source>
-        <translation>選択した %1 個のチャンネルをクリアしますか?</translation>
+        <source>Are you sure that you want to clear all memory?</source>
+        <translation>すべてのメモリーをクリアしますか?</translation>
     </message>
     <message>
         <source>The channels cannot be pasted: %1</source>
