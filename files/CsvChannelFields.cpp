@@ -409,6 +409,9 @@ std::map<std::string, int, std::less<>> RankPowers(const std::vector<std::string
 void ApplyChannelRow(Image& image, const Row& row, int channel, const RowAdapting* adapting) {
     const std::size_t notesBefore = adapting ? adapting->notes->size() : 0;
     try {
+        // A row replaces the whole channel: what the file does not say is what
+        // the dialog gives a new channel, never what the old one held.
+        image.MemFlag[channel] = false;
         DialogFields fields = OpenEditFields(image, {.EditGrid = 1, .EditRow = channel});
         ApplyName(row, fields, adapting);
         ApplyFrequency(image, row, fields, adapting);
