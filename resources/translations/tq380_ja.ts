@@ -189,6 +189,10 @@
         <source>adapted: </source>
         <translation>変換して取り込む: </translation>
     </message>
+    <message>
+        <source>replaces: </source>
+        <translation>置き換える: </translation>
+    </message>
 </context>
 <context>
     <name>CsvReason</name>
@@ -311,6 +315,14 @@
     <message>
         <source>mapped to %1 by its order among the powers of the file</source>
         <translation>ファイル内の出力の大きさの順から %1 にします</translation>
+    </message>
+    <message>
+        <source>is not a channel number 0 to 199 (Fill from channel places the rows in free channels)</source>
+        <translation>0 から 199 のチャンネル番号ではありません (「詰めて入れる開始チャンネル」を使うと空きチャンネルに詰めて入れます)</translation>
+    </message>
+    <message>
+        <source>channel %1 &quot;%2&quot; %3 MHz by &quot;%4&quot; %5 MHz</source>
+        <translation>チャンネル %1 の &quot;%2&quot; %3 MHz を &quot;%4&quot; %5 MHz に</translation>
     </message>
 </context>
 <context>
@@ -1040,6 +1052,14 @@
     <message>
         <source>%1 rows imported (%2 adapted), %3 left out</source>
         <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
+    </message>
+    <message>
+        <source>; %1 channel in use replaced</source>
+        <translation>、置き換える使用中のチャンネル: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels in use replaced</source>
+        <translation>、置き換える使用中のチャンネル: %1</translation>
     </message>
 </context>
 <context>
