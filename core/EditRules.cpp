@@ -131,6 +131,23 @@ std::string CorrectShiftDecimals(std::string_view text, int selectedStep) {
     return PadLeft(ShiftStepCheck(PadRight4(text), selectedStep), 4);
 }
 
+ChannelRuleBreak CheckMemoryChannel(const Image& image, int row) {
+    if (row < 0 || row >= kChannelCount || !image.MemFlag[row]) {
+        return ChannelRuleBreak::None;
+    }
+    const std::string& freq = image.MemText[row][ColFreq];
+    const std::string mhz = FreqMhzPart(freq);
+    if (mhz.size() != 3 || mhz.find_first_not_of("0123456789") != std::string::npos ||
+        !IsInBand(image.Variant(), image.CloneKindA, std::stoi(mhz))) {
+        return ChannelRuleBreak::OutsideBand;
+    }
+    const std::string decimals = MemFreqDecimals(freq);
+    if (CorrectFreqDecimals(decimals).text != decimals) {
+        return ChannelRuleBreak::FrequencyOffRaster;
+    }
+    return ChannelRuleBreak::None;
+}
+
 std::string FreqMhzPart(std::string_view freqText) {
     return Left(freqText, 3);
 }

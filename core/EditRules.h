@@ -56,6 +56,14 @@ StepAlignment CorrectFreqDecimals(std::string_view text); // txtFreq2: 4 digits 
 std::string PadShiftMhz(std::string_view text);           // txtShift: at least 2 digits
 std::string CorrectShiftDecimals(std::string_view text, int selectedStep); // txtShift2
 
+// What of a memory channel in use the dialog's commit would not keep for the
+// image's model: a frequency outside the band, or frequency decimals off the
+// 5 kHz and 12.5 kHz rasters. Tones and DCS codes outside their lists never
+// decode. Paste holds the channels it brings in to these rules, whatever their
+// source; an offset stays exactly as copied, as the radio holds it.
+enum class ChannelRuleBreak { None, OutsideBand, FrequencyOffRaster };
+ChannelRuleBreak CheckMemoryChannel(const Image& image, int row);
+
 // Box texts as the grid flows take them from a stored row.
 std::string FreqMhzPart(std::string_view freqText);      // first three characters
 std::string MemFreqDecimals(std::string_view freqText);  // four from the fifth, skipping any "*"

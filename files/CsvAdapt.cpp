@@ -5,6 +5,7 @@
 #include "files/CsvChannelFields.h"
 #include "files/CsvRow.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -79,6 +80,27 @@ std::vector<std::string> PowerCells(const CsvTable& table) {
     return cells;
 }
 
+// The frequency as the grid shows it, without the skip mark.
+std::string FrequencyShown(const Image& image, int channel) {
+    std::string text = image.MemText[channel][ColFreq];
+    if (!text.empty() && text.back() == '*') {
+        text.pop_back();
+    }
+    return text;
+}
+
+CsvReportLine ReplacedChannel(const Row& row, const Image& before, const Image& after,
+                              int channel) {
+    CsvReportLine entry =
+        AdaptedCell(row, "Location",
+                    {kReasonReplaces,
+                     {std::to_string(channel), before.MemText[channel][ColName],
+                      FrequencyShown(before, channel), after.MemText[channel][ColName],
+                      FrequencyShown(after, channel)}});
+    entry.action = CsvReportLine::Action::Replaces;
+    return entry;
+}
+
 std::string Counted(int count, const char* what) {
     return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
 }
@@ -119,9 +141,15 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
                     notes.begin(),
                     AdaptedCell(row, "Location", {kReasonPlaced, {std::to_string(channel)}}));
             }
+            if (image.MemFlag[channel]) {
+                notes.insert(notes.begin(), ReplacedChannel(row, image, result.image, channel));
+                ++result.replaced;
+            }
             placement.Filled(channel, row.Line());
             ++result.imported;
-            result.adapted += notes.empty() ? 0 : 1;
+            result.adapted += std::any_of(notes.begin(), notes.end(), [](const auto& note) {
+                return note.action == CsvReportLine::Action::Adapted;
+            });
             result.report.insert(result.report.end(), notes.begin(), notes.end());
         } catch (const Refusal& refusal) {
             ++result.leftOut;
@@ -133,7 +161,15 @@ CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
 }
 
 std::string_view ActionText(CsvReportLine::Action action) {
-    return action == CsvReportLine::Action::Adapted ? "adapted" : "left out";
+    switch (action) {
+    case CsvReportLine::Action::Adapted:
+        return "adapted";
+    case CsvReportLine::Action::LeftOut:
+        return "left out";
+    case CsvReportLine::Action::Replaces:
+        break;
+    }
+    return "replaces";
 }
 
 std::string CsvReportLinePlace(const CsvReportLine& entry) {
@@ -176,8 +212,13 @@ std::string CsvReportCsv(const std::vector<CsvReportLine>& report) {
 }
 
 std::string CsvAdaptSummary(const CsvAdaptResult& result) {
-    return Counted(result.imported, "row") + " imported (" + std::to_string(result.adapted) +
-           " adapted), " + std::to_string(result.leftOut) + " left out";
+    std::string summary = Counted(result.imported, "row") + " imported (" +
+                          std::to_string(result.adapted) + " adapted), " +
+                          std::to_string(result.leftOut) + " left out";
+    if (result.replaced > 0) {
+        summary += "; " + Counted(result.replaced, "channel") + " in use replaced";
+    }
+    return summary;
 }
 
 } // namespace tq

@@ -19,9 +19,10 @@ struct CsvAdaptOptions {
     int start = 0;
 };
 
-// One change or refusal. A refusal leaves its whole row out.
+// One change or refusal, or a channel in use that a row replaces. A refusal
+// leaves its whole row out.
 struct CsvReportLine {
-    enum class Action { Adapted, LeftOut };
+    enum class Action { Adapted, LeftOut, Replaces };
     int line = 0;           // the row's line in the CSV, from 1
     int column = 0;         // from 1; 0 when the row as a whole is meant
     std::string columnName; // the header's name of the column, "" with column 0
@@ -44,15 +45,17 @@ struct CsvAdaptResult {
     int imported = 0;                  // rows written into image, adapted ones included
     int adapted = 0;                   // of those, rows with at least one change
     int leftOut = 0;                   // rows refused
+    int replaced = 0;                  // channels in use that imported rows replace
 };
 
 // Reads csv against image (its variant and kind set the band) without
 // changing it. Channels get the texts and values the channel edit dialog
-// would give them, as with ImportChannelsCsv.
+// would give them, as with ImportChannelsCsv. Each row that lands on a channel
+// in use is reported first among its row's entries, naming what it replaces.
 CsvAdaptResult AdaptChannelsCsv(const Image& image, std::string_view csv,
                                 const CsvAdaptOptions& options = {});
 
-// "adapted" or "left out".
+// "adapted", "left out" or "replaces".
 std::string_view ActionText(CsvReportLine::Action action);
 
 // Where an entry is: "line 3, column 5 (Offset): \"0.6\"" with the cell
@@ -67,7 +70,8 @@ std::string CsvReportText(const std::vector<CsvReportLine>& report);
 // The report as CSV with the header line,column,value,action,reason; cells
 // escaped and cut the same way.
 std::string CsvReportCsv(const std::vector<CsvReportLine>& report);
-// "N rows imported (M adapted), K left out".
+// "N rows imported (M adapted), K left out", and "; R channels in use
+// replaced" when the import replaces any.
 std::string CsvAdaptSummary(const CsvAdaptResult& result);
 
 } // namespace tq

@@ -108,19 +108,21 @@ void ApplyFrequency(const Image& image, const Row& row, DialogFields& fields,
     if (!row.Given("Frequency")) {
         row.Refuse("Frequency", {kReasonNoFrequency});
     }
-    std::optional<Decimal> mhz = ParseDecimal(row.Cell("Frequency"));
-    if (!mhz) {
+    const std::optional<FineDecimal> fine = ParseFineDecimal(row.Cell("Frequency"));
+    if (!fine) {
         row.RefuseValue("Frequency", {kReasonNotAFrequency});
     }
+    const Decimal* mhz = &fine->value;
     if (!IsInBand(image.Variant(), image.CloneKindA, mhz->whole)) {
         row.RefuseValue(
             "Frequency",
             {kReasonOutsideBand, {std::string(BandLabelFor(image.Variant(), image.CloneKindA))}});
     }
-    // The dialog would align the decimals down; a value it would change is refused.
+    // The dialog would align the decimals down; a value it would change is
+    // refused. Nothing finer than 100 Hz is on either raster.
     const std::string decimals = ZeroPadded(mhz->tenThousandths, 4);
     const StepAlignment aligned = CorrectFreqDecimals(decimals);
-    if (aligned.text != decimals) {
+    if (fine->finer || aligned.text != decimals) {
         row.RefuseValue("Frequency", {kReasonOffTheRaster});
     }
     fields.txtFreq = ZeroPadded(mhz->whole, 3);
@@ -407,6 +409,9 @@ std::map<std::string, int, std::less<>> RankPowers(const std::vector<std::string
 void ApplyChannelRow(Image& image, const Row& row, int channel, const RowAdapting* adapting) {
     const std::size_t notesBefore = adapting ? adapting->notes->size() : 0;
     try {
+        // A row replaces the whole channel: what the file does not say is what
+        // the dialog gives a new channel, never what the old one held.
+        image.MemFlag[channel] = false;
         DialogFields fields = OpenEditFields(image, {.EditGrid = 1, .EditRow = channel});
         ApplyName(row, fields, adapting);
         ApplyFrequency(image, row, fields, adapting);

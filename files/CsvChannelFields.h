@@ -34,10 +34,12 @@ struct RowAdapting {
 // An adaptation of the cell of row in column name, for the report.
 CsvReportLine AdaptedCell(const Row& row, const std::string& name, CsvReason why);
 
-// Sets channel (0..199) up from row as the edit dialog would; a stored code
+// Sets channel (0..199) up from row as the edit dialog sets up a new channel,
+// from the template row, whether or not the channel was in use; a stored code
 // that export writes but the dialog cannot give (a battery-save or lockout
 // byte above its options) is kept as written. Throws Refusal for a row this
-// radio cannot hold; adapting null reads strictly, refusing every change too.
+// radio cannot hold, the channel then being left half set up for the caller
+// to put back; adapting null reads strictly, refusing every change too.
 void ApplyChannelRow(Image& image, const Row& row, int channel, const RowAdapting* adapting);
 
 // The ranking of the Power cells a file uses that are not this radio's own

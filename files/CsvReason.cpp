@@ -14,7 +14,7 @@ const char* const kTemplates[] = {
     kReasonNotAnOffset, kReasonOffsetOff12k5, kReasonOffsetOff5k,       kReasonCrossMode,
     kReasonTwoDcsCodes, kReasonPolarity,      kReasonNameTooLong,       kReasonNameCharacter,
     kReasonNameDropped, kReasonNameCut,       kReasonTakenAsFm,         kReasonNoSuchMode,
-    kReasonNotAPower,   kReasonPowerMapped,
+    kReasonNotAPower,   kReasonPowerMapped,   kReasonReplaces,
 };
 
 } // namespace

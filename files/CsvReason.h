@@ -21,6 +21,8 @@ inline constexpr const char* kReasonNotAChannelOrPack =
 inline constexpr const char* kReasonChannelImported =
     "names a channel already imported from line %1";
 inline constexpr const char* kReasonPlaced = "placed in channel %1";
+// A row over a channel in use: the channel, its old name and frequency, the new ones.
+inline constexpr const char* kReasonReplaces = "channel %1 \"%2\" %3 MHz by \"%4\" %5 MHz";
 inline constexpr const char* kReasonNotAChannel = "is not a channel number 0 to 199";
 inline constexpr const char* kReasonChannelGiven = "names a channel already given on line %1";
 inline constexpr const char* kReasonNotATone = "is not a tone of the radio's 39-tone list";

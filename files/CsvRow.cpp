@@ -16,33 +16,43 @@ std::string ShownCell(std::string_view cell) {
                                           : Printable(cell);
 }
 
-std::optional<Decimal> ParseDecimal(std::string_view text) {
+std::optional<FineDecimal> ParseFineDecimal(std::string_view text) {
     std::size_t point = text.find('.');
     std::string_view whole = text.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
     if (whole.empty() || whole.size() > 9) {
         return std::nullopt;
     }
-    Decimal result{0, 0};
+    FineDecimal result{{0, 0}, false};
     for (char c : whole) {
         if (c < '0' || c > '9') {
             return std::nullopt;
         }
-        result.whole = result.whole * 10 + (c - '0');
+        result.value.whole = result.value.whole * 10 + (c - '0');
     }
     for (std::size_t i = 0; i < fraction.size(); ++i) {
         const char c = fraction[i];
-        if (c < '0' || c > '9' || (i >= 4 && c != '0')) {
+        if (c < '0' || c > '9') {
             return std::nullopt;
         }
         if (i < 4) {
-            result.tenThousandths = result.tenThousandths * 10 + (c - '0');
+            result.value.tenThousandths = result.value.tenThousandths * 10 + (c - '0');
+        } else if (c != '0') {
+            result.finer = true;
         }
     }
     for (std::size_t i = fraction.size(); i < 4; ++i) {
-        result.tenThousandths *= 10;
+        result.value.tenThousandths *= 10;
     }
     return result;
+}
+
+std::optional<Decimal> ParseDecimal(std::string_view text) {
+    const std::optional<FineDecimal> fine = ParseFineDecimal(text);
+    if (!fine || fine->finer) {
+        return std::nullopt;
+    }
+    return fine->value;
 }
 
 long WholeNumber(std::string_view cell) {

@@ -25,6 +25,14 @@ struct Decimal {
     int tenThousandths;
 };
 std::optional<Decimal> ParseDecimal(std::string_view text);
+// As ParseDecimal, but any digits may follow the fourth decimal (other
+// programs write frequencies to the hertz); finer says whether one of them is
+// not zero, the value then being cut after the fourth.
+struct FineDecimal {
+    Decimal value;
+    bool finer;
+};
+std::optional<FineDecimal> ParseFineDecimal(std::string_view text);
 
 // A cell of digits only (at most six) as its number, else -1.
 long WholeNumber(std::string_view cell);

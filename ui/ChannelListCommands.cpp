@@ -3,8 +3,12 @@
 #include "codec/ChannelClipboard.h"
 #include "core/ChannelList.h"
 #include "core/ChannelMoves.h"
+#include "core/EditRules.h"
+#include "core/Tables.h"
 #include "files/ChannelCsv.h"
 #include "files/Csv.h"
+#include "files/CsvReason.h"
+#include "files/CsvRow.h"
 #include "files/SpreadsheetPaste.h"
 #include "ui/ChannelGrids.h"
 #include "ui/CsvReasons.h"
@@ -17,6 +21,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace tq::ui {
 
@@ -46,6 +51,44 @@ QString PasteRowMessage(const std::string& error, const CsvReason& why, int star
         .arg(row)
         .arg(startRow + row - 1)
         .arg(match.captured(2));
+}
+
+// A channel of our own format that the open image's model may not hold,
+// told as the CSV paste of the same row tells it: the row of the paste, the
+// channel, the Frequency column of the CSV the copy carries, the cell and the
+// reason.
+struct PastedChannelFault {
+    std::string error;
+    CsvReason why;
+};
+
+std::optional<PastedChannelFault> CheckPastedChannels(const Image& image,
+                                                      const std::vector<int>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ChannelRuleBreak broken = CheckMemoryChannel(image, rows[i]);
+        if (broken == ChannelRuleBreak::None) {
+            continue;
+        }
+        constexpr int column = 2; // Frequency in kCsvColumns
+        const CsvReason why =
+            broken == ChannelRuleBreak::OutsideBand
+                ? CsvReason{kReasonOutsideBand,
+                            {std::string(BandLabelFor(image.Variant(), image.CloneKindA))}}
+                : CsvReason{kReasonOffTheRaster};
+        // The cell as the CSV copy of the channel writes it.
+        std::vector<CsvRecord> records;
+        std::string unused;
+        std::string cell;
+        if (ParseCsv(ExportChannelsCsv(image, {rows[i]}), records, unused) && records.size() == 2 &&
+            records[1].fields.size() > column) {
+            cell = records[1].fields[column];
+        }
+        const std::string error = "line " + std::to_string(i + 2) + ", column " +
+                                  std::to_string(column + 1) + " (" + kCsvColumns[column] +
+                                  "): \"" + ShownCell(cell) + "\" " + why.Text();
+        return PastedChannelFault{error, why};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -131,10 +174,9 @@ void ChannelListCommands::Delete() {
     }
     MessageRequest request;
     request.title = tr("CLEAR OK");
-    request.text =
-        rows.size() == 1
-            ? tr("Are you sure that you want to do the clear?")
-            : tr("Are you sure that you want to clear the %1 selected channels?").arg(rows.size());
+    // The same questions as Clear and Clear All on the Memory page.
+    request.text = rows.size() == 1 ? tr("Are you sure that you want to do the clear?")
+                                    : tr("Are you sure that you want to clear all memory?");
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
@@ -157,9 +199,27 @@ void ChannelListCommands::Paste() {
         text = data->text().toStdString();
     }
     if (IsChannelClipboard(text)) {
-        Apply(QStringLiteral("Paste"), [&text, startRow](Image& image) {
-            return PasteChannelClipboard(image, text, startRow);
-        });
+        // Exact records from any image: held to the rules of this one's model
+        // as the CSV rows are, and refused as a whole, before anything changes.
+        std::optional<PastedChannelFault> fault;
+        const ChannelEdit edit = document_.EditChannels(
+            QStringLiteral("Paste"),
+            [&text, &fault, startRow](Image& image) {
+                ChannelEdit pasted = PasteChannelClipboard(image, text, startRow);
+                if (!pasted.Refused()) {
+                    fault = CheckPastedChannels(image, pasted.selection);
+                }
+                return fault ? RefuseEdit(fault->error, {}) : pasted;
+            },
+            surface_.grid.SelectedRows());
+        if (fault) {
+            Refuse(tr("The channels cannot be pasted: %1")
+                       .arg(PasteRowMessage(fault->error, fault->why, startRow)));
+        } else if (edit.Refused()) {
+            Refuse(RefusalText(edit.refusal));
+        } else if (!edit.selection.empty()) {
+            surface_.grid.SelectRows(edit.selection, surface_.grid.CurrentRow());
+        }
         return;
     }
 

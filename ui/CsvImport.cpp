@@ -1,6 +1,7 @@
 #include "ui/CsvImport.h"
 
 #include "files/CsvAdapt.h"
+#include "files/CsvReason.h"
 #include "files/CsvRow.h"
 #include "ui/CsvReasons.h"
 
@@ -15,6 +16,12 @@ QString FromReport(const std::string& text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The window's own control, not the command line's option, tells where the
+// rows can go instead.
+constexpr const char* kNotAChannelOrFill = QT_TRANSLATE_NOOP(
+    "CsvReason",
+    "is not a channel number 0 to 199 (Fill from channel places the rows in free channels)");
+
 } // namespace
 
 ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
@@ -27,13 +34,18 @@ ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
     preview.imported = result.imported;
     preview.adapted = result.adapted;
     preview.leftOut = result.leftOut;
+    preview.replaced = result.replaced;
     preview.summary = FromReport(CsvAdaptSummary(result));
-    for (const CsvReportLine& entry : result.report) {
+    for (CsvReportLine& entry : result.report) {
+        if (entry.why.pattern == kReasonNotAChannelOrPack) {
+            entry.why.pattern = kNotAChannelOrFill;
+        }
         ImportReportRow row{entry.line,
                             entry.column,
                             FromReport(entry.columnName),
                             FromReport(ShownCell(entry.value)),
                             entry.action == CsvReportLine::Action::LeftOut,
+                            entry.action == CsvReportLine::Action::Replaces,
                             PrintableCsvReasonText(entry.why),
                             {}};
         // In English this is CsvReportLineText(entry), the line tq380ctl prints.
@@ -45,6 +57,9 @@ ImportPreview PreviewCsvImport(const Image& image, std::string_view csv,
 }
 
 QString ImportReportAction(const ImportReportRow& row) {
+    if (row.replaces) {
+        return QCoreApplication::translate("CsvImport", "replaces: ") + row.reason;
+    }
     return (row.leftOut ? QCoreApplication::translate("CsvImport", "left out: ")
                         : QCoreApplication::translate("CsvImport", "adapted: ")) +
            row.reason;

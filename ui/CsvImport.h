@@ -18,8 +18,9 @@ struct ImportReportRow {
     QString columnName; // empty with column 0
     QString value;      // the cell escaped and cut as the messages show cells
     bool leftOut = false;
-    QString reason; // what becomes of the value, or why the row is left out, translated
-    QString text;   // the whole entry as tq380ctl prints it, its action and reason translated
+    bool replaces = false; // the row replaces the channel in use its reason names
+    QString reason;        // what becomes of the value, or why the row is left out, translated
+    QString text; // the whole entry as tq380ctl prints it, its action and reason translated
 };
 
 struct ImportPreview {
@@ -32,7 +33,8 @@ struct ImportPreview {
     int imported = 0;
     int adapted = 0;
     int leftOut = 0;
-    QString summary; // "N rows imported (M adapted), K left out"
+    int replaced = 0; // channels in use the import replaces
+    QString summary;  // "N rows imported (M adapted), K left out"
 };
 
 struct ImportChoice {

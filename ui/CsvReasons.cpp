@@ -46,6 +46,7 @@ constexpr const char* kMarked[] = {
     QT_TRANSLATE_NOOP("CsvReason", "is a mode this radio does not have (only FM)"),
     QT_TRANSLATE_NOOP("CsvReason", "is neither a power in watts nor a power level"),
     QT_TRANSLATE_NOOP("CsvReason", "mapped to %1 by its order among the powers of the file"),
+    QT_TRANSLATE_NOOP("CsvReason", "channel %1 \"%2\" %3 MHz by \"%4\" %5 MHz"),
 };
 
 // The translated template filled by the files/ rule itself, so that both

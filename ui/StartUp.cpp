@@ -26,7 +26,21 @@ void StartUp::Run() {
     main_->setWindowIcon(ProgramIcon());
     main_->LoadBeforeHold();
     // Timer1: the splash stays in view while the event loop keeps it painted.
-    QTimer::singleShot(hold_, this, &StartUp::FinishLoad);
+    // A coarse timer may fire up to 5 % early, so the hold is a precise one
+    // and its end is checked against a clock as well.
+    holdEnd_ = QDeadlineTimer(hold_, Qt::PreciseTimer);
+    QTimer::singleShot(hold_, Qt::PreciseTimer, this, &StartUp::HoldTimerFired);
+}
+
+void StartUp::HoldTimerFired() {
+    if (holdEnd_.hasExpired()) {
+        FinishLoad();
+        return;
+    }
+    // Rounded up to whole milliseconds, so that the next wake is past the end.
+    const qint64 leftMs = (holdEnd_.remainingTimeNSecs() + 999'999) / 1'000'000;
+    QTimer::singleShot(std::chrono::milliseconds(leftMs), Qt::PreciseTimer, this,
+                       &StartUp::HoldTimerFired);
 }
 
 void StartUp::FinishLoad() {

@@ -6,6 +6,7 @@
 #include "ui/AppState.h"
 #include "ui/StringTable.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <chrono>
 #include <memory>
@@ -39,12 +40,14 @@ signals:
     void started();
 
 private:
+    void HoldTimerFired();
     void FinishLoad();
 
     AppState& state_;
     Prompts& prompts_;
     const StringTable& strings_;
     std::chrono::milliseconds hold_;
+    QDeadlineTimer holdEnd_;
     std::unique_ptr<frmSplash> splash_;
     std::unique_ptr<frmMain> main_;
 };

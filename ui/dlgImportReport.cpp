@@ -31,7 +31,13 @@ QString Summary(const ImportPreview& preview) {
     const QString text = preview.imported == 1
                              ? dlgImportReport::tr("%1 row imported (%2 adapted), %3 left out")
                              : dlgImportReport::tr("%1 rows imported (%2 adapted), %3 left out");
-    return text.arg(preview.imported).arg(preview.adapted).arg(preview.leftOut);
+    QString summary = text.arg(preview.imported).arg(preview.adapted).arg(preview.leftOut);
+    if (preview.replaced > 0) {
+        summary += preview.replaced == 1
+                       ? dlgImportReport::tr("; %1 channel in use replaced").arg(preview.replaced)
+                       : dlgImportReport::tr("; %1 channels in use replaced").arg(preview.replaced);
+    }
+    return summary;
 }
 
 } // namespace

@@ -157,10 +157,6 @@
         <translation>クリアの確認</translation>
     </message>
     <message>
-        <source>Clear cannot be undone.</source>
-        <translation>クリアは元に戻せません。</translation>
-    </message>
-    <message>
         <source>Are you sure that you want to do the clear?</source>
         <translation>選択したチャンネルをクリアしますか?</translation>
     </message>
@@ -192,6 +188,10 @@
     <message>
         <source>adapted: </source>
         <translation>変換して取り込む: </translation>
+    </message>
+    <message>
+        <source>replaces: </source>
+        <translation>置き換える: </translation>
     </message>
 </context>
 <context>
@@ -316,6 +316,14 @@
         <source>mapped to %1 by its order among the powers of the file</source>
         <translation>ファイル内の出力の大きさの順から %1 にします</translation>
     </message>
+    <message>
+        <source>is not a channel number 0 to 199 (Fill from channel places the rows in free channels)</source>
+        <translation>0 から 199 のチャンネル番号ではありません (「詰めて入れる開始チャンネル」を使うと空きチャンネルに詰めて入れます)</translation>
+    </message>
+    <message>
+        <source>channel %1 &quot;%2&quot; %3 MHz by &quot;%4&quot; %5 MHz</source>
+        <translation>チャンネル %1 の &quot;%2&quot; %3 MHz を &quot;%4&quot; %5 MHz に</translation>
+    </message>
 </context>
 <context>
     <name>EditRefusal</name>
@@ -390,11 +398,11 @@
     <name>MemoryPage</name>
     <message>
         <source>Read Memory</source>
-        <translation>メモリー読み出し</translation>
+        <translation>メモリー読出</translation>
     </message>
     <message>
         <source>Write Memory</source>
-        <translation>メモリー書き込み</translation>
+        <translation>メモリー書込</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -744,8 +752,8 @@
         <translation>選択したチャンネルをクリアしますか?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to clear the %1 selected channels?</source>
-        <translation>選択した %1 個のチャンネルをクリアしますか?</translation>
+        <source>Are you sure that you want to clear all memory?</source>
+        <translation>すべてのメモリーをクリアしますか?</translation>
     </message>
     <message>
         <source>The channels cannot be pasted: %1</source>
@@ -1187,6 +1195,14 @@
     <message>
         <source>%1 rows imported (%2 adapted), %3 left out</source>
         <translation>取り込む行: %1 (うち変換: %2)、取り込まない行: %3</translation>
+    </message>
+    <message>
+        <source>; %1 channel in use replaced</source>
+        <translation>、置き換える使用中のチャンネル: %1</translation>
+    </message>
+    <message>
+        <source>; %1 channels in use replaced</source>
+        <translation>、置き換える使用中のチャンネル: %1</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,39 @@ TEST_F(Tool, ExportThenImportRestoresTheChannels) {
         0);
 }
 
+// Over an image with channels in use, the report names each channel a row
+// replaces and the summary counts them; --pack replaces none.
+TEST_F(Tool, AdaptingImportNamesTheChannelsInUseItReplaces) {
+    // The sample holds channels 0, 1, 2, 10 and 199.
+    WriteBytes(File("over.csv"), "Location,Name,Frequency\r\n1,SIMP,145.5\r\n3,NEW,145.55\r\n");
+    const std::string prefix = "tq380ctl: " + File("over.csv") + ": ";
+    const ToolRun numbered =
+        RunTool({"import", kSample, File("over.csv"), "-o", File("numbered.380"), "--adapt",
+                 "--report", File("over-report.csv")});
+    EXPECT_EQ(numbered.status, 0) << numbered.err;
+    EXPECT_EQ(numbered.err, prefix + "2 rows imported (0 adapted), 0 left out; 1 channel in use "
+                                     "replaced\n");
+    EXPECT_EQ(ReadBytes(File("over-report.csv")),
+              "line,column,value,action,reason\r\n"
+              "2,Location,1,replaces,\"channel 1 \"\"A 0\"\" 145.0125 MHz by "
+              "\"\"SIMP\"\" 145.5000 MHz\"\r\n");
+
+    const ToolRun onTerminal =
+        RunTool({"import", kSample, File("over.csv"), "-o", File("t.380"), "--adapt"});
+    EXPECT_EQ(onTerminal.err,
+              prefix +
+                  "line 2, column 1 (Location): \"1\" replaces: channel 1 \"A 0\" 145.0125 MHz "
+                  "by \"SIMP\" 145.5000 MHz\n" +
+                  prefix + "2 rows imported (0 adapted), 0 left out; 1 channel in use replaced\n");
+
+    const ToolRun packed = RunTool(
+        {"import", kSample, File("over.csv"), "-o", File("packed.380"), "--adapt", "--pack"});
+    EXPECT_EQ(packed.status, 0);
+    EXPECT_TRUE(packed.err.ends_with(prefix + "2 rows imported (2 adapted), 0 left out\n"))
+        << packed.err;
+    EXPECT_EQ(packed.err.find("replaces"), std::string::npos) << packed.err;
+}
+
 TEST_F(Tool, AdaptingImportStatusesReportAndDryRun) {
     const std::string list = std::string(TQ_FIXTURE_DIR) + "/other-radio.csv";
     ASSERT_EQ(RunTool({"new", "-o", File("t.380")}).status, 0);

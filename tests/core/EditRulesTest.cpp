@@ -87,5 +87,36 @@ TEST(StoredTexts, BoxesTakeTheirPartsOfTheStoredTexts) {
     EXPECT_EQ(OffsetMhzPart(""), "");
 }
 
+TEST(ChannelRules, AChannelInUseIsHeldToTheBandAndRasterOfTheImagesModel) {
+    const struct {
+        int variant;
+        bool kindA;
+        const char* freq;
+        bool inUse;
+        ChannelRuleBreak expected;
+    } cases[] = {
+        {0, false, "162.5500", true, ChannelRuleBreak::None},
+        {1, false, "162.5500", true, ChannelRuleBreak::OutsideBand},
+        {1, true, "162.5500", true, ChannelRuleBreak::None}, // kind A: the wide band
+        {1, false, "145.9950*", true, ChannelRuleBreak::None},
+        {1, false, "146.0000", true, ChannelRuleBreak::OutsideBand},
+        {1, false, "143.9950", true, ChannelRuleBreak::OutsideBand},
+        {0, false, "145.0125", true, ChannelRuleBreak::None},
+        {0, false, "145.0130*", true, ChannelRuleBreak::FrequencyOffRaster},
+        {0, false, "146.5062", true, ChannelRuleBreak::FrequencyOffRaster},
+        {1, false, "162.5500", false, ChannelRuleBreak::None}, // an empty channel holds nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.freq) + " variant " + std::to_string(c.variant));
+        Image image;
+        image.settings.opbModel = c.variant;
+        image.CloneKindA = c.kindA;
+        image.MemFlag[7] = c.inUse;
+        image.MemText[7][ColFreq] = c.freq;
+        image.MemText[7][ColOffset] = "0.6000";
+        EXPECT_EQ(CheckMemoryChannel(image, 7), c.expected);
+    }
+}
+
 } // namespace
 } // namespace tq

@@ -72,6 +72,12 @@ public: // the tables of changes below work on the fixture
     ui::EditMenuWidgets Menu() { return ui::EditMenuWidgets(*window); }
     QUndoStack& Stack() { return window->document().History(); }
     void Select(const std::vector<int>& rows, int current) { Grid().SelectRows(rows, current); }
+    // As the user does: the model option on Settings 1, then back to the Memory page.
+    void ChooseModel(int variant) {
+        ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(0);
+        ui::WindowWidgets(*window).Frame1Settings1->opbModel[variant]->click();
+        ui::WindowWidgets(*window).TabStrip1->setCurrentIndex(2);
+    }
     std::string Record(int row) { return MakeMemData1(image(), row) + MakeMemData2(image(), row); }
     // The grid shows every channel as the image holds it.
     void ExpectGridShowsImage() {
@@ -365,6 +371,78 @@ TEST_F(ListEditing, RefusedPasteNamesTheRowAndChangesNothing) {
     }
 }
 
+// Channels copied from one image and pasted into another: our exact format
+// is held to the open model's band and rasters as CSV and tab-separated rows
+// are, and every format is refused in the same words, with nothing changed.
+TEST_F(ListEditing, EveryPasteFormatIsHeldToTheRulesOfTheOpenModel) {
+    const struct {
+        const char* what;
+        int copiedRow;
+        const char* frequency; // given to the copied channel, when not null
+        int model;             // of the image pasted into
+        const char* message;
+    } cases[] = {
+        {"T channel into an E image", 2, nullptr, 1,
+         "The channels cannot be pasted: Row 2 of the paste (channel 51), column 3 (Frequency): "
+         "\"173.995000\" is outside the band (144.000-145.995MHz)"},
+        {"frequency off the raster", 1, "145.0130", 0,
+         "The channels cannot be pasted: Row 2 of the paste (channel 51), column 3 (Frequency): "
+         "\"145.013000\" is not on the 5 kHz or 12.5 kHz raster"},
+    };
+    enum Format { Own, Csv, Tsv };
+    for (const auto& c : cases) {
+        // Channel 0 (145.5) fits every model; the second row breaks a rule.
+        image().CloneKindA = false; // the kind with the E band 144-146 MHz
+        if (c.frequency != nullptr) {
+            image().MemText[c.copiedRow][ColFreq] = c.frequency;
+            image().MemValue[c.copiedRow][ColFreq] = std::stod(c.frequency);
+        }
+        Select({0, c.copiedRow}, 0);
+        Menu().mnuEditCopy->trigger();
+        const QByteArray own = QGuiApplication::clipboard()->mimeData()->data(
+            QString::fromLatin1(kClipboardMimeType.data(), kClipboardMimeType.size()));
+        const QString csv = QGuiApplication::clipboard()->mimeData()->text();
+        ASSERT_FALSE(own.isEmpty());
+        ChooseModel(c.model);
+        ASSERT_EQ(image().Variant(), c.model);
+        const std::string saved = SavedBytes(image());
+        const int steps = Stack().count();
+        for (const Format format : {Own, Csv, Tsv}) {
+            SCOPED_TRACE(std::string(c.what) + ", format " + std::to_string(format));
+            if (format == Own) {
+                auto* data = new QMimeData;
+                data->setData(
+                    QString::fromLatin1(kClipboardMimeType.data(), kClipboardMimeType.size()), own);
+                QGuiApplication::clipboard()->setMimeData(data);
+            } else {
+                QString text = csv;
+                QGuiApplication::clipboard()->setText(format == Csv ? text
+                                                                    : text.replace(',', '\t'));
+            }
+            prompts.shown.clear();
+            Select({50}, 50);
+            Menu().mnuEditPaste->trigger();
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            EXPECT_EQ(prompts.shown[0].text.toStdString(), c.message);
+            EXPECT_EQ(SavedBytes(image()), saved);
+            EXPECT_EQ(Stack().count(), steps);
+            EXPECT_FALSE(image().MemFlag[50]);
+        }
+        ASSERT_TRUE(window->LoadCloneFile(QStringLiteral(TQ_SAMPLE_FILE)));
+    }
+    // What fits the model goes in exactly, as before.
+    image().CloneKindA = false;
+    ChooseModel(1);
+    const std::string record = Record(1);
+    Select({1}, 1);
+    Menu().mnuEditCopy->trigger();
+    prompts.shown.clear();
+    Select({50}, 50);
+    Menu().mnuEditPaste->trigger();
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(Record(50), record);
+}
+
 TEST_F(ListEditing, InsertAndDeleteRowsAtTheEnds) {
     // The sample uses channel 199: Insert is refused, with its reason.
     Select({0}, 0);
@@ -463,8 +541,7 @@ TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
     Menu().mnuEditDelete->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "CLEAR OK");
-    EXPECT_EQ(prompts.shown[0].text,
-              "Are you sure that you want to clear the 3 selected channels?");
+    EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear all memory?");
     EXPECT_EQ(prompts.shown[0].defaultButton, QMessageBox::Cancel);
     EXPECT_FALSE(image().DataChanged);
     prompts.answers = {QMessageBox::Ok};
@@ -474,6 +551,13 @@ TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
         EXPECT_EQ(Grid().Model().Text(row, 0), "");
     }
     EXPECT_EQ(prompts.shown.size(), 2u);
+    // One channel is asked about as the Memory page's Clear asks.
+    Select({3}, 3);
+    prompts.answers = {QMessageBox::Cancel};
+    Menu().mnuEditDelete->trigger();
+    ASSERT_EQ(prompts.shown.size(), 3u);
+    EXPECT_EQ(prompts.shown[2].title, "CLEAR OK");
+    EXPECT_EQ(prompts.shown[2].text, "Are you sure that you want to do the clear?");
 }
 
 TEST_F(ListEditing, ModifySelectedSetsTheFieldsOfTheChannelsInUse) {

@@ -212,7 +212,7 @@ TEST_F(WindowFlows, ClearAsksAndEmptiesTheSelectedChannelOnOk) {
     ASSERT_EQ(prompts.shown.size(), 1u);
     const ui::MessageRequest& asked = prompts.shown[0];
     EXPECT_EQ(asked.title, "CLEAR OK");
-    EXPECT_EQ(asked.text, "Clear cannot be undone.\r\nAre you sure that you want to do the clear?");
+    EXPECT_EQ(asked.text, "Are you sure that you want to do the clear?");
     EXPECT_EQ(asked.icon, QMessageBox::Warning);
     EXPECT_EQ(asked.buttons, QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(asked.defaultButton, QMessageBox::Cancel);

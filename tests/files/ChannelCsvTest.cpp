@@ -2,9 +2,11 @@
 // the edit dialog does or refuses the row, naming its line and column.
 #include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
+#include "files/CsvAdapt.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -144,7 +146,17 @@ TEST(ChannelCsvImport, RefusesARowNamingLineAndColumnAndChangesNothing) {
         {{{"Frequency", "135.995"}}, "line 3, column 3 (Frequency)"},
         {{{"Frequency", "145.013"}},
          "line 3, column 3 (Frequency): \"145.013\" is not on the 5 kHz or 12.5 kHz raster"},
-        {{{"Frequency", "145.50001"}}, "line 3, column 3 (Frequency)"},
+        // Hertz as other programs write them: a number, judged as any other.
+        {{{"Frequency", "145.50001"}},
+         "line 3, column 3 (Frequency): \"145.50001\" is not on the 5 kHz or 12.5 kHz raster"},
+        {{{"Frequency", "146.506250"}},
+         "line 3, column 3 (Frequency): \"146.506250\" is not on the 5 kHz or 12.5 kHz raster"},
+        {{{"Frequency", "146.50625"}},
+         "line 3, column 3 (Frequency): \"146.50625\" is not on the 5 kHz or 12.5 kHz raster"},
+        {{{"Frequency", "174.000001"}},
+         "line 3, column 3 (Frequency): \"174.000001\" is outside the band (136.000-173.995MHz)"},
+        {{{"Frequency", "146.5.06250"}},
+         "line 3, column 3 (Frequency): \"146.5.06250\" is not a frequency in MHz"},
         {{{"Frequency", "145,5"}}, "line 3: 21 fields, the header has 20"},
         {{{"Duplex", "split"}}, "line 3, column 4 (Duplex)"},
         {{{"Offset", "100.000000"}}, "line 3, column 5 (Offset)"},
@@ -295,24 +307,66 @@ TEST(ChannelCsvImport, BandFollowsTheFileVariantAndKind) {
     }
 }
 
-TEST(ChannelCsvImport, ColumnsInAnyOrderUnknownOnesIgnoredMissingOnesKept) {
+TEST(ChannelCsvImport, ColumnsInAnyOrderUnknownOnesIgnoredMissingOnesFromTheTemplate) {
     Image image = SampleImage();
-    // Channel 1 is in use: what the CSV leaves out keeps the channel's values.
+    // Channel 1 is in use (a name, Tone, On1, skipped): the row replaces it.
     const std::string csv = "\xEF\xBB\xBF"
                             "Extra,Frequency,Location\n"
                             "\"any, thing\",146.5,1\n\n";
     std::string error;
     ASSERT_TRUE(ImportChannelsCsv(image, csv, error)) << error;
-    EXPECT_EQ(image.MemText[1][ColFreq], "146.5000*");
-    EXPECT_EQ(image.MemText[1][ColName], "A 0");
-    EXPECT_EQ(image.MemText[1][ColToneMode], "Tone");
-    EXPECT_EQ(image.MemText[1][ColBatterySave], "On1");
+    EXPECT_EQ(image.MemText[1][ColFreq], "146.5000");
+    EXPECT_EQ(image.MemText[1][ColName], "");
+    EXPECT_EQ(image.MemText[1][ColToneMode], image.MemText[kTemplateRow][ColToneMode]);
+    EXPECT_EQ(image.MemText[1][ColShiftDir], image.MemText[kTemplateRow][ColShiftDir]);
     EXPECT_EQ(image.MemValue[1][ColStep], 0); // picked from the frequency
 
     for (const char* bad : {"Location,Name\n1,A\n", "Frequency\n145.5\n", "\"Location\n"}) {
         Image untouched = SampleImage();
         EXPECT_FALSE(ImportChannelsCsv(untouched, bad, error)) << bad;
         EXPECT_EQ(error.rfind("line 1", 0), 0u) << error;
+    }
+}
+
+// A row replaces the whole channel it names: over a channel in use it gives
+// what it gives over an empty one, in the strict and the adapting import.
+TEST(ChannelCsvImport, ARowOverAChannelInUseGivesWhatItGivesOverAnEmptyOne) {
+    const char* rows[] = {
+        "Location,Name,Frequency\n%d,SIMP,145.5\n",
+        "Frequency,Location\n145.5,%d\n",
+        "Location,Frequency,Duplex,Offset\n%d,145.6,+,0.6\n",
+        "Location,Frequency,Tone,rToneFreq\n%d,145.6,Tone,100.0\n",
+        "Location,Frequency,Skip,Power\n%d,145.6,S,Mid\n",
+    };
+    Image sample = SampleImage();
+    // Channel 1 is in use with a shift, a tone, a skip mark and stored codes.
+    ASSERT_TRUE(sample.MemFlag[1]);
+    ASSERT_FALSE(sample.MemFlag[100]);
+    sample.MemText[1][ColShiftDir] = "-Shift";
+    sample.MemValue[1][ColShiftDir] = 1;
+    for (const char* pattern : rows) {
+        for (const bool adapting : {false, true}) {
+            SCOPED_TRACE(std::string(pattern) + (adapting ? " adapting" : " strict"));
+            auto import = [&](int channel) {
+                char csv[200];
+                std::snprintf(csv, sizeof csv, pattern, channel);
+                if (adapting) {
+                    CsvAdaptResult result = AdaptChannelsCsv(sample, csv);
+                    EXPECT_EQ(result.imported, 1);
+                    EXPECT_EQ(result.adapted, 0);
+                    return result.image;
+                }
+                Image image = sample;
+                std::string error;
+                EXPECT_TRUE(ImportChannelsCsv(image, csv, error)) << error;
+                return image;
+            };
+            const Image overUsed = import(1);
+            const Image overEmpty = import(100);
+            EXPECT_EQ(overUsed.MemText[1], overEmpty.MemText[100]);
+            EXPECT_EQ(overUsed.MemValue[1], overEmpty.MemValue[100]);
+            EXPECT_TRUE(overUsed.MemFlag[1]);
+        }
     }
 }
 

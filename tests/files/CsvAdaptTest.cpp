@@ -117,6 +117,14 @@ TEST(CsvAdapt, EachRowIsImportedAdaptedOrLeftOutWithItsReport) {
          {{"Frequency", "146.507500"}},
          {{"Frequency", LeftOut, "is not on the 5 kHz or 12.5 kHz raster"}},
          -1},
+        {"6.25 kHz channel to the hertz",
+         {{"Frequency", "146.506250"}},
+         {{"Frequency", LeftOut, "is not on the 5 kHz or 12.5 kHz raster"}},
+         -1},
+        {"hertz outside the band",
+         {{"Frequency", "446.006250"}},
+         {{"Frequency", LeftOut, "is outside the band (136.000-173.995MHz)"}},
+         -1},
         {"split",
          {{"Duplex", "split"}, {"Offset", "147.000000"}},
          {{"Duplex", LeftOut, "is not one of"}},
@@ -256,6 +264,71 @@ TEST(CsvAdapt, LocationsWithAndWithoutPacking) {
     EXPECT_EQ(noLocation.imported, 1);
     EXPECT_TRUE(noLocation.report.empty());
     EXPECT_FALSE(AdaptChannelsCsv(NewT(), "Frequency,Name\r\n146.52,X\r\n").readable);
+}
+
+TEST(CsvAdapt, EachChannelInUseARowReplacesIsNamedAndCounted) {
+    Image image = NewT();
+    std::string error;
+    ASSERT_TRUE(ImportChannelsCsv(image,
+                                  "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Skip\r\n"
+                                  "1,SIMPLX,146.520000,,,,,\r\n"
+                                  "2,RPT,145.600000,-,0.6,Tone,88.5,S\r\n"
+                                  "4,KEEP,145.700000,,,,,\r\n",
+                                  error))
+        << error;
+    const std::string csv = OtherCsv({{{"Location", "1"}, {"Name", "SIMP"}},
+                                      {{"Location", "2"}, {"Name", "NEW"}, {"Power", "5W"}},
+                                      {{"Location", "3"}, {"Name", "FREE"}},
+                                      {{"Location", "4"}, {"Name", "AIR"}, {"Mode", "AM"}}});
+    const struct {
+        const char* what;
+        CsvAdaptOptions options;
+        int replaced;
+        std::vector<std::string> report; // in file order
+        const char* summary;
+    } cases[] = {
+        {"numbered",
+         {},
+         2,
+         {"line 2, column 1 (Location): \"1\" replaces: channel 1 \"SIMPLX\" 146.5200 MHz by "
+          "\"SIMP\" 146.5200 MHz",
+          "line 3, column 1 (Location): \"2\" replaces: channel 2 \"RPT\" 145.6000 MHz by "
+          "\"NEW\" 146.5200 MHz",
+          "line 3, column 16 (Power): \"5W\" adapted: mapped to High by its order among the "
+          "powers of the file",
+          // A row left out replaces nothing.
+          "line 5, column 13 (Mode): \"AM\" left out: is a mode this radio does not have (only "
+          "FM)"},
+         "3 rows imported (1 adapted), 1 left out; 2 channels in use replaced"},
+        {"packed: nothing in use is replaced",
+         {.pack = true, .start = 0},
+         0,
+         {"line 2, column 1 (Location): \"1\" adapted: placed in channel 0",
+          "line 3, column 1 (Location): \"2\" adapted: placed in channel 3",
+          "line 3, column 16 (Power): \"5W\" adapted: mapped to High by its order among the "
+          "powers of the file",
+          "line 4, column 1 (Location): \"3\" adapted: placed in channel 5",
+          "line 5, column 13 (Mode): \"AM\" left out: is a mode this radio does not have (only "
+          "FM)"},
+         "3 rows imported (3 adapted), 1 left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CsvAdaptResult result = AdaptChannelsCsv(image, csv, c.options);
+        EXPECT_EQ(result.replaced, c.replaced);
+        std::vector<std::string> lines;
+        for (const CsvReportLine& entry : result.report) {
+            lines.push_back(CsvReportLineText(entry));
+        }
+        EXPECT_EQ(lines, c.report);
+        EXPECT_EQ(CsvAdaptSummary(result), c.summary);
+    }
+    // The report as CSV carries the same entries.
+    const std::string reportCsv = CsvReportCsv(AdaptChannelsCsv(image, csv).report);
+    EXPECT_NE(reportCsv.find("\r\n2,Location,1,replaces,\"channel 1 \"\"SIMPLX\"\" 146.5200 MHz by "
+                             "\"\"SIMP\"\" 146.5200 MHz\"\r\n"),
+              std::string::npos)
+        << reportCsv;
 }
 
 TEST(CsvAdapt, PowersMapByTheirOrderAmongTheFilesPowers) {

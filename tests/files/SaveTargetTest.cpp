@@ -6,6 +6,7 @@
 #include "CloneFileFixture.h"
 
 #include "files/CloneFile.h"
+#include "tests/support/OtherUser.h"
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,8 @@ enum class RunAs {
     SizeLimit,        // a file-size limit far below the file
 };
 
-struct Account {
-    uid_t uid;
-    gid_t gid;
-};
-
-std::optional<Account> Nobody() {
-    const passwd* entry = ::getpwnam("nobody");
-    return entry ? std::optional<Account>(Account{entry->pw_uid, entry->pw_gid}) : std::nullopt;
-}
+using testsupport::Account;
+using testsupport::Nobody;
 
 // The save's FileResult, or 100 + the signal that ended the child.
 int SaveInChild(const std::string& target, RunAs runAs) {
@@ -52,8 +46,7 @@ int SaveInChild(const std::string& target, RunAs runAs) {
         ::alarm(10);
         if (runAs == RunAs::UserWhoIsNotRoot && ::geteuid() == 0) {
             const std::optional<Account> nobody = Nobody();
-            if (!nobody || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->gid) != 0 ||
-                ::setuid(nobody->uid) != 0) {
+            if (!nobody || !testsupport::BecomeAccount(*nobody)) {
                 ::_exit(99);
             }
         }
@@ -177,6 +170,8 @@ const TargetCase kCases[] = {
              // The folder is theirs to write, so only the file's protection stops the save.
              ::chmod(dir.Path().c_str(), 0777);
              EXPECT_EQ(::chown(target.c_str(), nobody->uid, nobody->gid), 0);
+             // A folder above that keeps them out would refuse the save for another reason.
+             skip = testsupport::UnreachableReason(*nobody, target);
          } else {
              ::chmod(dir.Path().c_str(), 0700);
          }

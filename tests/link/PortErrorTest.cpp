@@ -5,6 +5,7 @@
 
 #include "link/PortError.h"
 #include "link/SerialPort.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/ToolRun.h"
 
 #include <QProcess>
@@ -83,7 +84,15 @@ TEST_F(PortOpenFailure, DeviceTheUserMayNotOpenNamesItsGroup) {
     // nobody; any other user is kept out by the mode alone.
     const std::string device = radio_.Radio().DevicePath();
     const bool root = ::geteuid() == 0;
+    const std::optional<testsupport::Account> nobody = testsupport::Nobody();
     if (root) {
+        if (!nobody) {
+            GTEST_SKIP() << "running as root and there is no user nobody to run tq380ctl as";
+        }
+        if (const std::string why = testsupport::UnreachableReason(*nobody, TQ380CTL, X_OK);
+            !why.empty()) {
+            GTEST_SKIP() << why;
+        }
         const group* dialout = ::getgrnam("dialout");
         ASSERT_EQ(::chown(device.c_str(), 0, dialout ? dialout->gr_gid : 5), 0);
         ASSERT_EQ(::chmod(device.c_str(), 0660), 0);
@@ -98,8 +107,8 @@ TEST_F(PortOpenFailure, DeviceTheUserMayNotOpenNamesItsGroup) {
 
     QProcess process;
     if (root) {
-        process.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        process.setChildProcessModifier([account = *nobody] {
+            if (!testsupport::BecomeAccount(account)) {
                 ::_exit(77);
             }
         });

@@ -180,6 +180,60 @@ TEST_F(CsvCommandsTest, AnAdaptingImportReportsEveryChangeAndCanFillFromAChannel
     window.ImportCsvFile(path);
 }
 
+// Channels in use that a list lands on are named before OK, with what they
+// held and what they get, and the whole channel is replaced: a simplex row
+// over a repeater channel leaves no shift and no tone behind.
+TEST_F(CsvCommandsTest, TheReportNamesEveryChannelInUseTheImportReplaces) {
+    frmMain& window = Load();
+    state.image.MemFlag[1] = true;
+    state.image.MemText[1] = state.image.MemText[kTemplateRow];
+    state.image.MemValue[1] = state.image.MemValue[kTemplateRow];
+    state.image.MemText[1][ColName] = "SIMPLX";
+    state.image.MemText[1][ColFreq] = "145.6000";
+    state.image.MemValue[1][ColFreq] = 145.6;
+    state.image.MemText[1][ColShiftDir] = "-Shift";
+    state.image.MemValue[1][ColShiftDir] = 1;
+    const QString path = WriteCsv("list.csv", "Location,Name,Frequency\r\n"
+                                              "1,SIMP,145.5\r\n"
+                                              "2,FREE,145.55\r\n"
+                                              "250,FAR,145.6\r\n");
+    AnswerReport(false, [](dlgImportReport& report) {
+        EXPECT_EQ(report.lblSummary->text(),
+                  "2 rows imported (0 adapted), 1 left out; 1 channel in use replaced");
+        const QStringList expected[] = {
+            {"2", "1 (Location)", "1",
+             "replaces: channel 1 \"SIMPLX\" 145.6000 MHz by \"SIMP\" 145.5000 MHz"},
+            // The window's own control, not the command line's option.
+            {"4", "1 (Location)", "250",
+             "left out: is not a channel number 0 to 199 (Fill from channel places the rows in "
+             "free channels)"},
+        };
+        ASSERT_EQ(report.grdReport->rowCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c) {
+                cells.append(report.grdReport->item(r, c)->text());
+            }
+            EXPECT_EQ(cells, expected[r]);
+        }
+        // Filling from a channel replaces nothing in use.
+        report.chkPack->setChecked(true);
+        EXPECT_EQ(report.lblSummary->text(), "3 rows imported (2 adapted), 0 left out");
+        EXPECT_EQ(report.Preview().replaced, 0);
+        report.chkPack->setChecked(false);
+    });
+    window.ImportCsvFile(path);
+    EXPECT_EQ(state.image.MemText[1][ColName], "SIMPLX");
+
+    AnswerReport(true);
+    window.ImportCsvFile(path);
+    EXPECT_EQ(state.image.MemText[1][ColName], "SIMP");
+    EXPECT_EQ(state.image.MemText[1][ColShiftDir], state.image.MemText[kTemplateRow][ColShiftDir]);
+    EXPECT_EQ(state.image.MemValue[1][ColShiftDir],
+              state.image.MemValue[kTemplateRow][ColShiftDir]);
+    EXPECT_EQ(state.image.MemText[1][ColToneMode], state.image.MemText[kTemplateRow][ColToneMode]);
+}
+
 TEST_F(CsvCommandsTest, ExportWritesTheChannelsInUseAsTheCommandLineDoes) {
     frmMain& window = Load();
     ASSERT_TRUE(window.LoadCloneFile(WriteSampleFile("sample.380")));

@@ -92,10 +92,13 @@ TEST_F(JapaneseReasonsTest, EveryTemplateHasJapaneseWithTheSamePlaces) {
         EXPECT_NE(japanese, source);
         EXPECT_EQ(Places(japanese), Places(source));
         // Each value appears in the text shown.
-        const CsvReason why{pattern, {"<first>", "<second>"}};
-        const QString shown = CsvReasonText(why);
+        std::vector<std::string> values;
+        for (int place = 1; place <= 9; ++place) {
+            values.push_back("<value " + std::to_string(place) + ">");
+        }
+        const QString shown = CsvReasonText({pattern, values});
         for (const QString& place : Places(source)) {
-            EXPECT_TRUE(shown.contains(place == "1" ? "<first>" : "<second>"))
+            EXPECT_TRUE(shown.contains(QStringLiteral("<value %1>").arg(place)))
                 << shown.toStdString();
         }
         EXPECT_FALSE(shown.contains(QLatin1Char('%'))) << shown.toStdString();
@@ -147,7 +150,7 @@ TEST_F(JapaneseReasonsTest, TheImportReportGivesItsReasonsInJapanese) {
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].informativeText.startsWith(
         path + QString::fromUtf8(": line 2, column 1 (Location): \"200\" 取り込まない: 0 から 199 "
-                                 "のチャンネル番号ではありません (--pack "
+                                 "のチャンネル番号ではありません (「詰めて入れる開始チャンネル」"
                                  "を使うと空きチャンネルに詰めて入れます)\n")))
         << prompts.shown[0].informativeText.toStdString();
 }

@@ -8,6 +8,7 @@
 #include "ui/SettingsPage2.h"
 #include "ui/StartUp.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 
@@ -434,6 +435,24 @@ TEST_F(StartUpTest, CommandLineFifoIsAFileOpenErrorAndTheWindowComesUp) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error"}));
     EXPECT_EQ(window.windowTitle(), kTitle);
+}
+
+// A coarse timer of this length fires up to a few milliseconds early; the
+// window must never come before the hold has passed, however often it starts.
+TEST_F(StartUpTest, MainWindowNeverAppearsBeforeTheHoldHasPassed) {
+    constexpr std::chrono::milliseconds hold(300);
+    for (int start = 0; start < 6; ++start) {
+        StartUp run(state, prompts, strings, hold);
+        QElapsedTimer sinceRun;
+        qint64 shownAfterNs = -1;
+        QObject::connect(&run, &StartUp::started, [&] { shownAfterNs = sinceRun.nsecsElapsed(); });
+        QSignalSpy started(&run, &StartUp::started);
+        run.Run();
+        sinceRun.start(); // after Run: the hold began inside it, so this is a stricter measure
+        ASSERT_TRUE(started.wait(5000)) << start;
+        EXPECT_GE(shownAfterNs, std::chrono::nanoseconds(hold).count()) << "start " << start;
+        EXPECT_FALSE(run.splashShown());
+    }
 }
 
 TEST_F(StartUpTest, WithoutCommandLineFileNothingIsOpened) {

@@ -300,6 +300,17 @@ std::vector<Found> CutTexts(QWidget& top) {
     return cut;
 }
 
+// Longer captions may not widen the window: it starts at 10200 twips in
+// either language. The Memory page's row of buttons is the widest row.
+TEST_F(JapaneseTextsTest, TheWindowStartsAsWideAsTheEnglishOne) {
+    frmMain& main = Load(Language::Japanese);
+    main.show();
+    QApplication::processEvents();
+    const double twips = 1440.0 / main.logicalDpiX();
+    EXPECT_NEAR(main.width() * twips, 10200, 15);
+    EXPECT_NEAR(main.height() * twips, 7905, 15);
+}
+
 TEST_F(JapaneseTextsTest, TheJapaneseTextsFitAtTheStandardSize) {
     frmMain& main = Load(Language::Japanese);
     main.show();

@@ -74,13 +74,11 @@ void ChannelEditing::Commit(const EditContext& context, const Image& edited) {
     }
 }
 
-bool ChannelEditing::ConfirmClear(const char* firstLine, const char* question) {
+// Every change can be undone, so no prompt warns that one cannot be.
+bool ChannelEditing::ConfirmClear(const char* question) {
     MessageRequest request;
     request.title = QCoreApplication::translate("ChannelEditing", "CLEAR OK");
-    const QString asked = QCoreApplication::translate("ChannelEditing", question);
-    request.text = firstLine == nullptr ? asked
-                                        : QCoreApplication::translate("ChannelEditing", firstLine) +
-                                              QStringLiteral("\r\n") + asked;
+    request.text = QCoreApplication::translate("ChannelEditing", question);
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;
@@ -92,7 +90,6 @@ void ChannelEditing::cmbClear_Click() {
     const int channel = grid.CurrentRow();
     if (Locked() || channel < 0 ||
         !ConfirmClear(
-            QT_TRANSLATE_NOOP("ChannelEditing", "Clear cannot be undone."),
             QT_TRANSLATE_NOOP("ChannelEditing", "Are you sure that you want to do the clear?"))) {
         return;
     }
@@ -100,12 +97,8 @@ void ChannelEditing::cmbClear_Click() {
 }
 
 void ChannelEditing::cmbClAll_Click() {
-    // Clear All is undone like every other change now, so its prompt no
-    // longer warns that it cannot be.
-    if (Locked() ||
-        !ConfirmClear(nullptr,
-                      QT_TRANSLATE_NOOP("ChannelEditing",
-                                        "Are you sure that you want to clear all memory?"))) {
+    if (Locked() || !ConfirmClear(QT_TRANSLATE_NOOP(
+                        "ChannelEditing", "Are you sure that you want to clear all memory?"))) {
         return;
     }
     const std::vector<int> selection = surface_.memoryGrid.SelectedRows();

@@ -36,9 +36,8 @@ public:
 private:
     void Commit(const EditContext& context, const Image& edited);
     void ApplyBulkEdit();
-    // Asks before a clear; true on OK. firstLine, when given, comes before
-    // the question on a line of its own.
-    bool ConfirmClear(const char* firstLine, const char* question);
+    // Asks before a clear; true on OK.
+    bool ConfirmClear(const char* question);
     int VisibleMemoryRows() const;
     void MoveSelection(GridPosition (*move)(GridPosition, int));
     bool Locked() const { return surface_.editingLocked(); }
