@@ -175,8 +175,12 @@ void ChannelListCommands::Delete() {
     MessageRequest request;
     request.title = tr("CLEAR OK");
     // The same questions as Clear and Clear All on the Memory page.
-    request.text = rows.size() == 1 ? tr("Are you sure that you want to do the clear?")
-                                    : tr("Are you sure that you want to clear all memory?");
+    // Clear's question for one channel; for several, Clear All's, of the
+    // channels it empties (not "all memory", which it leaves).
+    request.text =
+        rows.size() == 1
+            ? tr("Are you sure that you want to do the clear?")
+            : tr("Are you sure that you want to clear the %1 selected channels?").arg(rows.size());
     request.icon = QMessageBox::Warning;
     request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     request.defaultButton = QMessageBox::Cancel;

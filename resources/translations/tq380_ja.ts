@@ -752,8 +752,8 @@
         <translation>選択したチャンネルをクリアしますか?</translation>
     </message>
     <message>
-        <source>Are you sure that you want to clear all memory?</source>
-        <translation>すべてのメモリーをクリアしますか?</translation>
+        <source>Are you sure that you want to clear the %1 selected channels?</source>
+        <translation>選択した %1 個のチャンネルをクリアしますか?</translation>
     </message>
     <message>
         <source>The channels cannot be pasted: %1</source>

@@ -541,7 +541,8 @@ TEST_F(ListEditing, DeleteAsksOnceAndEmptiesTheSelection) {
     Menu().mnuEditDelete->trigger();
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0].title, "CLEAR OK");
-    EXPECT_EQ(prompts.shown[0].text, "Are you sure that you want to clear all memory?");
+    EXPECT_EQ(prompts.shown[0].text,
+              "Are you sure that you want to clear the 3 selected channels?");
     EXPECT_EQ(prompts.shown[0].defaultButton, QMessageBox::Cancel);
     EXPECT_FALSE(image().DataChanged);
     prompts.answers = {QMessageBox::Ok};
