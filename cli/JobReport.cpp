@@ -11,6 +11,7 @@ namespace {
 const char* TitleOf(jobs::JobStep step) {
     switch (step) {
     case jobs::JobStep::ModelCheck:
+    case jobs::JobStep::BaseCheck:
     case jobs::JobStep::Identify:
         return "Identify";
     case jobs::JobStep::ReadSettings:
