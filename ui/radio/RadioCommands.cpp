@@ -100,6 +100,8 @@ void RadioCommands::ConnectWorker() {
     });
     connect(worker_, &RadioWorker::settingsEnded, this,
             [this](const HandedOver<JobProgress>& job) { OnSettingsEnded(job.Get()); });
+    connect(worker_, &RadioWorker::baseProven, this,
+            [this](const HandedOver<JobProgress>& job) { OnBaseProven(job.Get()); });
     connect(worker_, &RadioWorker::finished, this,
             [this](const HandedOver<JobProgress>& job) { OnJobFinished(job.Get()); });
 }
@@ -360,7 +362,7 @@ void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& re
                                << (end.verifyFailed ? " (verify error)" : "");
     UpdateKnownImage(end);
     if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
-        ChangesEnd(end);
+        ChangesEnd(end, result);
     } else if (end.cancelled) {
         ComEnd(nullptr); // the program is closing: nothing to tell
     } else {

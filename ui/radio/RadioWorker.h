@@ -46,7 +46,7 @@ public:
     void Interrupt();
     void Resume() { interrupted_ = false; }
     // From the window's thread, after settingsEnded: the job goes on to its
-    // memory transfer, or stops before it.
+    // memory transfer, or stops before it; after baseProven: to the write.
     void Proceed(bool go);
 
 signals:
@@ -56,6 +56,9 @@ signals:
     // Read ALL and Write ALL: the settings transfer ended; the job waits for
     // Proceed before the memory transfer.
     void settingsEnded(tq::ui::HandedOver<tq::ui::JobProgress> job);
+    // Write Changes on a backup: the radio's fingerprint matched it; the job
+    // waits for Proceed before the backup and the write.
+    void baseProven(tq::ui::HandedOver<tq::ui::JobProgress> job);
     // Every job ends with exactly one of these.
     void finished(tq::ui::HandedOver<tq::ui::JobProgress> job);
 
