@@ -11,6 +11,7 @@
 #include "ui/radio/RadioWorker.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -84,18 +85,21 @@ void RadioCommands::mnuWrChanges_Click() {
 }
 
 void RadioCommands::OnBaseProven(const JobProgress& job) {
-    const auto& changed = link::FindChangedBlocks(sent_, base_, jobs::ScopeOf(request_.parts));
+    const auto changed = link::FindChangedBlocks(sent_, base_, jobs::ScopeOf(request_.parts));
+    // Both lines of each channel, after the two settings lines.
+    const int channels =
+        job.result.baseCheck ? std::max(0, job.result.baseCheck->blocksRead - 2) / 2 : 0;
     const MessageRequest question{
         tr("Write Changes"),
         tr("Write only the changes, relying on the backup of %1?").arg(baseBackups_),
         QMessageBox::Question,
         QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel,
         QMessageBox::Cancel,
-        tr("The radio's settings and %n channels the changes leave alone are as the backup "
-           "holds them, so %1 blocks would be sent. A radio changed since on its keypad or by "
+        tr("The radio's settings and %1 channels the changes leave alone are as the backup "
+           "holds them, so %2 blocks would be sent. A radio changed since on its keypad or by "
            "another program, or another radio of the same model, is not detected by every "
-           "check: Write ALL sends the whole image instead.",
-           nullptr, (job.result.baseCheck ? job.result.baseCheck->blocksRead - 2 : 0) / 2)
+           "check: Write ALL sends the whole image instead.")
+            .arg(channels)
             .arg(changed.size()),
         {{QMessageBox::Yes, tr("Changes Only")}, {QMessageBox::YesToAll, tr("Write ALL")}}};
     // The job waits for the answer; the pointer says so only while it runs.
