@@ -217,10 +217,15 @@ bool CheckBase(link::RadioLink& link, const JobRequest& request, JobObserver& ob
     if (!request.checkBase || !link::IsSameRadioModel(request.image, request.base)) {
         return true;
     }
+    // When every block of the scope goes out, nothing relies on the base.
+    const link::WriteScope scope = ScopeOf(request.parts);
+    const size_t changed = link::FindChangedBlocks(request.image, request.base, scope).size();
+    if (changed == link::WritePlaces(scope).size()) {
+        return true;
+    }
     if (!observer.OnStepStarting(JobStep::BaseCheck, result)) {
         return false;
     }
-    const link::WriteScope scope = ScopeOf(request.parts);
     const std::vector<link::BlockPlace> places =
         FingerprintPlaces(request.image, request.base, scope);
     std::vector<link::Block> asked;
@@ -245,8 +250,7 @@ bool CheckBase(link::RadioLink& link, const JobRequest& request, JobObserver& ob
         result.condition = Condition::BaseMismatch;
         return false;
     }
-    if (!link::FindChangedBlocks(request.image, request.base, scope).empty() &&
-        !observer.OnBaseProven(result)) {
+    if (changed > 0 && !observer.OnBaseProven(result)) {
         result.baseDeclined = true;
         return false;
     }

@@ -55,7 +55,8 @@ struct JobRequest {
     // WriteChanges with a base the caller has not seen the radio take (a
     // backup of an earlier run, a file named on the command line): once the
     // model check passed, read the radio's fingerprint and compare it with
-    // the base; a difference stops the job before anything is written.
+    // the base; a difference stops the job before anything is written. Not
+    // read when every block of the parts is to be sent.
     bool checkBase = false;
 };
 

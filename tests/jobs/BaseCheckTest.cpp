@@ -180,5 +180,36 @@ TEST_F(BaseCheck, DeclinedAfterTheFingerprintNothingIsWrittenOrBackedUp) {
     EXPECT_EQ(commands.back(), "AL~E");
 }
 
+TEST_F(BaseCheck, WhenEveryBlockGoesOutNothingReliesOnTheBase) {
+    // Every channel renamed and moved: the changes are a whole Write Memory.
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        image.MemFlag[channel] = true;
+        image.MemValue[channel] = base.MemValue[0];
+        image.MemText[channel] = base.MemText[0];
+        image.MemValue[channel][ColFreq] = 145.0 + 0.005 * channel;
+        image.MemText[channel][ColName] = "N" + std::to_string(channel);
+    }
+    ASSERT_EQ(link::FindChangedBlocks(image, base, link::WriteScope::Memory).size(),
+              2u * kChannelCount);
+    Image radio = base;
+    radio.settings.Slider1 ^= 1; // outside the memory part: not its business
+    emulator::RadioMemory memory = Holding(radio);
+    RadioDialogue dialogue(memory, {}, Pacing::Skipped);
+    jobs::JobRequest request;
+    request.kind = jobs::JobKind::WriteChanges;
+    request.parts = {false, true};
+    request.image = image;
+    request.base = base;
+    request.checkBase = true;
+    Asker asker(true);
+    const jobs::JobResult result = jobs::RunJob(dialogue.link, request, asker);
+    EXPECT_EQ(result.condition, jobs::Condition::Success);
+    EXPECT_FALSE(result.baseCheck);
+    EXPECT_EQ(asker.asked, 0);
+    const auto sent = dialogue.radio.Commands();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(sent[3], "TQ380"); // the write right after the model check
+}
+
 } // namespace
 } // namespace tq::test
