@@ -38,7 +38,9 @@ def write_dialogue(blocks):
 def fingerprint(untouched):
     # The base check: both settings lines and both lines of up to six
     # channels the changes leave alone, a pause between the reads, one before
-    # the end command and one after it.
+    # the end command and one after it. None when every block goes out.
+    if untouched == 0:
+        return 0, 0
     blocks = 2 + 2 * min(6, untouched)
     return blocks * READ + END, blocks + 1
 
