@@ -217,10 +217,11 @@ bool CheckBase(link::RadioLink& link, const JobRequest& request, JobObserver& ob
     if (!request.checkBase || !link::IsSameRadioModel(request.image, request.base)) {
         return true;
     }
-    // When every block of the scope goes out, nothing relies on the base.
+    // Nothing relies on the base when nothing is to be sent (the changes
+    // write says so and sends nothing) or when every block of the parts is.
     const link::WriteScope scope = ScopeOf(request.parts);
     const size_t changed = link::FindChangedBlocks(request.image, request.base, scope).size();
-    if (changed == link::WritePlaces(scope).size()) {
+    if (changed == 0 || changed == link::WritePlaces(scope).size()) {
         return true;
     }
     if (!observer.OnStepStarting(JobStep::BaseCheck, result)) {
@@ -250,7 +251,7 @@ bool CheckBase(link::RadioLink& link, const JobRequest& request, JobObserver& ob
         result.condition = Condition::BaseMismatch;
         return false;
     }
-    if (changed > 0 && !observer.OnBaseProven(result)) {
+    if (!observer.OnBaseProven(result)) {
         result.baseDeclined = true;
         return false;
     }

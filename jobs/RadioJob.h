@@ -56,7 +56,7 @@ struct JobRequest {
     // backup of an earlier run, a file named on the command line): once the
     // model check passed, read the radio's fingerprint and compare it with
     // the base; a difference stops the job before anything is written. Not
-    // read when every block of the parts is to be sent.
+    // read when no block, or every block, of the parts is to be sent.
     bool checkBase = false;
 };
 
@@ -164,8 +164,8 @@ public:
     // A step begins. `soFar` is the result up to here; false stops the job
     // before the step (what is left is not attempted).
     virtual bool OnStepStarting(JobStep /*step*/, const JobResult& /*soFar*/) { return true; }
-    // WriteChanges: the radio's fingerprint matched the base and there are
-    // changes to send. False ends the job before the backup and the write.
+    // WriteChanges: the radio's fingerprint matched the base. False ends the
+    // job before the backup and the write.
     virtual bool OnBaseProven(const JobResult& /*soFar*/) { return true; }
     // Whether the job's own end has been overtaken (the program closes):
     // then a read leaves no backup.

@@ -46,10 +46,10 @@ protected:
         return RunTool(args);
     }
     // The model check, then the fingerprint read of BASE, then the commands.
-    std::vector<std::string> AfterChecks(link::WriteScope scope,
-                                         const std::vector<std::string>& commands) const {
+    std::vector<std::string> AfterChecks(const std::vector<std::string>& commands) const {
         std::vector<std::string> all = {"TQ380", "AL~F0000R", "AL~E"};
-        for (const link::BlockPlace& place : jobs::FingerprintPlaces(image, base, scope)) {
+        for (const link::BlockPlace& place :
+             jobs::FingerprintPlaces(image, base, link::WriteScope::All)) {
             all.push_back(ReadLine(place.address));
         }
         all.push_back("AL~E");
@@ -80,7 +80,7 @@ TEST_F(ChangesCommand, WritesTheChangedChannelAndReadsItBack) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(radio.Commands(), AfterChecks(link::WriteScope::All, ChannelTwelve()));
+    EXPECT_EQ(radio.Commands(), AfterChecks(ChannelTwelve()));
     EXPECT_EQ(radio.Radio().Memory().bytes, emulator::MemoryFromImage(image).bytes);
     // The image sent was backed up.
     const QStringList saved = QDir(QString::fromStdString(backups)).entryList(QDir::Files);
@@ -96,7 +96,8 @@ TEST_F(ChangesCommand, NothingDifferentSendsNothing) {
     const ToolRun run = Write(radio, {"--what", "settings"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "nothing to write\n");
-    EXPECT_EQ(radio.Commands(), AfterChecks(link::WriteScope::Settings, {}));
+    // Nothing relies on BASE: no fingerprint either.
+    EXPECT_EQ(radio.Commands(), (std::vector<std::string>{"TQ380", "AL~F0000R", "AL~E"}));
     EXPECT_FALSE(QDir(QString::fromStdString(backups)).exists());
 }
 
@@ -141,6 +142,19 @@ TEST_F(ChangesCommand, ARadioThatDoesNotHoldTheBaseIsWrittenNothingAndExitsSeven
     EXPECT_EQ(trusted.status, 0) << trusted.err;
     EXPECT_EQ(trusted.err, "");
     EXPECT_EQ(forced.Commands(), ChannelTwelve());
+}
+
+TEST_F(ChangesCommand, AFingerprintReadThatFailsWritesNothing) {
+    emulator::RadioOptions options;
+    options.faults = Faults({"silent-after=5"}); // the third read of the fingerprint
+    RadioOnPty radio(emulator::MemoryFromImage(base), options);
+    const ToolRun run = Write(radio, {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Communication Error\n");
+    const auto commands = radio.Commands();
+    EXPECT_TRUE(std::none_of(commands.begin(), commands.end(),
+                             [](const std::string& c) { return c.size() > 9 && c[8] == 'W'; }));
+    EXPECT_FALSE(QDir(QString::fromStdString(backups)).exists());
 }
 
 TEST_F(ChangesCommand, BlockReadBackOtherwiseIsAVerifyErrorNamingIt) {
