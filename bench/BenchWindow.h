@@ -22,9 +22,17 @@ public:
         if (request.title == QLatin1String("Save Changes")) {
             return QMessageBox::No;
         }
+        if (answer != QMessageBox::Ok && request.buttons != QMessageBox::Ok) {
+            questions.append(request.text);
+            return answer;
+        }
         messages.append(request.text);
         return QMessageBox::Ok;
     }
+    // What a box with a choice is answered, when a run expects one; left OK,
+    // such a box is kept with the messages.
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QStringList questions;
     QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
     QStringList messages;
@@ -42,6 +50,7 @@ public:
     ui::frmMain& Window() { return window_; }
     ui::RadioCommands& Commands() { return *commands_; }
     const QStringList& Messages() const { return prompts_.messages; }
+    CountingPrompts& Prompts() { return prompts_; }
     // A button of the pages by its caption, as a user finds it. (The pages
     // have no meta object of their own, so findChild cannot tell them apart.)
     QPushButton& Button(const QString& caption);

@@ -6,8 +6,8 @@ emulate --line-rate).
 It writes 1, 10 and 200 changed channels (two blocks each) as changes, then
 the full Write Memory with and without its read-back (--verify), and prints
 for each the wall time, the bound (the characters the line must carry at 10
-bits each plus the pauses the dialogues must make, the model check's
-dialogue included), their ratio, and the time as a share of the full write.
+bits each plus the pauses the dialogues must make, the model check's and the
+fingerprint's dialogues included), their ratio, and the time as a share of the full write.
 The goals: one changed channel in under 1.0 s and under 5 % of the full
 write; 200 changed channels no slower than the full write with its
 read-back.
@@ -33,6 +33,16 @@ def write_dialogue(blocks):
     # Identify and its pause, a pause before each channel block, one before
     # the end command and one after it.
     return IDENTIFY + blocks * WRITE + END, 1 + blocks + 2
+
+
+def fingerprint(untouched):
+    # The base check: both settings lines and both lines of up to six
+    # channels the changes leave alone, a pause between the reads, one before
+    # the end command and one after it. None when every block goes out.
+    if untouched == 0:
+        return 0, 0
+    blocks = 2 + 2 * min(6, untouched)
+    return blocks * READ + END, blocks + 1
 
 
 def read_back(blocks):
@@ -83,7 +93,8 @@ def main():
             runs.append((f"changes, {count} ch",
                          [ctl, "write", "--port", link, image, "--what", "memory",
                           "--changes-since", base],
-                         bound(CHECK, write_dialogue(2 * count), read_back(2 * count))))
+                         bound(CHECK, fingerprint(200 - count), write_dialogue(2 * count),
+                               read_back(2 * count))))
         full = os.path.join(folder, "200.380")
         runs.append(("Write Memory",
                      [ctl, "write", "--port", link, full, "--what", "memory"],

@@ -1,7 +1,8 @@
 // How long Write Changes takes in the window for one edited channel against
 // the virtual radio paced as a 9600 bit/s line, next to a full Write Memory
 // of the same image. The base is a read backup in a folder of the run's own,
-// as after a restart.
+// as after a restart, so the radio's fingerprint is read first and the
+// question that follows is answered "Changes Only" at once.
 //
 // Usage: window_changes
 #include "BenchWindow.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[]) {
     });
 
     // The page's own buttons, as a user clicks them.
+    bench.Prompts().answer = QMessageBox::Yes;
     const double changes = Timed(bench.Commands(), bench.Button(QStringLiteral("Write Changes")));
     const size_t changesCommands = radio.Commands().size();
     const double full = Timed(bench.Commands(), bench.Button(QStringLiteral("Write Memory")));
@@ -86,6 +88,11 @@ int main(int argc, char* argv[]) {
     std::printf("Write Changes, one channel at 9600 bit/s: %.2f s (%zu commands)\n", changes,
                 changesCommands);
     std::printf("Write Memory, the whole image:            %.2f s\n", full);
+    if (bench.Prompts().questions.size() != 1) {
+        std::printf("expected one question before the changes, got %lld\n",
+                    static_cast<long long>(bench.Prompts().questions.size()));
+        return 1;
+    }
     if (!bench.Messages().isEmpty()) {
         std::printf("a transfer failed: %s\n", bench.Messages().join(", ").toStdString().c_str());
         return 1;

@@ -35,6 +35,21 @@ int OpenChangesBase(const std::string& path, const Image& image, Image& base) {
     return ExitOk;
 }
 
+int ReportBaseCheck(const jobs::JobResult& result, const link::Port& port) {
+    if (result.BaseCheckFailed()) {
+        return ReportOutcome(result.baseCheck->outcome, port);
+    }
+    if (!result.BaseMismatched()) {
+        return ExitOk;
+    }
+    const jobs::FingerprintDifference& first = *result.baseCheck->difference;
+    std::cerr << jobs::ConditionMessage(jobs::Condition::BaseMismatch) << "\n"
+              << "block " << link::AddressText(first.place.address) << " ("
+              << link::DescribeBlock(first.place) << ") differs: the radio holds "
+              << first.radioDigits << ", the base " << first.baseDigits << "\n";
+    return ExitBaseMismatch;
+}
+
 int ReportChangesWrite(const link::ChangesWriteResult& result, const link::Port& port) {
     switch (result.status) {
     case link::ChangesStatus::Written:

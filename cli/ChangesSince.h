@@ -4,6 +4,7 @@
 
 #include "cli/RadioSession.h"
 #include "core/Image.h"
+#include "jobs/RadioJob.h"
 #include "link/ChangesWrite.h"
 
 #include <string>
@@ -14,6 +15,12 @@ namespace tq::cli {
 // than image, as the model check refuses a radio ("Model Mismatch", 6).
 // Prints why and returns the status; ExitOk with base filled.
 int OpenChangesBase(const std::string& path, const Image& image, Image& base);
+
+// The fingerprint check before the write, when it stopped the job: the
+// failure of its read as write tells one, or "Base Mismatch" and a line
+// naming the first block where the radio differs from BASE. ExitOk when it
+// passed or did not run.
+int ReportBaseCheck(const jobs::JobResult& result, const link::Port& port);
 
 // What a changes write that got past the model check did: "nothing to write"
 // when nothing differed, else each failure as write tells it ("Verify Error"

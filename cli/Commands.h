@@ -15,6 +15,7 @@ enum ExitStatus : int {
     ExitFileOpenError = 4,      // "File Open Error"
     ExitVerifyError = 5,        // "Verify Error"
     ExitModelMismatch = 6,      // "Model Mismatch"
+    ExitBaseMismatch = 7,       // "Base Mismatch": the radio does not hold --changes-since
     ExitDifferent = 8,          // diff found differences
     ExitUsage = 64,
 };

@@ -12,6 +12,7 @@ namespace {
 const char* TitleOf(jobs::JobStep step) {
     switch (step) {
     case jobs::JobStep::ModelCheck:
+    case jobs::JobStep::BaseCheck:
     case jobs::JobStep::Identify:
         return "Identify";
     case jobs::JobStep::ReadSettings:

@@ -233,7 +233,15 @@ int CmdWrite(const Argv& argv) {
     request.backup = !args->Has("no-backup");
     request.verify = args->Has("verify") ? jobs::VerifyMode::AfterAll : jobs::VerifyMode::None;
     request.base = std::move(base);
+    // --force trusts the base as it trusts the radio's model.
+    request.checkBase = changesSince && !args->Has("force");
     const jobs::JobResult result = report.Run(std::move(request));
+    if (report.Status() == ExitOk) {
+        if (const int refused = ReportBaseCheck(result, session->Link().port());
+            refused != ExitOk) {
+            return refused;
+        }
+    }
     if (report.Status() != ExitOk || !result.changes) {
         return report.Status();
     }

@@ -43,7 +43,7 @@ folder ($XDG_DATA_HOME or ~/.local/share).
 
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
 3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,
-8 diff found differences, 64 usage.
+7 Base Mismatch, 8 diff found differences, 64 usage.
 )";
 } // namespace
 

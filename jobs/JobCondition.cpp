@@ -32,6 +32,8 @@ const char* ConditionMessage(Condition condition) {
         return "Verify Error";
     case Condition::ModelMismatch:
         return "Model Mismatch";
+    case Condition::BaseMismatch:
+        return "Base Mismatch";
     }
     return "";
 }

@@ -15,11 +15,12 @@ enum class Condition {
     RecordRejected,
     VerifyError,   // a block read back other than it was sent
     ModelMismatch, // the radio, or a changes base, is of another model or kind
+    BaseMismatch,  // the radio does not hold the changes base
 };
 
 Condition ConditionOf(link::Outcome outcome);
-// "", "Communication Error", "COM Port Error", "Verify Error" or "Model
-// Mismatch".
+// "", "Communication Error", "COM Port Error", "Verify Error", "Model
+// Mismatch" or "Base Mismatch".
 const char* ConditionMessage(Condition condition);
 // Whether the line under the message names the port and its cause.
 bool IsPortCondition(Condition condition);

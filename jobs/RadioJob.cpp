@@ -229,9 +229,59 @@ void RunWrite(link::RadioLink& link, JobRequest& request, JobObserver& observer,
     result.image = request.image;
 }
 
+// The fingerprint read before a changes write on a base not seen going in:
+// false when the job must end here.
+bool CheckBase(link::RadioLink& link, const JobRequest& request, JobObserver& observer,
+               JobResult& result) {
+    // A base of another model is refused by the changes write itself.
+    if (!request.checkBase || !link::IsSameRadioModel(request.image, request.base)) {
+        return true;
+    }
+    // Nothing relies on the base when nothing is to be sent (the changes
+    // write says so and sends nothing) or when every block of the parts is.
+    const link::WriteScope scope = ScopeOf(request.parts);
+    const size_t changed = link::FindChangedBlocks(request.image, request.base, scope).size();
+    if (changed == 0 || changed == link::WritePlaces(scope).size()) {
+        return true;
+    }
+    if (!observer.OnStepStarting(JobStep::BaseCheck, result)) {
+        return false;
+    }
+    const std::vector<link::BlockPlace> places =
+        FingerprintPlaces(request.image, request.base, scope);
+    std::vector<link::Block> asked;
+    for (const link::BlockPlace& place : places) {
+        asked.push_back({place.address, {}});
+    }
+    // Not the transfer the user asked for: no progress, no pieces.
+    link::TransferObserver silent;
+    std::vector<link::Block> received;
+    BaseCheckResult& checked = result.baseCheck.emplace();
+    checked.outcome = link::ReadBackBlocks(link, asked, received, silent);
+    checked.blocksRead = static_cast<int>(received.size());
+    if (checked.outcome != link::Outcome::Success) {
+        result.condition = ConditionOf(checked.outcome);
+        return false;
+    }
+    checked.difference = CompareFingerprint(request.base, places, received);
+    if (checked.difference) {
+        link.Note("base check: block " + link::AddressText(checked.difference->place.address) +
+                  " (" + link::DescribeBlock(checked.difference->place) + ") base " +
+                  checked.difference->baseDigits + ", radio " + checked.difference->radioDigits);
+        result.condition = Condition::BaseMismatch;
+        return false;
+    }
+    if (!observer.OnBaseProven(result)) {
+        result.baseDeclined = true;
+        return false;
+    }
+    return true;
+}
+
 void RunChanges(link::RadioLink& link, JobRequest& request, JobObserver& observer,
                 JobResult& result) {
-    if (!CheckModel(link, request, observer, result)) {
+    if (!CheckModel(link, request, observer, result) ||
+        !CheckBase(link, request, observer, result)) {
         return;
     }
     const link::WriteScope scope = ScopeOf(request.parts);
@@ -322,6 +372,9 @@ Condition PartResult::condition() const {
 link::Outcome JobResult::FirstOutcome() const {
     if (ModelCheckFailed()) {
         return modelCheck->outcome;
+    }
+    if (BaseCheckFailed()) {
+        return baseCheck->outcome;
     }
     for (const PartResult* part : {&settings, &memory}) {
         if (part->outcome != link::Outcome::Success) {

@@ -7,6 +7,7 @@
 
 #include "core/Image.h"
 #include "files/Backups.h"
+#include "jobs/BaseFingerprint.h"
 #include "jobs/JobCondition.h"
 #include "link/ChangesWrite.h"
 #include "link/RadioLink.h"
@@ -51,11 +52,18 @@ struct JobRequest {
     ReadBackup readBackup = ReadBackup::PartsRead;
     VerifyMode verify = VerifyMode::None;
     Image base; // WriteChanges: what the radio is known to hold
+    // WriteChanges with a base the caller has not seen the radio take (a
+    // backup of an earlier run, a file named on the command line): once the
+    // model check passed, read the radio's fingerprint and compare it with
+    // the base; a difference stops the job before anything is written. Not
+    // read when no block, or every block, of the parts is to be sent.
+    bool checkBase = false;
 };
 
 // The steps a job reports as it starts them.
 enum class JobStep {
     ModelCheck,
+    BaseCheck,
     Identify,
     ReadSettings,
     ReadMemory,
@@ -101,6 +109,13 @@ struct ModelCheckResult {
     std::string detail; // on a mismatch, one line naming both
 };
 
+struct BaseCheckResult {
+    link::Outcome outcome = link::Outcome::Success; // of the fingerprint read
+    int blocksRead = 0;
+    // Where the radio first holds something other than the base.
+    std::optional<FingerprintDifference> difference;
+};
+
 struct BackupNote {
     bool attempted = false;
     BackupWhat what = BackupWhat::All;
@@ -119,6 +134,11 @@ struct JobResult {
     // Writes and changes writes that checked the model, and Identify and
     // Compare (their identification).
     std::optional<ModelCheckResult> modelCheck;
+    // WriteChanges with checkBase, once the model check passed.
+    std::optional<BaseCheckResult> baseCheck;
+    // The fingerprint matched and the observer chose not to go on: nothing
+    // was written.
+    bool baseDeclined = false;
     BackupNote backup;
     // VerifyMode::AfterAll: the one read-back of every block written.
     std::optional<VerifyResult> verify;
@@ -134,8 +154,12 @@ struct JobResult {
     bool ModelMismatched() const {
         return modelCheck && modelCheck->outcome == link::Outcome::Success && !modelCheck->match;
     }
+    bool BaseCheckFailed() const {
+        return baseCheck && baseCheck->outcome != link::Outcome::Success;
+    }
+    bool BaseMismatched() const { return baseCheck && baseCheck->difference.has_value(); }
     // The outcome that decided: the identification's when it failed, else
-    // the first part's that failed, else the changes write's.
+    // the fingerprint read's, else the first part's that failed, else the changes write's.
     link::Outcome FirstOutcome() const;
 };
 
@@ -145,6 +169,9 @@ public:
     // A step begins. `soFar` is the result up to here; false stops the job
     // before the step (what is left is not attempted).
     virtual bool OnStepStarting(JobStep /*step*/, const JobResult& /*soFar*/) { return true; }
+    // WriteChanges: the radio's fingerprint matched the base. False ends the
+    // job before the backup and the write.
+    virtual bool OnBaseProven(const JobResult& /*soFar*/) { return true; }
     // Whether the job's own end has been overtaken (the program closes):
     // then a read leaves no backup.
     virtual bool Cancelled() const { return false; }

@@ -1,5 +1,6 @@
 #include "ui/Prompts.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 
@@ -47,6 +48,11 @@ QMessageBox::StandardButton DialogPrompts::ShowMessage(QWidget* parent,
     }
     if (!request.informativeText.isEmpty()) {
         box.setInformativeText(request.informativeText);
+    }
+    for (const auto& [button, text] : request.buttonTexts) {
+        if (QAbstractButton* shown = box.button(button)) {
+            shown->setText(text);
+        }
     }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

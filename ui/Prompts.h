@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -18,6 +20,9 @@ struct MessageRequest {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QString informativeText = {}; // a line under the text, when not empty
+    // Captions that replace the standard ones, for answers that are commands
+    // ("Write ALL"); the button pressed is still told by its standard value.
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> buttonTexts = {};
 };
 
 // What Edit > Find looks for: a channel name, or a frequency in MHz.

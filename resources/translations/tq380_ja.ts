@@ -825,8 +825,44 @@
         <translation>わかっている無線機の内容はイメージの機種のものなので、変更分を決められません。何も書き込んでいません。</translation>
     </message>
     <message>
-        <source>Write Changes: %1 blocks written and read back as sent.</source>
-        <translation>変更分の書き込み: %1 ブロックを書き込み、送ったとおりに読み戻しました。</translation>
+        <source>Write Changes: %1 blocks written and read back as sent, against what this window last read from or wrote to the radio.</source>
+        <translation>変更分の書き込み: %1 ブロックを書き込み、送ったとおりに読み戻しました。このウィンドウが最後に無線機から読み出した、または書き込んだ内容と比べました。</translation>
+    </message>
+    <message>
+        <source>Write Changes: %1 blocks written and read back as sent, relying on the backup of %2.</source>
+        <translation>変更分の書き込み: %1 ブロックを書き込み、送ったとおりに読み戻しました。%2 のバックアップを頼りにしました。</translation>
+    </message>
+    <message>
+        <source>Write only the changes, relying on the backup of %1?</source>
+        <translation>%1 のバックアップを頼りに、変更分だけを書き込みますか?</translation>
+    </message>
+    <message>
+        <source>The radio&apos;s settings and %1 channels the changes leave alone are as the backup holds them, so %2 blocks would be sent. A radio changed since on its keypad or by another program, or another radio of the same model, is not detected by every check: Write ALL sends the whole image instead.</source>
+        <translation>無線機の設定と、変更しない %1 個のチャンネルはバックアップのとおりなので、%2 ブロックを送ります。その後に本体のキーや別のプログラムで変えられた無線機や、同じ機種の別の無線機は、どの確認でも見分けられるとは限りません。すべて書き込みなら、イメージ全体を送ります。</translation>
+    </message>
+    <message>
+        <source>Changes Only</source>
+        <translation>変更分のみ</translation>
+    </message>
+    <message>
+        <source>Write ALL</source>
+        <translation>すべて書き込み</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>メモリー書き込み</translation>
+    </message>
+    <message>
+        <source>The radio does not hold the backup of %1; nothing was written.</source>
+        <translation>無線機の内容は %1 のバックアップと違います。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Block %1 (%2) holds %3 on the radio and %4 in the backup. The radio was changed since, or the backup is of another radio of this model. Write Memory or Write ALL sends the whole image.</source>
+        <translation>ブロック %1 (%2) は、無線機では %3、バックアップでは %4 です。その後に無線機が変えられたか、バックアップがこの機種の別の無線機のものです。メモリー書き込みまたはすべて書き込みなら、イメージ全体を送ります。</translation>
+    </message>
+    <message>
+        <source>Write Changes cancelled; nothing was written.</source>
+        <translation>変更分の書き込みを取り消しました。何も書き込んでいません。</translation>
     </message>
     <message>
         <source>Nothing to write</source>

@@ -1,12 +1,17 @@
 // tq380ctl write --changes-since against the virtual radio: what it sends,
-// prints and exits with, and a second run after a failed one.
+// prints and exits with, a radio that does not hold the base, and a second
+// run after a failed one.
 #include "tests/support/TestImage.h"
 
 #include "codec/MemCodec.h"
 #include "files/CloneFile.h"
+#include "jobs/BaseFingerprint.h"
 #include "tests/support/ToolRun.h"
 
 #include <QDir>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +22,6 @@ using testsupport::ToolRun;
 
 ToolRun RunTool(const std::vector<std::string>& args) {
     return testsupport::RunProgram(QStringLiteral(TQ380CTL), args);
-}
-
-// The model check's identification dialogue, then the commands.
-std::vector<std::string> AfterModelCheck(const std::vector<std::string>& commands) {
-    std::vector<std::string> all = {"TQ380", "AL~F0000R", "AL~E"};
-    all.insert(all.end(), commands.begin(), commands.end());
-    return all;
 }
 
 class ChangesCommand : public testing::Test {
@@ -46,6 +44,17 @@ protected:
         };
         args.insert(args.end(), extra.begin(), extra.end());
         return RunTool(args);
+    }
+    // The model check, then the fingerprint read of BASE, then the commands.
+    std::vector<std::string> AfterChecks(const std::vector<std::string>& commands) const {
+        std::vector<std::string> all = {"TQ380", "AL~F0000R", "AL~E"};
+        for (const link::BlockPlace& place :
+             jobs::FingerprintPlaces(image, base, link::WriteScope::All)) {
+            all.push_back(ReadLine(place.address));
+        }
+        all.push_back("AL~E");
+        all.insert(all.end(), commands.begin(), commands.end());
+        return all;
     }
     std::vector<std::string> ChannelTwelve() const {
         return {"TQ380",
@@ -71,7 +80,7 @@ TEST_F(ChangesCommand, WritesTheChangedChannelAndReadsItBack) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(radio.Commands(), AfterModelCheck(ChannelTwelve()));
+    EXPECT_EQ(radio.Commands(), AfterChecks(ChannelTwelve()));
     EXPECT_EQ(radio.Radio().Memory().bytes, emulator::MemoryFromImage(image).bytes);
     // The image sent was backed up.
     const QStringList saved = QDir(QString::fromStdString(backups)).entryList(QDir::Files);
@@ -87,7 +96,8 @@ TEST_F(ChangesCommand, NothingDifferentSendsNothing) {
     const ToolRun run = Write(radio, {"--what", "settings"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "nothing to write\n");
-    EXPECT_EQ(radio.Commands(), AfterModelCheck({}));
+    // Nothing relies on BASE: no fingerprint either.
+    EXPECT_EQ(radio.Commands(), (std::vector<std::string>{"TQ380", "AL~F0000R", "AL~E"}));
     EXPECT_FALSE(QDir(QString::fromStdString(backups)).exists());
 }
 
@@ -101,6 +111,50 @@ TEST_F(ChangesCommand, BaseOfAnotherModelIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(run.err, "Model Mismatch\nThe base is for a TQ-380 T with image kind A; the image "
                        "is for a TQ-380 E with image kind A.\n");
     EXPECT_TRUE(radio.Commands().empty());
+}
+
+TEST_F(ChangesCommand, ARadioThatDoesNotHoldTheBaseIsWrittenNothingAndExitsSeven) {
+    // Another radio of the model: one channel the changes leave alone differs.
+    const int channel = jobs::FingerprintPlaces(image, base, link::WriteScope::All)[2].record;
+    Image other = base;
+    other.MemFlag[channel] = false;
+    const emulator::RadioMemory held = emulator::MemoryFromImage(other);
+    RadioOnPty radio(held);
+    const ToolRun run = Write(radio, {});
+    EXPECT_EQ(run.status, 7);
+    EXPECT_EQ(run.out, "");
+    const int address = 0x0200 + 0x20 * channel;
+    char block[5];
+    std::snprintf(block, sizeof block, "%04X", address);
+    EXPECT_EQ(run.err, "Base Mismatch\nblock " + std::string(block) + " (channel " +
+                           std::to_string(channel) + " line 1) differs: the radio holds " +
+                           MakeMemData1(other, channel) + ", the base " +
+                           MakeMemData1(base, channel) + "\n");
+    const auto commands = radio.Commands();
+    EXPECT_TRUE(std::none_of(commands.begin(), commands.end(),
+                             [](const std::string& c) { return c.size() > 9 && c[8] == 'W'; }));
+    EXPECT_EQ(radio.Radio().Memory().bytes, held.bytes);
+    EXPECT_FALSE(QDir(QString::fromStdString(backups)).exists());
+
+    // --force trusts the base as it trusts the model: only the changes go.
+    RadioOnPty forced(held);
+    const ToolRun trusted = Write(forced, {"--force"});
+    EXPECT_EQ(trusted.status, 0) << trusted.err;
+    EXPECT_EQ(trusted.err, "");
+    EXPECT_EQ(forced.Commands(), ChannelTwelve());
+}
+
+TEST_F(ChangesCommand, AFingerprintReadThatFailsWritesNothing) {
+    emulator::RadioOptions options;
+    options.faults = Faults({"silent-after=5"}); // the third read of the fingerprint
+    RadioOnPty radio(emulator::MemoryFromImage(base), options);
+    const ToolRun run = Write(radio, {});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Communication Error\n");
+    const auto commands = radio.Commands();
+    EXPECT_TRUE(std::none_of(commands.begin(), commands.end(),
+                             [](const std::string& c) { return c.size() > 9 && c[8] == 'W'; }));
+    EXPECT_FALSE(QDir(QString::fromStdString(backups)).exists());
 }
 
 TEST_F(ChangesCommand, BlockReadBackOtherwiseIsAVerifyErrorNamingIt) {

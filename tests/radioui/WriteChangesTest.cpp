@@ -1,16 +1,21 @@
 // Write Changes in the window: what it sends against the base the window
-// knows (its own read or write, or a read backup after a restart), and what
-// it says when there is nothing to send, no base, or a failure.
+// knows (its own read or write, or a read backup after a restart, once the
+// radio's fingerprint matched it and the owner agreed), and what it says when
+// there is nothing to send, no base, a radio that does not hold the backup,
+// or a failure.
 #include "RadioWindowFixture.h"
 
 #include "codec/MemCodec.h"
 #include "files/Backups.h"
 #include "files/CloneFile.h"
+#include "jobs/BaseFingerprint.h"
 #include "link/Protocol.h"
 #include "ui/StatusPanels.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <ctime>
+#include <functional>
 
 namespace tq::ui::test {
 
@@ -54,6 +59,32 @@ std::vector<std::string> ChannelsWritten(const Image& image, const std::vector<i
     }
     lines.push_back("AL~E");
     return lines;
+}
+
+// The fingerprint read of a base taken from a backup.
+std::vector<std::string> FingerprintRead(const Image& image, const Image& base) {
+    std::vector<std::string> lines;
+    for (const link::BlockPlace& place :
+         jobs::FingerprintPlaces(image, base, link::WriteScope::All)) {
+        lines.push_back(ReadLine(place.address));
+    }
+    lines.push_back("AL~E");
+    return lines;
+}
+
+// The model check, the fingerprint read, then the changes write of channels.
+std::vector<std::string> CheckedThenWritten(const Image& image, const Image& base,
+                                            const std::vector<int>& channels) {
+    std::vector<std::string> lines = kModelCheck;
+    const std::vector<std::string> fingerprint = FingerprintRead(image, base);
+    lines.insert(lines.end(), fingerprint.begin(), fingerprint.end());
+    const std::vector<std::string> written = ChannelsWritten(image, channels);
+    lines.insert(lines.end(), written.begin() + 3, written.end());
+    return lines;
+}
+
+bool IsWrite(const std::string& line) {
+    return line.size() > 9 && line[8] == 'W';
 }
 
 } // namespace
@@ -119,7 +150,8 @@ TEST_F(WriteChanges, AfterReadAllSendsOnlyTheEditedChannelAndTheRadioMatchesTheI
     EXPECT_EQ(PressWriteChanges(true), ChannelsWritten(image(), {12}));
     EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join(", ").toStdString();
     EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(image()).bytes);
-    EXPECT_EQ(StatusText(), "Write Changes: 2 blocks written and read back as sent.");
+    EXPECT_EQ(StatusText(), "Write Changes: 2 blocks written and read back as sent, against what "
+                            "this window last read from or wrote to the radio.");
     const std::vector<BackupEntry> written = WrittenBackups();
     ASSERT_EQ(written.size(), 1u);
     Image saved;
@@ -252,15 +284,150 @@ TEST_F(WriteChanges, AfterARestartTheNewestReadBackupIsTheBase) {
         StartRadio(inRadio);
         Attach();
         image() = edited;
-        prompts.answers = {QMessageBox::No};
+        prompts.answers = {c.writtenLater ? QMessageBox::No : QMessageBox::Yes};
         const auto sent = PressWriteChanges();
         if (c.writtenLater) {
             // Whether that write went through, nobody knows.
             EXPECT_EQ(prompts.Texts(), QStringList{"A full write is needed"});
             EXPECT_TRUE(sent.empty());
         } else {
-            EXPECT_EQ(sent, ChannelsWritten(edited, {12}));
-            EXPECT_TRUE(prompts.shown.empty());
+            // The radio holds the backup, and the owner chose the changes.
+            EXPECT_EQ(sent, CheckedThenWritten(edited, inRadio, {12}));
+            ASSERT_EQ(prompts.shown.size(), 1u);
+            const MessageRequest& asked = prompts.shown[0];
+            const QString backup = QString::fromStdString(ListBackups(BackupFolder()).back().date);
+            EXPECT_EQ(asked.text,
+                      "Write only the changes, relying on the backup of " + backup + " (all)?");
+            EXPECT_EQ(asked.buttons,
+                      QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel);
+            EXPECT_EQ(asked.defaultButton, QMessageBox::Cancel);
+            EXPECT_TRUE(asked.informativeText.contains("is not detected by every check"));
+            EXPECT_TRUE(asked.informativeText.contains("6 channels"));
+            EXPECT_TRUE(asked.informativeText.contains("2 blocks would be sent"));
+            EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(edited).bytes);
+            EXPECT_EQ(StatusText(), "Write Changes: 2 blocks written and read back as sent, "
+                                    "relying on the backup of " +
+                                        backup + " (all).");
+            // What went in is the window's own now: no second check, no question.
+            Rename(image(), 14, "AGAIN");
+            EXPECT_EQ(PressWriteChanges(), ChannelsWritten(image(), {14}));
+            EXPECT_EQ(prompts.shown.size(), 1u);
+        }
+        TearDown();
+    }
+}
+
+// A read backup of the radio from an earlier run, and the image edited since.
+class WriteChangesOnABackup : public WriteChanges {
+protected:
+    void SetUp() override {
+        WriteChanges::SetUp();
+        ASSERT_TRUE(
+            WriteBackup(inBackup, BackupWhat::All, BackupFolder(), std::time(nullptr) - 3600)
+                .saved);
+        Rename(edited, 12, "EDITED");
+    }
+    // The channel the fingerprint reads first.
+    int FirstReadChannel() const {
+        return jobs::FingerprintPlaces(edited, inBackup, link::WriteScope::All)[2].record;
+    }
+    void StartAndPress(const Image& onRadio) {
+        StartRadio(onRadio);
+        Attach();
+        image() = edited;
+        sent = PressWriteChanges();
+    }
+    // Waits for the full write the owner chose instead (Write ALL: two transfers).
+    void WaitForFullWrite(int transfers) {
+        QSignalSpy ended(commands, &RadioCommands::transferEnded);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended.count() == transfers; }, 60000));
+    }
+
+    const Image inBackup = FullImage();
+    Image edited = FullImage();
+    std::vector<std::string> sent;
+};
+
+TEST_F(WriteChangesOnABackup, ARadioThatDoesNotHoldTheBackupIsWrittenNothing) {
+    // Another radio of the model, or the keypad: a channel the changes leave
+    // alone, or the volume.
+    const int channel = FirstReadChannel();
+    const struct Case {
+        const char* name;
+        std::function<void(Image&)> change;
+        QString block;
+    } cases[] = {
+        {"a channel in use is empty", [&](Image& radio) { radio.MemFlag[channel] = false; },
+         QString::fromStdString(link::AddressText(LineOne(channel))) + " (channel " +
+             QString::number(channel) + " line 1)"},
+        {"the volume", [](Image& radio) { radio.settings.Slider1 ^= 1; }, "00E0 (settings line 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("TQ380_BACKUP_DIR", backups.path().toLocal8Bit());
+        Image onRadio = inBackup;
+        c.change(onRadio);
+        prompts.answers = {QMessageBox::Cancel};
+        StartAndPress(onRadio);
+
+        std::vector<std::string> checked = kModelCheck;
+        for (const std::string& line : FingerprintRead(edited, inBackup)) {
+            checked.push_back(line);
+        }
+        EXPECT_EQ(sent, checked);
+        EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), IsWrite));
+        EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(onRadio).bytes);
+        EXPECT_TRUE(WrittenBackups().empty());
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        const MessageRequest& refused = prompts.shown[0];
+        EXPECT_EQ(refused.icon, QMessageBox::Warning);
+        EXPECT_TRUE(refused.text.startsWith("The radio does not hold the backup of "));
+        EXPECT_TRUE(refused.text.endsWith("; nothing was written."));
+        EXPECT_TRUE(refused.informativeText.startsWith("Block " + c.block + " holds "))
+            << refused.informativeText.toStdString();
+        EXPECT_EQ(refused.defaultButton, QMessageBox::Cancel);
+        EXPECT_EQ(refused.buttonTexts.size(), 2u); // Write Memory, Write ALL
+        EXPECT_TRUE(WindowWidgets(*window).mnuWrChanges->isEnabled());
+        EXPECT_FALSE(commands->Busy());
+        TearDown();
+    }
+}
+
+TEST_F(WriteChangesOnABackup, AfterARefusalWriteAllMakesTheRadioHoldTheImage) {
+    Image onRadio = inBackup;
+    onRadio.MemFlag[FirstReadChannel()] = false;
+    prompts.answers = {QMessageBox::YesToAll};
+    StartAndPress(onRadio);
+    WaitForFullWrite(2);
+    EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(edited).bytes);
+}
+
+TEST_F(WriteChangesOnABackup, TheOwnersAnswerToTheQuestionDecides) {
+    const struct Case {
+        const char* name;
+        QMessageBox::StandardButton answer;
+    } cases[] = {{"Cancel", QMessageBox::Cancel}, {"Write ALL", QMessageBox::YesToAll}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("TQ380_BACKUP_DIR", backups.path().toLocal8Bit());
+        prompts.answers = {c.answer};
+        StartAndPress(inBackup);
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].icon, QMessageBox::Question);
+        // Nothing written, and no backup of it, before the answer.
+        std::vector<std::string> checked = kModelCheck;
+        for (const std::string& line : FingerprintRead(edited, inBackup)) {
+            checked.push_back(line);
+        }
+        ASSERT_GE(sent.size(), checked.size());
+        EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + checked.size()), checked);
+        if (c.answer == QMessageBox::Cancel) {
+            EXPECT_EQ(sent.size(), checked.size());
+            EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(inBackup).bytes);
+            EXPECT_TRUE(WrittenBackups().empty());
+            EXPECT_EQ(StatusText(), "Write Changes cancelled; nothing was written.");
+        } else {
+            WaitForFullWrite(2);
             EXPECT_EQ(radio->Memory().bytes, emulator::MemoryFromImage(edited).bytes);
         }
         TearDown();

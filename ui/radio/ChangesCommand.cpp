@@ -1,5 +1,6 @@
 // Write Changes: the base (what the radio is known to hold), the changes
-// write with its model check, and what each ending says. Also what every
+// write with its model check and, on a base from a backup, the fingerprint
+// check and the owner's say, and what each ending says. Also what every
 // other transfer's ending tells of the radio's contents.
 #include "files/Backups.h"
 #include "link/Protocol.h"
@@ -7,6 +8,10 @@
 #include "ui/Prompts.h"
 #include "ui/TransferSurface.h"
 #include "ui/radio/RadioCommands.h"
+#include "ui/radio/RadioWorker.h"
+
+#include <QTimer>
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -55,22 +60,93 @@ void RadioCommands::mnuWrChanges_Click() {
         }
         return;
     }
+    baseBackups_.clear();
+    writeAllInstead_ = false;
     if (!base->backups.empty()) {
         // Said before anything is sent, so that a stale backup can be caught.
         QStringList backups;
         for (const std::string& backup : base->backups) {
             backups.append(QString::fromStdString(backup));
         }
-        surface_.ShowStatusText(tr("Write Changes compares with the backup of %1.")
-                                    .arg(backups.join(QStringLiteral(", "))));
+        baseBackups_ = backups.join(QStringLiteral(", "));
+        surface_.ShowStatusText(
+            tr("Write Changes compares with the backup of %1.").arg(baseBackups_));
     }
     BeginTransfer(RadioJobKind::WriteChanges);
     base_ = base->image;
     // Its own model check refuses another radio; the backup is of the image
-    // whole, as Write ALL leaves one.
+    // whole, as Write ALL leaves one. A backup may be of another radio of
+    // the model, or the radio may have changed since: its fingerprint is
+    // read before anything is sent. What this window saw go in needs none.
     jobs::JobRequest request = Request(jobs::JobKind::WriteChanges);
     request.base = base_;
+    request.checkBase = !baseBackups_.isEmpty();
     Start(RadioJobKind::WriteChanges, std::move(request));
+}
+
+void RadioCommands::OnBaseProven(const JobProgress& job) {
+    const auto changed = link::FindChangedBlocks(sent_, base_, jobs::ScopeOf(request_.parts));
+    // Both lines of each channel, after the two settings lines.
+    const int channels =
+        job.result.baseCheck ? std::max(0, job.result.baseCheck->blocksRead - 2) / 2 : 0;
+    const MessageRequest question{
+        tr("Write Changes"),
+        tr("Write only the changes, relying on the backup of %1?").arg(baseBackups_),
+        QMessageBox::Question,
+        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel,
+        QMessageBox::Cancel,
+        tr("The radio's settings and %1 channels the changes leave alone are as the backup "
+           "holds them, so %2 blocks would be sent. A radio changed since on its keypad or by "
+           "another program, or another radio of the same model, is not detected by every "
+           "check: Write ALL sends the whole image instead.")
+            .arg(channels)
+            .arg(changed.size()),
+        {{QMessageBox::Yes, tr("Changes Only")}, {QMessageBox::YesToAll, tr("Write ALL")}}};
+    // The job waits for the answer; the pointer says so only while it runs.
+    RestorePointer();
+    const QMessageBox::StandardButton answer = surface_.prompts().ShowMessage(&window_, question);
+    writeAllInstead_ = answer == QMessageBox::YesToAll;
+    if (answer == QMessageBox::Yes) {
+        ShowHourglass();
+    }
+    worker_->Proceed(answer == QMessageBox::Yes);
+}
+
+void RadioCommands::OfferFullWrite(const jobs::FingerprintDifference& difference) {
+    const MessageRequest offer{
+        tr("Write Changes"),
+        tr("The radio does not hold the backup of %1; nothing was written.").arg(baseBackups_),
+        QMessageBox::Warning,
+        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel,
+        QMessageBox::Cancel,
+        tr("Block %1 (%2) holds %3 on the radio and %4 in the backup. The radio was changed "
+           "since, or the backup is of another radio of this model. Write Memory or Write ALL "
+           "sends the whole image.")
+            .arg(QString::fromStdString(link::AddressText(difference.place.address)),
+                 QString::fromStdString(link::DescribeBlock(difference.place)),
+                 QString::fromStdString(difference.radioDigits),
+                 QString::fromStdString(difference.baseDigits)),
+        {{QMessageBox::Yes, tr("Write Memory")}, {QMessageBox::YesToAll, tr("Write ALL")}}};
+    switch (surface_.prompts().ShowMessage(&window_, offer)) {
+    case QMessageBox::Yes:
+        StartAfterThisTransfer(&RadioCommands::mnuWrMem_Click);
+        break;
+    case QMessageBox::YesToAll:
+        StartAfterThisTransfer(&RadioCommands::mnuWrAll_Click);
+        break;
+    default:
+        break;
+    }
+}
+
+void RadioCommands::StartAfterThisTransfer(void (RadioCommands::*command)()) {
+    // The Write Changes has still to end on screen; the command runs from the
+    // event loop, as if given right after.
+    QTimer::singleShot(0, this, [this, command] {
+        if (!closeRequested_) {
+            (this->*command)();
+        }
+    });
 }
 
 void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
@@ -103,7 +179,7 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
     }
 }
 
-void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
+void RadioCommands::ChangesEnd(const RadioJobEnd& end, const jobs::JobResult& result) {
     switch (end.outcome) {
     case link::Outcome::CommunicationError:
         ComEnd(link::OutcomeMessage(end.outcome));
@@ -130,11 +206,30 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
                               "the changes cannot be told; nothing was written.")});
         return;
     }
-    const link::ChangesWriteResult& result = *end.changes;
-    switch (result.status) {
+    if (result.BaseMismatched()) {
+        OfferFullWrite(*result.baseCheck->difference);
+        return;
+    }
+    if (result.baseDeclined) {
+        if (writeAllInstead_) {
+            StartAfterThisTransfer(&RadioCommands::mnuWrAll_Click);
+        } else {
+            surface_.ShowStatusText(tr("Write Changes cancelled; nothing was written."));
+        }
+        return;
+    }
+    const link::ChangesWriteResult& changes = *end.changes;
+    switch (changes.status) {
     case link::ChangesStatus::Written:
-        surface_.ShowStatusText(tr("Write Changes: %1 blocks written and read back as sent.")
-                                    .arg(result.confirmed.size()));
+        surface_.ShowStatusText(
+            baseBackups_.isEmpty()
+                ? tr("Write Changes: %1 blocks written and read back as sent, against what this "
+                     "window last read from or wrote to the radio.")
+                      .arg(changes.confirmed.size())
+                : tr("Write Changes: %1 blocks written and read back as sent, relying on the "
+                     "backup of %2.")
+                      .arg(changes.confirmed.size())
+                      .arg(baseBackups_));
         break;
     case link::ChangesStatus::NothingToWrite:
         surface_.prompts().ShowMessage(
@@ -149,7 +244,7 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end) {
                           jobs::ConditionMessage(jobs::Condition::ModelMismatch))));
         break;
     case link::ChangesStatus::VerifyError: {
-        const link::BlockMismatch& first = *result.mismatch;
+        const link::BlockMismatch& first = *changes.mismatch;
         const QString detail =
             tr("Block %1 (%2) was sent %3, read back %4.")
                 .arg(QString::fromStdString(link::AddressText(first.sent.block.address)),

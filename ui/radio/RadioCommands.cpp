@@ -106,6 +106,8 @@ void RadioCommands::ConnectWorker() {
     });
     connect(worker_, &RadioWorker::settingsEnded, this,
             [this](const HandedOver<JobProgress>& job) { OnSettingsEnded(job.Get()); });
+    connect(worker_, &RadioWorker::baseProven, this,
+            [this](const HandedOver<JobProgress>& job) { OnBaseProven(job.Get()); });
     connect(worker_, &RadioWorker::finished, this,
             [this](const HandedOver<JobProgress>& job) { OnJobFinished(job.Get()); });
 }
@@ -401,7 +403,7 @@ void RadioCommands::PresentEnd(const RadioJobEnd& end, const jobs::JobResult& re
         UpdateKnownImage(end);
     }
     if (end.kind == RadioJobKind::WriteChanges && !end.cancelled) {
-        ChangesEnd(end);
+        ChangesEnd(end, result);
     } else if (end.cancelled) {
         ComEnd(nullptr); // the program is closing: nothing to tell
     } else {

@@ -135,7 +135,15 @@ private:
     // What a transfer that ended tells of what the radio holds.
     void UpdateKnownImage(const RadioJobEnd& end);
     // The messages of a Write Changes that ended, then the window restored.
-    void ChangesEnd(const RadioJobEnd& end);
+    void ChangesEnd(const RadioJobEnd& end, const jobs::JobResult& result);
+    // The radio's fingerprint matched the backup the base came from: the
+    // owner decides whether the changes go (ChangesCommand.cpp).
+    void OnBaseProven(const JobProgress& job);
+    // A Write Changes that wrote nothing because the radio does not hold the
+    // base: why, and the full writes instead.
+    void OfferFullWrite(const jobs::FingerprintDifference& difference);
+    // Gives command once the transfer that is ending has ended.
+    void StartAfterThisTransfer(void (RadioCommands::*command)());
 
     TransferSurface& surface_;
     QWidget& window_;
@@ -145,6 +153,11 @@ private:
     std::optional<RadioJobKind> running_;
     Image sent_; // the image a running transfer started from
     Image base_; // the base of a running Write Changes
+    // The backups that base came from, "2026-12-18 17:45:12 (all)"; empty
+    // when it is what this window last read or wrote.
+    QString baseBackups_;
+    // The owner chose Write ALL over the changes: it starts once the job ends.
+    bool writeAllInstead_ = false;
     jobs::KnownImage known_;
     bool progressShown_ = false;
     bool hourglass_ = false;

@@ -100,6 +100,8 @@ RadioJobEnd EndOf(RadioJobKind kind, const JobProgress& job) {
             end.outcome = result.modelCheck->outcome;
         } else if (result.ModelMismatched()) {
             end.changesModelMismatch = QString::fromStdString(result.modelCheck->detail);
+        } else if (result.BaseCheckFailed()) {
+            end.outcome = result.baseCheck->outcome;
         } else if (result.changes) {
             end.changes = result.changes;
             end.outcome = result.changes->outcome;
@@ -139,6 +141,10 @@ public:
         // The window shows the settings transfer's end, and the memory
         // transfer's start, before the radio hears of the memory transfer.
         emit worker_.settingsEnded(HandedOver<JobProgress>(worker_.Progress(soFar)));
+        return worker_.AwaitGo();
+    }
+    bool OnBaseProven(const jobs::JobResult& soFar) override {
+        emit worker_.baseProven(HandedOver<JobProgress>(worker_.Progress(soFar)));
         return worker_.AwaitGo();
     }
     bool Cancelled() const override { return worker_.interrupted_.load(); }

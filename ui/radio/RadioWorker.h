@@ -51,7 +51,7 @@ public:
     void StopRead() { stopRequested_ = true; }
     void ClearStop() { stopRequested_ = false; }
     // From the window's thread, after settingsEnded: the job goes on to its
-    // memory transfer, or stops before it.
+    // memory transfer, or stops before it; after baseProven: to the write.
     void Proceed(bool go);
 
 signals:
@@ -61,6 +61,9 @@ signals:
     // Read ALL and Write ALL: the settings transfer ended; the job waits for
     // Proceed before the memory transfer.
     void settingsEnded(tq::ui::HandedOver<tq::ui::JobProgress> job);
+    // Write Changes on a backup: the radio's fingerprint matched it; the job
+    // waits for Proceed before the backup and the write.
+    void baseProven(tq::ui::HandedOver<tq::ui::JobProgress> job);
     // Every job ends with exactly one of these.
     void finished(tq::ui::HandedOver<tq::ui::JobProgress> job);
 
