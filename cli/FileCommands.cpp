@@ -11,6 +11,7 @@
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -167,6 +168,62 @@ int AdaptingImport(const Args& parsed, const Image& image, const std::string& cs
     return SaveCloneFile(result.image, *parsed.Value("output"));
 }
 
+namespace fs = std::filesystem;
+
+// Where path leads once every link on it is followed, a dangling link to the
+// name it would make; a loop or unreadable link ends where it stands.
+fs::path Resolved(fs::path path) {
+    std::error_code ec;
+    for (int hop = 0; hop < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hop) {
+        const fs::path link = fs::read_symlink(path, ec);
+        if (ec) {
+            break;
+        }
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return path;
+}
+
+// Whether a and b name one file: by device and inode when both exist, and
+// when one does not yet, by its folder and name, so that a report that would
+// be created as the output file is caught before either is written.
+bool SameFile(const std::string& a, const std::string& b) {
+    const fs::path first = Resolved(a);
+    const fs::path second = Resolved(b);
+    std::error_code ec;
+    const bool firstExists = fs::exists(first, ec);
+    const bool secondExists = fs::exists(second, ec);
+    if (firstExists || secondExists) {
+        return firstExists && secondExists && fs::equivalent(first, second, ec);
+    }
+    const auto folder = [](const fs::path& path) {
+        return path.has_parent_path() ? path.parent_path() : fs::path(".");
+    };
+    return first.filename() == second.filename() &&
+           fs::equivalent(folder(first), folder(second), ec);
+}
+
+// The report replaces what its path names; naming an input or the output
+// would destroy the one or lose the other.
+std::optional<std::string> ReportClash(const Args& parsed) {
+    const std::optional<std::string> report = parsed.Value("report");
+    if (!report) {
+        return std::nullopt;
+    }
+    const std::pair<std::string, std::string> others[] = {
+        {parsed.Positional()[0], "the clone file"},
+        {parsed.Positional()[1], "the CSV"},
+        {*parsed.Value("output"), "the output file"},
+    };
+    for (const auto& [path, what] : others) {
+        if (SameFile(*report, path)) {
+            return "import: --report names " + what + " (" + Printable(path) +
+                   "); give the report a file of its own";
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int CmdImport(const Argv& args) {
@@ -184,6 +241,9 @@ int CmdImport(const Argv& args) {
     }
     if (parsed->Has("start") && !parsed->Has("pack")) {
         return UsageError("import: --start goes with --pack");
+    }
+    if (std::optional<std::string> clash = ReportClash(*parsed)) {
+        return UsageError(*clash);
     }
     int status = ExitOk;
     std::optional<Image> image = OpenCloneFile(parsed->Positional()[0], status);

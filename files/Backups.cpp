@@ -2,6 +2,7 @@
 
 #include "core/ModelNames.h"
 #include "files/CloneFile.h"
+#include "files/SafeWrite.h"
 
 #include <algorithm>
 #include <array>
@@ -29,17 +30,6 @@ constexpr int kMaxNumber = 1000;
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
-}
-
-// Takes the name before anything is written, so that two programs saving a
-// backup in the same second never replace each other's file.
-bool ClaimName(const fs::path& path, int& error) {
-    if (std::FILE* file = std::fopen(path.string().c_str(), "wbx")) {
-        std::fclose(file);
-        return true;
-    }
-    error = errno;
-    return false;
 }
 
 struct ParsedName {
@@ -153,19 +143,31 @@ BackupResult WriteBackup(Image image, BackupWhat what, const std::string& folder
 #else
     localtime_r(&when, &localTime);
 #endif
+    const std::optional<std::string> bytes = WritableCloneFileBytes(image);
     for (int number = 1; number <= kMaxNumber; ++number) {
         const fs::path path = fs::path(folder) / BackupFileName(localTime, image, what, number);
-        int error = 0;
-        if (!ClaimName(path, error)) {
-            if (error == EEXIST) {
+        if (!bytes) {
+            // Told as a failed write at the first free name, nothing created.
+            if (fs::exists(fs::symlink_status(path, ec))) {
                 continue;
             }
-            result.error = path.string() + ": " + std::strerror(error);
+            result.error = path.string() + ": cannot be written";
             return result;
         }
-        if (WriteCloneFile(image, path.string()) != FileResult::Ok) {
-            fs::remove(path, ec);
-            result.error = path.string() + ": cannot be written";
+        // Created exclusively and written through that creation, so two
+        // programs saving in the same second never replace each other's file
+        // and nothing put in the folder meanwhile can take the bytes elsewhere;
+        // a name taken or lost that way passes to the next number.
+        const NewFileResult written = WriteNewFile(path.string(), *bytes);
+        if (written.status == NewFileStatus::NameTaken ||
+            written.status == NewFileStatus::NameLost) {
+            continue;
+        }
+        if (written.status != NewFileStatus::Written) {
+            result.error = path.string() + ": " +
+                           (written.status == NewFileStatus::NotMade
+                                ? std::string(std::strerror(written.error))
+                                : std::string("cannot be written"));
             return result;
         }
         result.saved = true;

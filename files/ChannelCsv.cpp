@@ -177,10 +177,8 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error, C
 }
 
 std::optional<std::string> ReadChannelsCsvFile(const std::string& path) {
-    // A CSV of 200 channels is a few kilobytes; anything near this is not one.
-    constexpr std::size_t kSizeLimit = 4 * 1024 * 1024;
-    std::optional<std::string> text = ReadRegularFile(path, kSizeLimit + 1);
-    if (!text || text->size() > kSizeLimit) {
+    std::optional<std::string> text = ReadRegularFile(path, kChannelsCsvSizeLimit + 1);
+    if (!text || text->size() > kChannelsCsvSizeLimit) {
         return std::nullopt;
     }
     return text;

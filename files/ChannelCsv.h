@@ -5,6 +5,7 @@
 #include "core/Image.h"
 #include "files/CsvReason.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,8 +34,13 @@ std::string ExportChannelsCsv(const Image& image, const std::vector<int>& rows);
 bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error,
                        CsvReason* why = nullptr);
 
+// The most bytes a channel list may have: a CSV of 200 channels is a few
+// kilobytes; anything near this is not one.
+inline constexpr std::size_t kChannelsCsvSizeLimit = 4 * 1024 * 1024;
+
 // The text of the channel list at path, as the import reads it: nullopt when
-// it is not a regular file that can be read, or is far too big to be one.
+// it is not a regular file that can be read, or is larger than
+// kChannelsCsvSizeLimit.
 std::optional<std::string> ReadChannelsCsvFile(const std::string& path);
 
 } // namespace tq

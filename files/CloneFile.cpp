@@ -217,15 +217,20 @@ std::string EncodeCloneFileBytes(Image& image) {
     return JoinCloneFileLines(EncodeCloneFile(image));
 }
 
-FileResult WriteCloneFile(Image& image, const std::string& path) {
+std::optional<std::string> WritableCloneFileBytes(Image& image) {
     std::vector<std::string> lines = EncodeCloneFile(image);
     // Never write a file that an open would refuse.
     for (const std::string& line : lines) {
         if (!IsWritableLine(line)) {
-            return FileResult::FileOpenError;
+            return std::nullopt;
         }
     }
-    if (!WriteFileReplacing(path, JoinCloneFileLines(lines))) {
+    return JoinCloneFileLines(lines);
+}
+
+FileResult WriteCloneFile(Image& image, const std::string& path) {
+    const std::optional<std::string> bytes = WritableCloneFileBytes(image);
+    if (!bytes || !WriteFileReplacing(path, *bytes)) {
         return FileResult::FileOpenError;
     }
     image.DataChanged = false;

@@ -4,6 +4,7 @@
 
 #include "core/Image.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,9 @@ FileResult WriteCloneFile(Image& image, const std::string& path);
 std::vector<std::string> EncodeCloneFile(Image& image);
 // The bytes a save writes: those lines, each ended by CR LF.
 std::string EncodeCloneFileBytes(Image& image);
+// The bytes a save writes, or nullopt when a line would not read back (a save
+// refuses such an image).
+std::optional<std::string> WritableCloneFileBytes(Image& image);
 // The bytes a save writes for lines EncodeCloneFile gave.
 std::string JoinCloneFileLines(const std::vector<std::string>& lines);
 

@@ -1,4 +1,5 @@
 #include "files/SafeWrite.h"
+#include "files/SafeWriteSeam.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #define TQ_POSIX_FILES 1
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -33,7 +35,23 @@ std::string TemporaryName(std::mt19937_64& random) {
     return name;
 }
 
+void (*afterNewFileCreated)(const std::string& path) = nullptr;
+
+void AfterNewFileCreated(const std::string& path) {
+    if (afterNewFileCreated != nullptr) {
+        afterNewFileCreated(path);
+    }
+}
+
 } // namespace
+
+namespace seam {
+
+void SetAfterNewFileCreated(void (*hook)(const std::string& path)) {
+    afterNewFileCreated = hook;
+}
+
+} // namespace seam
 
 #ifdef TQ_POSIX_FILES
 
@@ -218,7 +236,61 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     return true;
 }
 
+NewFileResult WriteNewFile(const std::string& path, std::string_view bytes) {
+    IgnoreFileSizeSignal();
+    // O_EXCL with O_CREAT fails on any name already there, a link included,
+    // and O_NOFOLLOW says so for systems that would otherwise follow one.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        const bool taken = error == EEXIST || error == ELOOP; // ELOOP: a link, on some systems
+        return {taken ? NewFileStatus::NameTaken : NewFileStatus::NotMade, error};
+    }
+    AfterNewFileCreated(path);
+    struct stat created {};
+    const bool statted = ::fstat(fd, &created) == 0;
+    // Whether the name still leads to the file made here, not to whatever
+    // someone who can write into the folder put in its place.
+    const auto stillOurs = [&] {
+        struct stat now {};
+        return statted && ::lstat(path.c_str(), &now) == 0 && now.st_dev == created.st_dev &&
+               now.st_ino == created.st_ino;
+    };
+    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int error = written ? 0 : errno;
+    written = ::close(fd) == 0 && written;
+    if (!stillOurs()) {
+        return {NewFileStatus::NameLost, 0};
+    }
+    if (!written) {
+        ::unlink(path.c_str());
+        return {NewFileStatus::NotWritten, error != 0 ? error : EIO};
+    }
+    SyncFolder(FolderOf(path));
+    return {NewFileStatus::Written, 0};
+}
+
 #else
+
+NewFileResult WriteNewFile(const std::string& path, std::string_view bytes) {
+    // "x" creates exclusively; the file is written through the handle of its
+    // creation, and a failed write removes only what was made here.
+    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    if (file == nullptr) {
+        const int error = errno;
+        return {error == EEXIST ? NewFileStatus::NameTaken : NewFileStatus::NotMade, error};
+    }
+    AfterNewFileCreated(path);
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    const int error = written ? 0 : errno;
+    written = std::fclose(file) == 0 && written;
+    if (!written) {
+        std::remove(path.c_str());
+        return {NewFileStatus::NotWritten, error != 0 ? error : EIO};
+    }
+    return {NewFileStatus::Written, 0};
+}
 
 bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     namespace fs = std::filesystem;

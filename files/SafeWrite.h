@@ -18,4 +18,24 @@ namespace tq {
 // replaced, not rewritten: a hard link to it keeps the old content.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 
+enum class NewFileStatus {
+    Written,    // path holds bytes, in the file this call created
+    NameTaken,  // something (a file, a link, even a dangling one) was at path already
+    NameLost,   // the created file was moved or replaced before the bytes were in
+    NotMade,    // the file could not be created; error says why
+    NotWritten, // created, but the bytes did not all reach the disk; it is removed again
+};
+
+struct NewFileResult {
+    NewFileStatus status = NewFileStatus::NotMade;
+    int error = 0; // errno for NameTaken, NotMade and NotWritten
+};
+
+// Creates path, which must not exist, and writes bytes into that very file
+// through the descriptor of its creation: a link placed at the name meanwhile
+// cannot redirect the write, and a file found there is never opened. Nothing
+// at path is ever replaced or removed but the file this call made, which goes
+// again when the write fails.
+NewFileResult WriteNewFile(const std::string& path, std::string_view bytes);
+
 } // namespace tq

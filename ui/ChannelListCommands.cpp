@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <iterator>
+#include <new>
 #include <optional>
 
 namespace tq::ui {
@@ -30,6 +31,33 @@ namespace {
 QString MimeType() {
     return QString::fromLatin1(kClipboardMimeType.data(),
                                static_cast<qsizetype>(kClipboardMimeType.size()));
+}
+
+// What a paste takes from the clipboard, held to the size an import reads:
+// nullopt when there is more. Text is measured before it is converted, as
+// UTF-8 needs at least one byte for each UTF-16 unit, so a huge clipboard is
+// refused without a second copy of it being made.
+std::optional<std::string> ClipboardText(const QMimeData* data) {
+    constexpr qsizetype kLimit = static_cast<qsizetype>(kChannelsCsvSizeLimit);
+    if (data != nullptr && data->hasFormat(MimeType())) {
+        const QByteArray bytes = data->data(MimeType());
+        if (bytes.size() > kLimit) {
+            return std::nullopt;
+        }
+        return bytes.toStdString();
+    }
+    if (data != nullptr && data->hasText()) {
+        const QString text = data->text();
+        if (text.size() > kLimit) {
+            return std::nullopt;
+        }
+        const QByteArray utf8 = text.toUtf8();
+        if (utf8.size() > kLimit) {
+            return std::nullopt;
+        }
+        return utf8.toStdString();
+    }
+    return std::string();
 }
 
 std::vector<std::string> ExportColumns() {
@@ -195,13 +223,29 @@ void ChannelListCommands::Paste() {
     if (startRow < 0 || Locked()) {
         return;
     }
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    std::string text;
-    if (data != nullptr && data->hasFormat(MimeType())) {
-        text = data->data(MimeType()).toStdString();
-    } else if (data != nullptr && data->hasText()) {
-        text = data->text().toStdString();
+    std::optional<std::string> text;
+    try {
+        text = ClipboardText(QGuiApplication::clipboard()->mimeData());
+    } catch (const std::bad_alloc&) {
+        text.reset();
     }
+    if (!text) {
+        Refuse(tr("The clipboard holds more than %1 MB, more than a list of channels can be; "
+                  "nothing was pasted.")
+                   .arg(static_cast<int>(kChannelsCsvSizeLimit / (1024 * 1024))));
+        return;
+    }
+    // Within that size a paste still makes several copies of the text; a
+    // system short of memory refuses it rather than ending the program with
+    // the unsaved edits. The image changes only once all is checked.
+    try {
+        PasteText(*text, startRow);
+    } catch (const std::bad_alloc&) {
+        Refuse(tr("There is not enough memory to paste the clipboard; nothing was pasted."));
+    }
+}
+
+void ChannelListCommands::PasteText(const std::string& text, int startRow) {
     if (IsChannelClipboard(text)) {
         // Exact records from any image: held to the rules of this one's model
         // as the CSV rows are, and refused as a whole, before anything changes.

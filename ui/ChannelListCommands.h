@@ -64,6 +64,8 @@ private:
     int CurrentRow() const;
     void PutOnClipboard(const std::vector<int>& rows);
     void EmptyChannels(const QString& caption, const std::vector<int>& rows);
+    // Paste of text already taken from the clipboard and held to its size.
+    void PasteText(const std::string& text, int startRow);
     // One edit of the channel rows as a step of the history; a refused edit
     // shows its reason and changes nothing. The edit's selection is selected.
     void Apply(const QString& caption, const std::function<ChannelEdit(Image&)>& change);

@@ -760,6 +760,14 @@
         <translation>チャンネルを貼り付けられません: %1</translation>
     </message>
     <message>
+        <source>The clipboard holds more than %1 MB, more than a list of channels can be; nothing was pasted.</source>
+        <translation>クリップボードの内容が %1 MB を超えています。チャンネルの一覧としては大きすぎるため、何も貼り付けませんでした。</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to paste the clipboard; nothing was pasted.</source>
+        <translation>クリップボードを貼り付けるためのメモリが足りません。何も貼り付けませんでした。</translation>
+    </message>
+    <message>
         <source>Find</source>
         <translation>検索</translation>
     </message>

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -306,6 +307,62 @@ TEST_F(Tool, AdaptingImportStatusesReportAndDryRun) {
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("u.380"))));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(File("x.csv"))));
+}
+
+// A report naming an input or the output, by any name of the same file, is
+// refused before anything is read or written: every file stays as it was.
+TEST_F(Tool, AdaptingImportRefusesAReportOverItsOwnFiles) {
+    namespace fs = std::filesystem;
+    const std::string clone = ReadBytes(kSample);
+    const std::string csv = "Location,Name,Frequency\r\n3,NEW,145.55\r\n";
+    WriteBytes(File("club.380"), clone);
+    WriteBytes(File("list.csv"), csv);
+    WriteBytes(File("old.380"), "old output");
+    fs::create_symlink(File("list.csv"), File("list-link.csv"));
+    fs::create_hard_link(File("club.380"), File("club-hard.380"));
+    fs::create_symlink(File("fresh.380"), File("dangling.380"));
+    const std::string spelledOtherwise = dir_.path().toStdString() + "/./club.380";
+    struct Case {
+        std::string report;
+        std::string output;
+        bool dryRun;
+        const char* names;
+    };
+    const Case cases[] = {
+        {File("club.380"), File("new.380"), true, "the clone file"},
+        {File("list.csv"), File("new.380"), true, "the CSV"},
+        {File("new.380"), File("new.380"), false, "the output file"},
+        {File("old.380"), File("old.380"), false, "the output file"},
+        {File("list-link.csv"), File("new.380"), true, "the CSV"},
+        {File("club-hard.380"), File("new.380"), false, "the clone file"},
+        {spelledOtherwise, File("new.380"), true, "the clone file"},
+        {File("fresh.380"), File("dangling.380"), false, "the output file"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"import", File("club.380"), File("list.csv"), "-o",
+                                         c.output, "--adapt",        "--report",       c.report};
+        if (c.dryRun) {
+            args.push_back("--dry-run");
+        }
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 64) << c.report;
+        EXPECT_NE(run.err.find("--report names " + std::string(c.names)), std::string::npos)
+            << run.err;
+        EXPECT_EQ(ReadBytes(File("club.380")), clone) << c.report;
+        EXPECT_EQ(ReadBytes(File("list.csv")), csv) << c.report;
+        EXPECT_EQ(ReadBytes(File("old.380")), "old output") << c.report;
+        EXPECT_FALSE(fs::exists(File("new.380"))) << c.report;
+        EXPECT_FALSE(fs::exists(File("fresh.380"))) << c.report;
+    }
+
+    // A report of its own beside them is written, and a dry run writes only it.
+    const ToolRun own =
+        RunTool({"import", File("club.380"), File("list.csv"), "-o", File("new.380"), "--adapt",
+                 "--dry-run", "--report", File("report.csv")});
+    EXPECT_EQ(own.status, 0) << own.err;
+    EXPECT_TRUE(fs::exists(File("report.csv")));
+    EXPECT_FALSE(fs::exists(File("new.380")));
+    EXPECT_EQ(ReadBytes(File("club.380")), clone);
 }
 
 TEST_F(Tool, ImportRefusingARowWritesNothing) {

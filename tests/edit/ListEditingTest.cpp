@@ -371,6 +371,59 @@ TEST_F(ListEditing, RefusedPasteNamesTheRowAndChangesNothing) {
     }
 }
 
+// A clipboard larger than an import reads is refused at once, whatever its
+// format, and the image and its history stay as they were.
+TEST_F(ListEditing, OversizePasteIsRefusedAndChangesNothing) {
+    const std::string saved = SavedBytes(image());
+    const qsizetype limit = static_cast<qsizetype>(kChannelsCsvSizeLimit);
+    const struct {
+        const char* what;
+        std::function<void()> fill;
+    } cases[] = {
+        {"30 MB of commas",
+         [] { QGuiApplication::clipboard()->setText(QString(30'000'000, u',')); }},
+        {"one byte over",
+         [limit] {
+             QGuiApplication::clipboard()->setText(QStringLiteral("Frequency\n") +
+                                                   QString(limit - 9, u'1'));
+         }},
+        // Within the limit in UTF-16 units, over it as UTF-8.
+        {"wide characters",
+         [limit] { QGuiApplication::clipboard()->setText(QString(limit / 3 + 1, QChar(0x3042))); }},
+        {"our format",
+         [limit] {
+             auto* data = new QMimeData;
+             data->setData(QString::fromLatin1(kClipboardMimeType.data(),
+                                               static_cast<qsizetype>(kClipboardMimeType.size())),
+                           QByteArray(limit + 1, 'A'));
+             QGuiApplication::clipboard()->setMimeData(data);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.shown.clear();
+        c.fill();
+        Select({10}, 10);
+        Menu().mnuEditPaste->trigger();
+        ASSERT_EQ(prompts.shown.size(), 1u);
+        EXPECT_EQ(prompts.shown[0].text,
+                  QStringLiteral("The clipboard holds more than 4 MB, more than a list of channels "
+                                 "can be; nothing was pasted."));
+        EXPECT_EQ(SavedBytes(image()), saved);
+        EXPECT_FALSE(image().DataChanged);
+        EXPECT_EQ(Stack().count(), 0);
+    }
+
+    // At the limit the text is taken and judged as any paste is.
+    prompts.shown.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Frequency\n") +
+                                          QString(limit - 10, u'1'));
+    Menu().mnuEditPaste->trigger();
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_FALSE(prompts.shown[0].text.startsWith(QStringLiteral("The clipboard holds")));
+    EXPECT_EQ(SavedBytes(image()), saved);
+}
+
 // Channels copied from one image and pasted into another: our exact format
 // is held to the open model's band and rasters as CSV and tab-separated rows
 // are, and every format is refused in the same words, with nothing changed.

@@ -4,6 +4,7 @@
 
 #include "files/Backups.h"
 #include "files/CloneFile.h"
+#include "files/SafeWriteSeam.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,75 @@ TEST(Backups, HoldTheSavedBytesAndNeverReplaceAFile) {
               folder + "/2026-12-18_174512_TQ-380T_all-4.380");
     EXPECT_EQ(test::ReadBytes(folder + "/2026-12-18_174512_TQ-380T_all-3.380"), "someone else's");
     EXPECT_EQ(test::ReadBytes(first), EncodeCloneFileBytes(image));
+}
+
+// What another user of a shared backups folder does in the moment after a
+// backup's name is created: put something of theirs at the name.
+struct Swap {
+    static inline std::string victim;
+    static inline bool hardLink = false;
+    static inline int times = 0;
+    static void AtCreation(const std::string& path) {
+        if (times > 0) {
+            --times;
+            fs::remove(path);
+            hardLink ? fs::create_hard_link(victim, path) : fs::create_symlink(victim, path);
+        }
+    }
+};
+
+// A link put at the backup's name after it was created, or there before,
+// never takes the bytes to the file it leads to: the backup goes to the next
+// free name, and whatever was put in the folder stays as it was put.
+TEST(Backups, ALinkAtTheNameNeverRedirectsTheBackup) {
+    Image image = SampleImage();
+    image.settings.opbModel = 0;
+    Image encoded = image;
+    const std::string bytes = EncodeCloneFileBytes(encoded);
+    const std::time_t when = Time(At(2026, 12, 18, 17, 45, 12));
+    const std::string name = "2026-12-18_174512_TQ-380T_memory";
+    const struct {
+        const char* what;
+        bool hardLink;
+        int swaps;       // links put in after the creation
+        bool linkBefore; // a dangling link at the first name before the backup
+    } cases[] = {
+        {"symbolic link after the creation", false, 1, false},
+        {"hard link after the creation", true, 1, false},
+        {"two names lost in turn", false, 2, false},
+        {"dangling link there before", false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const std::string folder = dir.File("backups");
+        fs::create_directories(folder);
+        const std::string victim = dir.File("victim.380");
+        if (c.linkBefore) {
+            fs::create_symlink(victim, folder + "/" + name + ".380");
+        } else {
+            test::WriteBytes(victim, "the other user's file");
+        }
+        Swap::victim = victim;
+        Swap::hardLink = c.hardLink;
+        Swap::times = c.swaps;
+        seam::SetAfterNewFileCreated(&Swap::AtCreation);
+        const BackupResult result = WriteBackup(image, BackupWhat::Memory, folder, when);
+        seam::SetAfterNewFileCreated(nullptr);
+
+        const int number = std::max(c.swaps, c.linkBefore ? 1 : 0) + 1;
+        ASSERT_TRUE(result.saved) << result.error;
+        EXPECT_EQ(result.path, folder + "/" + name + "-" + std::to_string(number) + ".380");
+        EXPECT_EQ(test::ReadBytes(result.path), bytes);
+        EXPECT_FALSE(fs::is_symlink(result.path));
+        if (c.linkBefore) {
+            EXPECT_FALSE(fs::exists(victim)); // the dangling link made nothing
+        } else {
+            EXPECT_EQ(test::ReadBytes(victim), "the other user's file");
+        }
+        const fs::file_status first = fs::symlink_status(folder + "/" + name + ".380");
+        EXPECT_EQ(fs::is_symlink(first), !c.hardLink);
+    }
 }
 
 TEST(Backups, AFolderThatCannotBeMadeIsReportedNotThrown) {
