@@ -1,11 +1,11 @@
 // The fingerprint read of a changes write on a base the caller has not seen
 // the radio take: what it reads, what it compares, and that a radio holding
 // something else is written nothing.
+#include "JobFixture.h"
 #include "emulator/RadioMemory.h"
 #include "jobs/BaseFingerprint.h"
 #include "jobs/RadioJob.h"
 #include "link/MemoryMap.h"
-#include "tests/support/TestImage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,7 +35,7 @@ bool IsWrite(const std::string& command) {
     return command.size() > 9 && command[8] == 'W';
 }
 
-class BaseCheck : public ::testing::Test {
+class BaseCheck : public JobFixture {
 protected:
     BaseCheck() {
         // The change: channel 12 takes channel 13's contents.
@@ -43,16 +43,9 @@ protected:
         image.MemValue[12] = image.MemValue[13];
         image.MemFlag[12] = image.MemFlag[13];
     }
-    void SetUp() override {
-        ASSERT_TRUE(backups_.isValid());
-        ::setenv("TQ380_BACKUP_DIR", backups_.path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override { ::unsetenv("TQ380_BACKUP_DIR"); }
-
+    // The radio is a TQ-380 E, as the image.
     static emulator::RadioMemory Holding(const Image& onRadio) {
-        emulator::RadioMemory memory = emulator::MemoryFromImage(onRadio);
-        memory.SetIdentity(1, false);
-        return memory;
+        return JobFixture::Holding(onRadio, 1);
     }
     jobs::JobResult Run(const Image& onRadio, jobs::JobObserver& observer) {
         RadioDialogue dialogue(Holding(onRadio), {}, Pacing::Skipped);
@@ -74,7 +67,6 @@ protected:
     Image image = base;
     std::vector<std::string> commands;
     decltype(emulator::RadioMemory::bytes) held{};
-    QTemporaryDir backups_;
 };
 
 TEST_F(BaseCheck, ReadsTheSettingsAndChannelsTheChangesLeaveAlone) {

@@ -1,8 +1,8 @@
 // The line a job ends with, from jobs run against a virtual radio that
 // misbehaves on purpose, and a read the observer stops part-way.
 #include "jobs/JobSummary.h"
+#include "JobFixture.h"
 #include "emulator/RadioMemory.h"
-#include "tests/support/TestImage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -24,22 +24,7 @@ private:
     int pieces_ = 0;
 };
 
-class JobSummary : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(backups_.isValid());
-        ::setenv("TQ380_BACKUP_DIR", backups_.path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override { ::unsetenv("TQ380_BACKUP_DIR"); }
-
-    static emulator::RadioMemory Holding(const Image& image, int variant = 0) {
-        emulator::RadioMemory memory = emulator::MemoryFromImage(image);
-        memory.SetIdentity(variant, false);
-        return memory;
-    }
-
-    QTemporaryDir backups_;
-};
+class JobSummary : public JobFixture {};
 
 TEST_F(JobSummary, SaysHowEachJobEndedWhereAndWhatItMoved) {
     struct Case {

@@ -1,10 +1,10 @@
 // What a radio job's result says happened to each part, against a virtual
 // radio that misbehaves on purpose.
 #include "jobs/RadioJob.h"
+#include "JobFixture.h"
 #include "emulator/RadioMemory.h"
 #include "files/Backups.h"
 #include "link/MemoryMap.h"
-#include "tests/support/TestImage.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,26 +15,12 @@
 namespace tq::test {
 namespace {
 
-class RadioJob : public ::testing::Test {
+class RadioJob : public JobFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(backups_.isValid());
-        ::setenv("TQ380_BACKUP_DIR", backups_.path().toLocal8Bit().constData(), 1);
-    }
-    void TearDown() override { ::unsetenv("TQ380_BACKUP_DIR"); }
-
-    static emulator::RadioMemory Holding(const Image& image, int variant = 0) {
-        emulator::RadioMemory memory = emulator::MemoryFromImage(image);
-        memory.SetIdentity(variant, false);
-        return memory;
-    }
     static jobs::JobResult Run(RadioDialogue& dialogue, jobs::JobRequest request) {
         jobs::JobObserver observer;
         return jobs::RunJob(dialogue.link, std::move(request), observer);
     }
-    std::vector<BackupEntry> Backups() const { return ListBackups(backups_.path().toStdString()); }
-
-    QTemporaryDir backups_;
 };
 
 TEST_F(RadioJob, ReadAllWhoseSettingsReadFailsStillReadsMemoryAndSaysSoPerPart) {
