@@ -89,7 +89,6 @@ ChannelEdit Document::EditChannels(const QString& caption,
         return edit;
     }
     ImageDelta delta = ImageDelta::Between(state_.image, draft_, rows_);
-    edit.before = ChannelRows::Take(state_.image, delta.Rows());
     if (!delta.Empty()) {
         Push(caption, std::move(delta), std::move(selectionBefore), edit.selection);
     }
