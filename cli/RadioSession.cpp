@@ -80,7 +80,9 @@ void ProgressPrinter::OnProgress(int value, int maximum) {
     if (!terminal_) {
         return;
     }
-    std::fprintf(stderr, "\r%s %d/%d", title_.c_str(), value, maximum);
+    // The transfer counts from 0 to its last item; the line counts the
+    // item in hand out of all of them, 1/200 to 200/200.
+    std::fprintf(stderr, "\r%s %d/%d", title_.c_str(), value + 1, maximum + 1);
     std::fflush(stderr);
     shown_ = true;
 }

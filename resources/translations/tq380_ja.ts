@@ -833,6 +833,14 @@
         <translation>わかっている無線機の内容はイメージの機種のものなので、変更分を決められません。何も書き込んでいません。</translation>
     </message>
     <message>
+        <source>Write Changes: 1 block written and read back as sent, against what this window last read from or wrote to the radio.</source>
+        <translation>変更分の書き込み: 1 ブロックを書き込み、送ったとおりに読み戻しました。このウィンドウが最後に無線機から読み出した、または書き込んだ内容と比べました。</translation>
+    </message>
+    <message>
+        <source>Write Changes: 1 block written and read back as sent, relying on the backup of %1.</source>
+        <translation>変更分の書き込み: 1 ブロックを書き込み、送ったとおりに読み戻しました。%1 のバックアップを頼りにしました。</translation>
+    </message>
+    <message>
         <source>Write Changes: %1 blocks written and read back as sent, against what this window last read from or wrote to the radio.</source>
         <translation>変更分の書き込み: %1 ブロックを書き込み、送ったとおりに読み戻しました。このウィンドウが最後に無線機から読み出した、または書き込んだ内容と比べました。</translation>
     </message>

@@ -157,6 +157,12 @@ TEST_F(TerminalSummary, ReadAndWriteSayHowTheyEndedOnATerminalOnly) {
             const TerminalRun run = RunOnTerminal(args);
             EXPECT_EQ(run.status, c.status) << run.err;
             EXPECT_EQ(LastLine(run.err), c.summary) << run.err;
+            if (c.status == 0) {
+                // The progress counts channels 1/200 to 200/200.
+                EXPECT_NE(run.err.find(" 1/200"), std::string::npos) << run.err;
+                EXPECT_NE(run.err.find(" 200/200"), std::string::npos) << run.err;
+                EXPECT_EQ(run.err.find(" 0/"), std::string::npos) << run.err;
+            }
         }
         // On a pipe: only what the command always printed.
         testsupport::EmulatorProcess radio(QStringLiteral(TQ380CTL), link_, c.faults);

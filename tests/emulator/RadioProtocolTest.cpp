@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"AL~F0200R", "00000000000000000000000000000000\r\n"}}}),
     [](const testing::TestParamInfo<ProtocolCase>& info) { return info.param.name; });
 
-TEST(FaultSpec, RefusesWhatItDoesNotKnow) {
+TEST(FaultArgument, RefusesWhatItDoesNotKnow) {
     FaultPlan plan;
     std::string error;
     for (const char* bad :

@@ -166,6 +166,12 @@ TEST_F(WriteChanges, AfterReadAllSendsOnlyTheEditedChannelAndTheRadioMatchesTheI
     EXPECT_EQ(PressWriteChanges(), kModelCheck);
     EXPECT_EQ(prompts.Texts(), QStringList{"Nothing to write"});
     EXPECT_EQ(WrittenBackups().size(), 1u); // nothing sent, no backup
+
+    // One block is counted as one.
+    image().settings.Slider1 ^= 1;
+    PressWriteChanges();
+    EXPECT_EQ(StatusText(), "Write Changes: 1 block written and read back as sent, against what "
+                            "this window last read from or wrote to the radio.");
 }
 
 TEST_F(WriteChanges, WhileItRunsOtherTransfersAreOffAndEditingIsFree) {

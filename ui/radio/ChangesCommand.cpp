@@ -179,6 +179,23 @@ void RadioCommands::UpdateKnownImage(const RadioJobEnd& end) {
     }
 }
 
+QString RadioCommands::WrittenText(int blocks) const {
+    if (baseBackups_.isEmpty()) {
+        return blocks == 1 ? tr("Write Changes: 1 block written and read back as sent, against "
+                                "what this window last read from or wrote to the radio.")
+                           : tr("Write Changes: %1 blocks written and read back as sent, against "
+                                "what this window last read from or wrote to the radio.")
+                                 .arg(blocks);
+    }
+    return blocks == 1 ? tr("Write Changes: 1 block written and read back as sent, relying on the "
+                            "backup of %1.")
+                             .arg(baseBackups_)
+                       : tr("Write Changes: %1 blocks written and read back as sent, relying on "
+                            "the backup of %2.")
+                             .arg(blocks)
+                             .arg(baseBackups_);
+}
+
 void RadioCommands::ChangesEnd(const RadioJobEnd& end, const jobs::JobResult& result) {
     switch (end.outcome) {
     case link::Outcome::CommunicationError:
@@ -221,15 +238,7 @@ void RadioCommands::ChangesEnd(const RadioJobEnd& end, const jobs::JobResult& re
     const link::ChangesWriteResult& changes = *end.changes;
     switch (changes.status) {
     case link::ChangesStatus::Written:
-        surface_.ShowStatusText(
-            baseBackups_.isEmpty()
-                ? tr("Write Changes: %1 blocks written and read back as sent, against what this "
-                     "window last read from or wrote to the radio.")
-                      .arg(changes.confirmed.size())
-                : tr("Write Changes: %1 blocks written and read back as sent, relying on the "
-                     "backup of %2.")
-                      .arg(changes.confirmed.size())
-                      .arg(baseBackups_));
+        surface_.ShowStatusText(WrittenText(static_cast<int>(changes.confirmed.size())));
         break;
     case link::ChangesStatus::NothingToWrite:
         surface_.prompts().ShowMessage(

@@ -135,6 +135,8 @@ private:
     // What a transfer that ended tells of what the radio holds.
     void UpdateKnownImage(const RadioJobEnd& end);
     // The messages of a Write Changes that ended, then the window restored.
+    // The status line of a changes write that went through, counted right.
+    QString WrittenText(int blocks) const;
     void ChangesEnd(const RadioJobEnd& end, const jobs::JobResult& result);
     // The radio's fingerprint matched the backup the base came from: the
     // owner decides whether the changes go (ChangesCommand.cpp).
