@@ -67,6 +67,9 @@ public:
     // A built-in port; type 0 is one the chip set reserves without a UART.
     void AddBuiltIn(const std::string& tty, int type) const {
         Write("/sys/devices/platform/serial8250/" + tty + "/uevent", "");
+        Write("/sys/bus/platform/drivers/serial8250/bind", "");
+        Link("/sys/devices/platform/serial8250/" + tty + "/driver",
+             "../../../../bus/platform/drivers/serial8250");
         Link("/sys/class/tty/" + tty + "/device", "../../../devices/platform/serial8250/" + tty);
         Write("/sys/class/tty/" + tty + "/type", std::to_string(type));
         AddNode(tty, {});
