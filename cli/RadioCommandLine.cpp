@@ -81,14 +81,6 @@ int CmdIdentify(const Argv& argv) {
         return status;
     }
     const jobs::JobResult identified = Identify(session->Link(), StartUpImage(), status);
-    if (status == ExitCommunicationError) {
-        // Which of the two it was: the owner's next step differs.
-        link::ConnectionResult result;
-        result.device = session->Heard().DeviceName();
-        result.finding =
-            link::ClassifySilence(session->Heard().Sent(), session->Heard().Received());
-        std::cerr << link::ConnectionText(result) << "\n";
-    }
     if (status != ExitOk) {
         return status;
     }

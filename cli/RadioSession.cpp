@@ -68,7 +68,6 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
     session->port_ = std::make_unique<link::SerialPort>(*device);
     session->port_->SetLineControl(
         lines.value_or(routes.LinesFor(link::PortNumberReaching(*device, routes, root))));
-    session->listening_ = std::make_unique<link::ListeningPort>(*session->port_);
     if (const auto tracePath = args.Value("trace")) {
         session->trace_ = std::make_unique<link::TraceFile>();
         if (!session->trace_->Open(*tracePath)) {
@@ -80,7 +79,7 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
             session->trace_->OnNote(*portArgument + " opens " + *device);
         }
     }
-    session->link_ = std::make_unique<link::RadioLink>(*session->listening_, session->trace_.get());
+    session->link_ = std::make_unique<link::RadioLink>(*session->port_, session->trace_.get());
     return session;
 }
 

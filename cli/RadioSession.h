@@ -4,7 +4,6 @@
 #pragma once
 
 #include "cli/Args.h"
-#include "link/ConnectionTest.h"
 #include "link/RadioLink.h"
 #include "link/SerialPort.h"
 #include "link/Transfers.h"
@@ -34,8 +33,6 @@ public:
                                                int& status);
 
     link::RadioLink& Link() { return *link_; }
-    // What went over the line, for telling no answer from a garbled one.
-    const link::ListeningPort& Heard() const { return *listening_; }
 
 private:
     RadioSession() = default;
@@ -45,7 +42,6 @@ private:
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QCoreApplication> app_;
     std::unique_ptr<link::SerialPort> port_;
-    std::unique_ptr<link::ListeningPort> listening_;
     std::unique_ptr<link::TraceFile> trace_;
     std::unique_ptr<link::RadioLink> link_;
 };

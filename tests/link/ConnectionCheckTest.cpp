@@ -142,7 +142,7 @@ TEST_F(ToolUnderFakeSystem, PortsListsNamesAndNumbersAndComFollowsTheChosenCable
     EXPECT_EQ(Run({"identify", "--port", "COM1", "--lines", "sideways"}).status, 64);
 }
 
-TEST_F(ToolUnderFakeSystem, DoctorPrintsEachCheckWithItsFixAndIdentifyTellsSilence) {
+TEST_F(ToolUnderFakeSystem, DoctorPrintsEachCheckWithItsFixAndTellsSilenceFromGarble) {
     RadioOnPty radio(emulator::NewRadioMemory(0, false), WithFault("silent-after=0"));
     system_.AddUsbSerial("1-2", "ttyUSB0", "067b", "2303", "USB-Serial Controller", "Prolific",
                          "A1B2", "pl2303", "usb-cable", radio.Link());
@@ -161,14 +161,6 @@ TEST_F(ToolUnderFakeSystem, DoctorPrintsEachCheckWithItsFixAndIdentifyTellsSilen
                               "         fix:           Switch the radio on in clone mode"),
               std::string::npos)
         << doctor.out;
-
-    const auto identify = Run({"identify", "--port", "COM1"});
-    EXPECT_EQ(identify.status, 1);
-    // The device opened, as the system names it under the fake tree.
-    EXPECT_EQ(identify.err, "Communication Error\nno answer on " +
-                                system_.Path("/dev/ttyUSB0").string() +
-                                ": is the radio switched on in clone mode and the cable seated "
-                                "fully?\n");
 }
 #endif
 
