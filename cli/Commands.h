@@ -17,6 +17,7 @@ enum ExitStatus : int {
     ExitModelMismatch = 6,      // "Model Mismatch"
     ExitBaseMismatch = 7,       // "Base Mismatch": the radio does not hold --changes-since
     ExitDifferent = 8,          // diff found differences
+    ExitDoctorFound = 9,        // doctor found something that stands in the way
     ExitUsage = 64,
 };
 
@@ -36,6 +37,7 @@ int CmdRead(const Argv& args);
 int CmdWrite(const Argv& args);
 int CmdDiff(const Argv& args);
 int CmdEmulate(const Argv& args);
+int CmdDoctor(const Argv& args);
 
 // Prints the usage text (to stderr unless toStdout) and returns ExitUsage.
 int PrintUsage(bool toStdout = false);

@@ -144,7 +144,7 @@ void PrintJson(const std::vector<Difference>& differences) {
 
 int CmdDiff(const Argv& argv) {
     std::string error;
-    const auto args = Args::Parse(argv, {"port"}, {"json"}, error);
+    const auto args = Args::Parse(argv, {"port", "lines"}, {"json"}, error);
     if (!args) {
         return UsageError("diff: " + error);
     }

@@ -69,35 +69,10 @@ jobs::JobResult Identify(link::RadioLink& dialogue, Image image, int& status) {
 
 } // namespace
 
-int CmdPorts(const Argv& argv) {
-    int status = ExitOk;
-    const auto args = ParseRadioCommand("ports", argv, 0, {}, {"json"}, status);
-    if (!args) {
-        return status;
-    }
-    const auto devices = link::ListSerialDevices();
-    if (args->Has("json")) {
-        std::cout << "[";
-        for (size_t i = 0; i < devices.size(); ++i) {
-            const auto& d = devices[i];
-            std::cout << (i ? ", " : "") << "{\"device\": " << JsonString(d.device)
-                      << ", \"port\": "
-                      << (d.number ? JsonString("COM" + std::to_string(d.number)) : "null")
-                      << ", \"description\": " << JsonString(d.description) << "}";
-        }
-        std::cout << "]\n";
-        return ExitOk;
-    }
-    for (const auto& d : devices) {
-        const std::string port = d.number ? "COM" + std::to_string(d.number) : "-";
-        std::printf("%-6s %-20s %s\n", port.c_str(), d.device.c_str(), d.description.c_str());
-    }
-    return ExitOk;
-}
-
 int CmdIdentify(const Argv& argv) {
     int status = ExitOk;
-    const auto args = ParseRadioCommand("identify", argv, 0, {"port", "trace"}, {"json"}, status);
+    const auto args =
+        ParseRadioCommand("identify", argv, 0, {"port", "trace", "lines"}, {"json"}, status);
     if (!args) {
         return status;
     }
@@ -125,7 +100,7 @@ int CmdIdentify(const Argv& argv) {
 int CmdRead(const Argv& argv) {
     int status = ExitOk;
     const auto args = ParseRadioCommand(
-        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace"},
+        "read", argv, 0, {"port", "output", "what", "base", "model", "kind", "trace", "lines"},
         {"no-backup"}, status);
     if (!args) {
         return status;
@@ -199,7 +174,7 @@ int CmdRead(const Argv& argv) {
 int CmdWrite(const Argv& argv) {
     int status = ExitOk;
     const auto args =
-        ParseRadioCommand("write", argv, 1, {"port", "what", "trace", "changes-since"},
+        ParseRadioCommand("write", argv, 1, {"port", "what", "trace", "changes-since", "lines"},
                           {"verify", "force", "no-backup"}, status);
     if (!args) {
         return status;

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
+#include "link/PortRoutes.h"
 
 #include <cstdio>
 #include <iostream>
@@ -44,16 +45,29 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
         status = UsageError(command + ": the port is missing (--port PORT)");
         return nullptr;
     }
-    const auto device = link::ResolvePortArgument(*portArgument);
-    if (!device) {
-        status = UsageError(command + ": " + *portArgument + " is no port: COM1 to COM14");
-        return nullptr;
+    std::optional<link::LineControl> lines;
+    if (const auto word = args.Value("lines")) {
+        lines = link::ParseLineControl(*word);
+        if (!lines) {
+            status = UsageError(command + ": --lines takes system, low, rts or high");
+            return nullptr;
+        }
     }
     std::unique_ptr<RadioSession> session(new RadioSession);
     if (!QCoreApplication::instance()) {
         session->app_ = std::make_unique<QCoreApplication>(session->argc_, session->argv_);
     }
+    // COMn follows the cable chosen for it in the desktop program.
+    const link::PortRoutes routes = link::ReadPortRoutes({});
+    const link::SystemRoot root = link::DefaultSystemRoot();
+    const auto device = link::ResolvePortArgument(*portArgument, routes, root);
+    if (!device) {
+        status = UsageError(command + ": " + *portArgument + " is no port: COM1 to COM14");
+        return nullptr;
+    }
     session->port_ = std::make_unique<link::SerialPort>(*device);
+    session->port_->SetLineControl(
+        lines.value_or(routes.LinesFor(link::PortNumberReaching(*device, routes, root))));
     if (const auto tracePath = args.Value("trace")) {
         session->trace_ = std::make_unique<link::TraceFile>();
         if (!session->trace_->Open(*tracePath)) {

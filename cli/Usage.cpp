@@ -21,8 +21,11 @@ Clone files:
                                      --adapt takes lists made for other radios
 
 Radio (PORT is a device path or COM1..COM14):
-  ports [--json]                     list the serial ports and their COM numbers
+  ports [--json] [--watch [--timeout S]]
+                                     list the serial ports and their COM numbers;
+                                     --watch finds the cable unplugged and plugged in
   identify --port PORT [--json]      ask the radio for its variant and image kind
+  doctor [--port PORT]               check why a port cannot be used, with the fix
   read --port PORT -o OUT [--what all|settings|memory] [--base FILE]
        [--model T|E|J|A] [--kind 0|A] [--no-backup] [--trace FILE]
                                      read the radio into a clone file (and a backup)
@@ -38,12 +41,16 @@ Radio (PORT is a device path or COM1..COM14):
           [--line-rate] [--dump OUT] [--fault FAULT]...
                                      run a virtual radio on a pseudo-terminal
 
+--lines system|low|rts|high (identify, read, write, diff, doctor) sets DTR and
+RTS on opening: as the system raises them, both low, RTS high and DTR low, or
+both high; without it, the choice made for the port in the desktop program.
+
 Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
 folder ($XDG_DATA_HOME or ~/.local/share).
 
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
 3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,
-7 Base Mismatch, 8 diff found differences, 64 usage.
+7 Base Mismatch, 8 diff found differences, 9 doctor found a fault, 64 usage.
 )";
 } // namespace
 

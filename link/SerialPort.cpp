@@ -1,5 +1,7 @@
 #include "link/SerialPort.h"
 
+#include "link/SerialLines.h"
+
 #include <QLoggingCategory>
 #include <QSerialPort>
 
@@ -27,6 +29,16 @@ constexpr auto kGatherSlack = std::chrono::milliseconds(3);
 // Far more than the longest reply (46 characters), so a reply always comes in
 // one read, and small, so a line that floods cannot fill the memory.
 constexpr qint64 kReadBufferSize = 512;
+
+class QtControlLines final : public ControlLines {
+public:
+    explicit QtControlLines(QSerialPort& port) : port_(port) {}
+    bool SetDtr(bool high) override { return port_.setDataTerminalReady(high); }
+    bool SetRts(bool high) override { return port_.setRequestToSend(high); }
+
+private:
+    QSerialPort& port_;
+};
 
 bool IsFailure(QSerialPort::SerialPortError error) {
     return error != QSerialPort::NoError && error != QSerialPort::TimeoutError;
@@ -73,6 +85,11 @@ bool SerialPort::Open() {
         return false;
     }
     qCDebug(lcSerial) << "opened" << device_.c_str();
+    QtControlLines lines(*port);
+    linesTaken_ = ApplyLineControl(lines_, lines);
+    // A refusal leaves an error behind that the exchanges would take for a
+    // failed line.
+    port->clearError();
     port_ = std::move(port);
     return true;
 }

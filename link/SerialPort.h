@@ -5,6 +5,7 @@
 #pragma once
 
 #include "link/Port.h"
+#include "link/PortRoutes.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,13 @@ public:
     bool Write(std::string_view data) override;
     bool ReadAvailable(std::string& received) override;
     WaitResult WaitForData(Clock::time_point deadline, size_t wanted) override;
+    // How DTR and RTS are set on the next opening; the default leaves them as
+    // the system raises them.
+    void SetLineControl(LineControl lines) { lines_ = lines; }
+    LineControl LineControlChoice() const { return lines_; }
+    // Whether the port took the levels at the last opening (a
+    // pseudo-terminal has no control lines).
+    bool LinesTaken() const { return linesTaken_; }
     std::string DeviceName() const override { return device_; }
     std::string ErrorText() const override { return error_; }
     PortFailure Failure() const override { return failure_; }
@@ -45,6 +53,8 @@ private:
     std::string error_;
     PortFailure failure_;
     size_t wakeCount_ = 1;
+    LineControl lines_ = LineControl::AsSystem;
+    bool linesTaken_ = true;
 };
 
 } // namespace tq::link

@@ -12,7 +12,7 @@ _tq380ctl() {
         cword=$COMP_CWORD
     fi
 
-    local commands="show new convert export import ports identify read write diff emulate"
+    local commands="show new convert export import ports identify read write diff emulate doctor"
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
         return
@@ -24,11 +24,12 @@ _tq380ctl() {
     show) options="--json" ;;
     new) options="-o --model --kind" ;;
     convert | export | import) options="-o" ;;
-    ports) options="--json" ;;
-    identify) options="--port --json --trace" ;;
-    read) options="--port -o --what --base --model --kind --no-backup --trace" ;;
-    write) options="--port --what --verify --force --no-backup --trace --changes-since" ;;
-    diff) options="--port --json" ;;
+    ports) options="--json --watch --timeout" ;;
+    identify) options="--port --json --trace --lines" ;;
+    read) options="--port -o --what --base --model --kind --no-backup --trace --lines" ;;
+    write) options="--port --what --verify --force --no-backup --trace --changes-since --lines" ;;
+    diff) options="--port --json --lines" ;;
+    doctor) options="--port --lines" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
     *) return ;;
     esac
@@ -48,6 +49,13 @@ _tq380ctl() {
         ;;
     --what)
         mapfile -t COMPREPLY < <(compgen -W "all settings memory" -- "$cur")
+        return
+        ;;
+    --lines)
+        mapfile -t COMPREPLY < <(compgen -W "system low rts high" -- "$cur")
+        return
+        ;;
+    --timeout)
         return
         ;;
     --fault)

@@ -1391,4 +1391,318 @@
         <translation>ヘルプ</translation>
     </message>
 </context>
+<context>
+    <name>Doctor</name>
+    <message>
+        <source>no port given</source>
+        <translation>ポートの指定なし</translation>
+    </message>
+    <message>
+        <source>%1 exists</source>
+        <translation>%1 があります</translation>
+    </message>
+    <message>
+        <source>%1 does not exist</source>
+        <translation>%1 がありません</translation>
+    </message>
+    <message>
+        <source>Plug the cable in, then choose its port from the list of ports present</source>
+        <translation>ケーブルを接続し、存在するポートの一覧からそのポートを選んでください</translation>
+    </message>
+    <message>
+        <source>you may open %1</source>
+        <translation>%1 を開く権限があります</translation>
+    </message>
+    <message>
+        <source>%1 may be opened by the group %2, and you are not in it</source>
+        <translation>%1 を開けるのはグループ %2 ですが、あなたはそのグループに入っていません</translation>
+    </message>
+    <message>
+        <source>Run: sudo usermod -aG %2 %3 ; then log out and in again (a new login is needed)</source>
+        <translation>実行: sudo usermod -aG %2 %3 ; その後ログアウトして再ログインしてください (新しいログインが必要です)</translation>
+    </message>
+    <message>
+        <source>%1 may be opened by the group %2, which you joined after this login began</source>
+        <translation>%1 を開けるのはグループ %2 ですが、このログインの後でそのグループに入りました</translation>
+    </message>
+    <message>
+        <source>Log out and in again (or restart), so that the group %2 takes effect</source>
+        <translation>グループ %2 を有効にするため、ログアウトして再ログイン (または再起動) してください</translation>
+    </message>
+    <message>
+        <source>you may not open %1</source>
+        <translation>%1 を開く権限がありません</translation>
+    </message>
+    <message>
+        <source>Ask the administrator for read and write access to %1</source>
+        <translation>%1 の読み書き権限を管理者に依頼してください</translation>
+    </message>
+    <message>
+        <source>no other program holds %1</source>
+        <translation>%1 を使っている他のプログラムはありません</translation>
+    </message>
+    <message>
+        <source>%1 is held by %2 (process %3)</source>
+        <translation>%1 は %2 (プロセス %3) が使用中です</translation>
+    </message>
+    <message>
+        <source>Close %2, or end it: kill %3</source>
+        <translation>%2 を閉じるか終了してください: kill %3</translation>
+    </message>
+    <message>
+        <source>the lock file %2 names process %3, which has ended</source>
+        <translation>ロックファイル %2 は終了したプロセス %3 のものです</translation>
+    </message>
+    <message>
+        <source>Remove the stale lock: rm %2</source>
+        <translation>古いロックを削除してください: rm %2</translation>
+    </message>
+    <message>
+        <source>no braille display daemon is running</source>
+        <translation>点字ディスプレイのデーモンは動いていません</translation>
+    </message>
+    <message>
+        <source>a braille display daemon is running (process %1); it claims common USB-serial chips and takes the cable seconds after it is plugged in</source>
+        <translation>点字ディスプレイのデーモンが動いています (プロセス %1)。一般的な USB シリアルチップを横取りし、接続の数秒後にケーブルを奪います</translation>
+    </message>
+    <message>
+        <source>If you use no braille display: sudo systemctl mask --now brltty-udev.service brltty.service (or remove the package brltty), then plug the cable in again</source>
+        <translation>点字ディスプレイを使わない場合: sudo systemctl mask --now brltty-udev.service brltty.service (またはパッケージ brltty を削除) の後、ケーブルを接続し直してください</translation>
+    </message>
+    <message>
+        <source>the rule %1 starts a braille display daemon when a common USB-serial chip is plugged in</source>
+        <translation>ルール %1 は一般的な USB シリアルチップの接続時に点字ディスプレイのデーモンを起動します</translation>
+    </message>
+    <message>
+        <source>If you use no braille display: remove the package brltty, or mask the rule: sudo ln -s /dev/null /etc/udev/rules.d/%2</source>
+        <translation>点字ディスプレイを使わない場合: パッケージ brltty を削除するか、ルールを無効にしてください: sudo ln -s /dev/null /etc/udev/rules.d/%2</translation>
+    </message>
+    <message>
+        <source>no modem manager is running</source>
+        <translation>モデムマネージャーは動いていません</translation>
+    </message>
+    <message>
+        <source>a modem manager is running (process %1); it probes new serial ports for some seconds after they appear</source>
+        <translation>モデムマネージャーが動いています (プロセス %1)。新しいシリアルポートが現れると数秒間それを調べます</translation>
+    </message>
+    <message>
+        <source>Wait half a minute after plugging in, or stop it: sudo systemctl stop ModemManager</source>
+        <translation>接続後 30 秒ほど待つか、停止してください: sudo systemctl stop ModemManager</translation>
+    </message>
+    <message>
+        <source>no USB device is waiting for a serial driver</source>
+        <translation>シリアルドライバーを待っている USB 機器はありません</translation>
+    </message>
+    <message>
+        <source>the USB device %1:%2 (%3) is attached, but no serial driver is bound to it</source>
+        <translation>USB 機器 %1:%2 (%3) が接続されていますが、シリアルドライバーが割り当てられていません</translation>
+    </message>
+    <message>
+        <source>Bind the driver %4 to it: sudo modprobe %4 &amp;&amp; echo %1 %2 | sudo tee /sys/bus/usb-serial/drivers/%4/new_id ; to keep it, a udev rule for ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot; that does the same</source>
+        <translation>ドライバー %4 を割り当ててください: sudo modprobe %4 &amp;&amp; echo %1 %2 | sudo tee /sys/bus/usb-serial/drivers/%4/new_id ; 常に行うには、ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot; に対して同じことをする udev ルールを作ります</translation>
+    </message>
+    <message>
+        <source>Find the cable&apos;s chip (lsusb -v -d %1:%2) and bind its USB-serial driver with a udev rule for ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot; that writes &quot;%1 %2&quot; to the driver&apos;s new_id</source>
+        <translation>ケーブルのチップを調べ (lsusb -v -d %1:%2)、ATTRS{idVendor}==&quot;%1&quot;, ATTRS{idProduct}==&quot;%2&quot; に対してドライバーの new_id に &quot;%1 %2&quot; を書く udev ルールで USB シリアルドライバーを割り当ててください</translation>
+    </message>
+    <message>
+        <source>%1 opens at 9600 bit/s, 8 data bits, no parity, 1 stop bit</source>
+        <translation>%1 は 9600 bit/s、データ 8 ビット、パリティなし、ストップ 1 ビットで開けます</translation>
+    </message>
+    <message>
+        <source>%1 does not open: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Mend what the checks above found, then try again</source>
+        <translation>上の項目で見つかった問題を直してから、もう一度試してください</translation>
+    </message>
+    <message>
+        <source>not tried</source>
+        <translation>未実施</translation>
+    </message>
+    <message>
+        <source>the radio answers: %1</source>
+        <translation>無線機が応答しました: %1</translation>
+    </message>
+    <message>
+        <source>no answer on %1</source>
+        <translation>%1 で応答がありません</translation>
+    </message>
+    <message>
+        <source>Switch the radio on in clone mode and push the cable&apos;s plug fully into the radio</source>
+        <translation>無線機をクローンモードで起動し、ケーブルのプラグを奥まで差し込んでください</translation>
+    </message>
+    <message>
+        <source>a garbled answer on %1</source>
+        <translation>%1 の応答が乱れています</translation>
+    </message>
+    <message>
+        <source>Use the programming cable made for this radio; another device may be on this port</source>
+        <translation>この無線機用のプログラミングケーブルを使ってください。このポートには別の機器がつながっているかもしれません</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::PortFinderPanel</name>
+    <message>
+        <source>as the system raises them</source>
+        <translation>システムの設定のまま</translation>
+    </message>
+    <message>
+        <source>both low</source>
+        <translation>両方ロー</translation>
+    </message>
+    <message>
+        <source>RTS high, DTR low</source>
+        <translation>RTS ハイ、DTR ロー</translation>
+    </message>
+    <message>
+        <source>both high</source>
+        <translation>両方ハイ</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>FAILED</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>省略</translation>
+    </message>
+    <message>
+        <source>The radio answers on %1: %2</source>
+        <translation>%1 で無線機が応答しました: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not present: plug the cable in, or choose the port it is on.</source>
+        <translation>%1 がありません。ケーブルを接続するか、ケーブルのあるポートを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1: permission denied.</source>
+        <translation>%1: アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>%1: permission denied. Join the group %2 (sudo usermod -aG %2 $USER) and log in again.</source>
+        <translation>%1: アクセスが拒否されました。グループ %2 に入り (sudo usermod -aG %2 $USER)、ログインし直してください。</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: close it and test again.</source>
+        <translation>%1 は他のプログラムが使用中です。そのプログラムを閉じてからもう一度テストしてください。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>No answer on %1: is the radio switched on in clone mode, and the cable&apos;s plug pushed fully in?</source>
+        <translation>%1 で応答がありません。無線機はクローンモードで起動していますか。ケーブルのプラグは奥まで差し込まれていますか。</translation>
+    </message>
+    <message>
+        <source>A garbled answer on %1: a cable of another kind or wiring, or another device on this port.</source>
+        <translation>%1 の応答が乱れています。種類や配線の違うケーブルか、このポートに別の機器がつながっています。</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>ポート</translation>
+    </message>
+    <message>
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message>
+        <source>Stable name</source>
+        <translation>固定名</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>Serial ports present</source>
+        <translation>存在するシリアルポート</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>更新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Find my cable</source>
+        <translation>ケーブルを探す(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>テスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Diagnose</source>
+        <translation>診断(&amp;D)</translation>
+    </message>
+    <message>
+        <source>DTR and RTS on &amp;opening:</source>
+        <translation>開くときの DTR と RTS(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Diagnosis</source>
+        <translation>診断結果</translation>
+    </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>内蔵シリアルポート</translation>
+    </message>
+    <message>
+        <source>No serial port is present. Plug the cable in and choose Refresh, or use Find my cable.</source>
+        <translation>シリアルポートがありません。ケーブルを接続して「更新」を選ぶか、「ケーブルを探す」を使ってください。</translation>
+    </message>
+    <message>
+        <source>COM %1 reaches %2.</source>
+        <translation>COM %1 は %2 につながります。</translation>
+    </message>
+    <message>
+        <source>Stopped watching.</source>
+        <translation>監視を止めました。</translation>
+    </message>
+    <message>
+        <source>&amp;Stop watching</source>
+        <translation>監視を止める(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Unplug the cable from the computer, then plug it in again. Nothing is sent to any port.</source>
+        <translation>ケーブルをコンピューターから抜いて、もう一度差し込んでください。どのポートにも何も送信しません。</translation>
+    </message>
+    <message>
+        <source>Found: %1. Choose Test to see whether the radio answers.</source>
+        <translation>見つかりました: %1。「テスト」で無線機が応答するか確かめてください。</translation>
+    </message>
+    <message>
+        <source>More than one port appeared (%1): plug in only the radio&apos;s cable and try again.</source>
+        <translation>複数のポートが現れました (%1)。無線機のケーブルだけを接続して、もう一度試してください。</translation>
+    </message>
+    <message>
+        <source>A port appeared and was gone again at once: another program took it. Choose Diagnose to see which.</source>
+        <translation>ポートが現れてすぐに消えました。他のプログラムが奪っています。「診断」でどのプログラムか確かめてください。</translation>
+    </message>
+    <message>
+        <source>No port appeared. Try another USB socket, or choose Diagnose.</source>
+        <translation>ポートが現れませんでした。別の USB 差し込み口を試すか、「診断」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Testing %1 ...</source>
+        <translation>%1 をテスト中 ...</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>確認中 ...</translation>
+    </message>
+    <message>
+        <source>Fix: %1</source>
+        <translation>対処: %1</translation>
+    </message>
+</context>
 </TS>

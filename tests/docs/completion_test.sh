@@ -33,9 +33,10 @@ cd "$work" || exit 1
 touch club.380 OLD.380 list.csv notes.txt
 mkdir backups
 
-offers "tq380ctl " "show new convert export import ports identify read write diff emulate --help --version"
+offers "tq380ctl " "show new convert export import ports identify read write diff emulate doctor --help --version"
 offers "tq380ctl i" "identify import"
-offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --changes-since --help"
+offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --changes-since --lines --help"
+offers "tq380ctl doctor --lines " "system low rts high"
 offers "tq380ctl diff club.380 " "club.380 OLD.380 backups"
 offers "tq380ctl diff club.380 OLD.380 " ""
 offers "tq380ctl emulate --l" "--link --line-rate"

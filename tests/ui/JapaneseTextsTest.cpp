@@ -39,16 +39,17 @@ namespace tq::ui::test {
 namespace {
 
 // What stays in Latin letters in Japanese: the radio's values and names.
-const QRegularExpression kRadioWords(
-    QStringLiteral(R"(TQ-380(?: (?:TFH|AH|T|E|A))?)"                  // model names
-                   R"(|Korvax)"                                       // the maker
-                   R"(|\d*(?:\.\d+)?(?:KHz|kHz|MHz|Hz))"              // steps, tones, band edges
-                   R"(|\b(?:DCS|TSQ|CTCSS|DTMF|BCLO|VFO|CALL|RPT)\b)" // the radio's own names
-                   R"(|\bM[1-9]\b)"                                   // dialer memories
-                   R"(|\bCSV\b)"                                      // the file format
-                   R"(|\bCOM\b|/dev/\S+)"                             // ports and their devices
-                   R"(|\bOK\b|\bBeta\b)"         // a button; the version's stage
-                   R"(|\(&[A-Z]\)|\([A-Z]\))")); // access keys of the menus
+const QRegularExpression kRadioWords(QStringLiteral(
+    R"(TQ-380(?: (?:TFH|AH|T|E|A))?)"                          // model names
+    R"(|Korvax)"                                               // the maker
+    R"(|\d*(?:\.\d+)?(?:KHz|kHz|MHz|Hz))"                      // steps, tones, band edges
+    R"(|\b(?:DCS|TSQ|CTCSS|DTMF|BCLO|VFO|CALL|RPT|DTR|RTS)\b)" // the radio's own names, the cable's
+                                                               // lines
+    R"(|\bM[1-9]\b)"                                           // dialer memories
+    R"(|\bCSV\b)"                                              // the file format
+    R"(|\bCOM\b|/dev/\S+)"                                     // ports and their devices
+    R"(|\bOK\b|\bBeta\b)"                                      // a button; the version's stage
+    R"(|\(&[A-Z]\)|\([A-Z]\))"));                              // access keys of the menus
 
 const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
 

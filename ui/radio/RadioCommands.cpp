@@ -120,7 +120,21 @@ std::string RadioCommands::Device() const {
     if (!connection_.device.isEmpty()) {
         return connection_.device.toStdString();
     }
-    return link::DeviceForPortNumber(surface_.state().CommPort);
+    // The cable chosen for the number, by its stable name, else the number's
+    // fixed device.
+    return link::DeviceForPort(surface_.state().CommPort, Routes());
+}
+
+link::PortRoutes RadioCommands::Routes() const {
+    return link::ReadPortRoutes(surface_.state().placementFile.toStdString());
+}
+
+link::LineControl RadioCommands::Lines() const {
+    const link::PortRoutes routes = Routes();
+    if (!connection_.device.isEmpty()) {
+        return routes.LinesFor(link::PortNumberReaching(connection_.device.toStdString(), routes));
+    }
+    return routes.LinesFor(surface_.state().CommPort);
 }
 
 jobs::JobRequest RadioCommands::Request(jobs::JobKind kind, jobs::Parts parts) const {
@@ -197,11 +211,12 @@ void RadioCommands::Start(RadioJobKind kind, jobs::JobRequest request) {
         surface_.ShowStatusText(connection_.description);
     }
     const std::string device = Device();
+    const link::LineControl lines = Lines();
     qCDebug(lcRadio) << JobName(kind) << "on" << device.c_str();
     CallOn(
         worker_,
-        [worker = worker_, request = std::move(request), device]() mutable {
-            worker->Run(std::move(request), device);
+        [worker = worker_, request = std::move(request), device, lines]() mutable {
+            worker->Run(std::move(request), device, lines);
         },
         Qt::QueuedConnection);
 }

@@ -7,6 +7,7 @@
 
 #include "files/Backups.h"
 #include "jobs/KnownImage.h"
+#include "link/PortRoutes.h"
 #include "ui/radio/DemoRadio.h"
 #include "ui/radio/RadioJob.h"
 
@@ -72,6 +73,10 @@ public:
     bool Busy() const { return running_.has_value(); }
     // The device the next transfer opens.
     std::string Device() const;
+    // What the owner chose per port number (the user's settings store).
+    link::PortRoutes Routes() const;
+    // How DTR and RTS are set when the next transfer opens the port.
+    link::LineControl Lines() const;
     // Asks the worker; waits for the transfer in progress, if any.
     bool PortOpen();
     dlgCOM& ComDialog();

@@ -132,6 +132,13 @@ dlgCOM& RadioCommands::ComDialog() {
     if (comDialog_ == nullptr) {
         comDialog_ = new dlgCOM(&window_);
         connect(comDialog_, &dlgCOM::portChosen, this, &RadioCommands::OnPortChosen);
+        connect(comDialog_, &dlgCOM::routesChosen, this, [this](const link::PortRoutes& routes) {
+            link::WritePortRoutes(surface_.state().placementFile.toStdString(), routes);
+        });
+        connect(comDialog_->finder, &PortFinderPanel::portWanted, this, [this] {
+            CallOn(
+                worker_, [worker = worker_] { worker->ClosePort(); }, Qt::BlockingQueuedConnection);
+        });
         if (!connection_.device.isEmpty()) {
             comDialog_->ShowRunDevice(connection_.device);
         }
@@ -145,7 +152,9 @@ void RadioCommands::mnuToolsOptions_Click() {
     }
     dlgCOM& dialog = ComDialog();
     dialog.ShowPorts(link::ListPortChoices());
+    dialog.finder->SetRoutes(Routes());
     dialog.SelectPort(surface_.state().CommPort);
+    dialog.finder->Refresh();
     dialog.exec();
 }
 

@@ -163,13 +163,16 @@ RadioWorker::RadioWorker() {
 
 RadioWorker::~RadioWorker() = default;
 
-void RadioWorker::Run(jobs::JobRequest request, const std::string& device) {
+void RadioWorker::Run(jobs::JobRequest request, const std::string& device,
+                      link::LineControl lines) {
     if (!serial_ || serial_->DeviceName() != device) {
         // Another device from now on: the one open so far is let go.
         port_.SetTarget(nullptr);
         serial_ = std::make_unique<link::SerialPort>(device);
         port_.SetTarget(serial_.get());
     }
+    // Taken at the next opening; the COM dialog closes the port on OK.
+    serial_->SetLineControl(lines);
     {
         std::lock_guard lock(gateMutex_);
         answer_ = Gate::Waiting;

@@ -32,7 +32,8 @@ public:
 
     // On the worker's thread: runs one job to its end on device (the open
     // port when it is the same).
-    void Run(jobs::JobRequest request, const std::string& device);
+    void Run(jobs::JobRequest request, const std::string& device,
+             link::LineControl lines = link::LineControl::AsSystem);
     // On the worker's thread: closes the port (the next job opens it again).
     void ClosePort();
     bool IsPortOpen() const;

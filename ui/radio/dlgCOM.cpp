@@ -37,6 +37,15 @@ dlgCOM::dlgCOM(QWidget* parent) : QDialog(parent) {
     }
     layout->addLayout(grid);
 
+    finder = new PortFinderPanel(this);
+    layout->addWidget(finder);
+    connect(finder, &PortFinderPanel::numberPicked, this, &dlgCOM::SelectPort);
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on) {
+            finder->SetNumber(id + 1);
+        }
+    });
+
     lblRunDevice = new QLabel(this);
     lblRunDevice->setWordWrap(true);
     lblRunDevice->setVisible(false);
@@ -54,6 +63,7 @@ dlgCOM::dlgCOM(QWidget* parent) : QDialog(parent) {
     for (int i = 1; i < link::kLastPortNumber; ++i) {
         setTabOrder(opbCom[i - 1], opbCom[i]);
     }
+    setTabOrder(opbCom[link::kLastPortNumber - 1], finder->lstPorts);
     connect(OKButton, &QPushButton::clicked, this, &dlgCOM::OKButton_Click);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     NameControls(*this);
@@ -95,6 +105,7 @@ void dlgCOM::ShowRunDevice(const QString& device) {
 }
 
 void dlgCOM::OKButton_Click() {
+    emit routesChosen(finder->Routes());
     emit portChosen(SelectedPort());
     accept();
 }

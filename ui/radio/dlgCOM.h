@@ -5,6 +5,7 @@
 #pragma once
 
 #include "link/PortNames.h"
+#include "ui/radio/PortFinderPanel.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -34,9 +35,13 @@ public:
     std::array<QLabel*, link::kLastPortNumber> lblDevice;
     QLabel* lblRunDevice;
     QPushButton* OKButton;
+    // The ports present, Find my cable, Test, Diagnose and the DTR/RTS choice.
+    PortFinderPanel* finder;
 
 signals:
     void portChosen(int number);
+    // Emitted on OK before portChosen: the cables and line choices to keep.
+    void routesChosen(const tq::link::PortRoutes& routes);
 
 private:
     void OKButton_Click();
