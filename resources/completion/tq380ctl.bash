@@ -12,7 +12,7 @@ _tq380ctl() {
         cword=$COMP_CWORD
     fi
 
-    local commands="show new convert export import ports identify read write diff emulate"
+    local commands="show new convert export import ports identify read write diff emulate print"
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
         return
@@ -30,6 +30,7 @@ _tq380ctl() {
     write) options="--port --what --verify --force --no-backup --trace --changes-since" ;;
     diff) options="--port --json" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
+    print) options="-o --layout --paper --landscape --lang --parts --channels" ;;
     *) return ;;
     esac
 
@@ -48,6 +49,28 @@ _tq380ctl() {
         ;;
     --what)
         mapfile -t COMPREPLY < <(compgen -W "all settings memory" -- "$cur")
+        return
+        ;;
+    --layout)
+        mapfile -t COMPREPLY < <(compgen -W "table card" -- "$cur")
+        return
+        ;;
+    --paper)
+        mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur")
+        return
+        ;;
+    --lang)
+        mapfile -t COMPREPLY < <(compgen -W "en ja" -- "$cur")
+        return
+        ;;
+    --parts)
+        # A comma-separated list: the parts after the last comma.
+        local chosen=${cur%"${cur##*,}"}
+        compopt -o nospace 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -P "$chosen" -W "channels vfo settings dialer" -- "${cur##*,}")
+        return
+        ;;
+    --channels)
         return
         ;;
     --fault)
@@ -69,6 +92,8 @@ _tq380ctl() {
     -o)
         if [[ $command == export ]]; then
             _tq380ctl_files csv
+        elif [[ $command == print ]]; then
+            _tq380ctl_files pdf
         else
             _tq380ctl_files 380
         fi
@@ -94,12 +119,13 @@ _tq380ctl() {
     for ((i = 2; i < cword; i++)); do
         case ${words[i]} in
         -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault | --changes-since) ((i++)) ;;
+        --layout | --paper | --lang | --parts | --channels) ((i++)) ;;
         -*) ;;
         *) ((plain++)) ;;
         esac
     done
     case $command in
-    show | convert | export | write) ((plain == 0)) && _tq380ctl_files 380 ;;
+    show | convert | export | write | print) ((plain == 0)) && _tq380ctl_files 380 ;;
     diff) ((plain < 2)) && _tq380ctl_files 380 ;;
     import)
         if ((plain == 0)); then

@@ -16,6 +16,7 @@
 #include "ui/TableTexts.h"
 #include "ui/Translations.h"
 #include "ui/dlgImportReport.h"
+#include "ui/dlgPrint.h"
 #include "ui/edit/dlgBulkEdit.h"
 #include "ui/edit/dlgModify.h"
 #include "ui/frmAbout.h"
@@ -45,8 +46,9 @@ const QRegularExpression kRadioWords(
                    R"(|\d*(?:\.\d+)?(?:KHz|kHz|MHz|Hz))"              // steps, tones, band edges
                    R"(|\b(?:DCS|TSQ|CTCSS|DTMF|BCLO|VFO|CALL|RPT)\b)" // the radio's own names
                    R"(|\bM[1-9]\b)"                                   // dialer memories
-                   R"(|\bCSV\b)"                                      // the file format
-                   R"(|\bCOM\b|/dev/\S+)"                             // ports and their devices
+                   R"(|\b(?:CSV|PDF)\b)"                              // the file formats
+                   R"(|\bA4\b|\bEnglish\b)"      // a paper size; a language by its own name
+                   R"(|\bCOM\b|/dev/\S+)"        // ports and their devices
                    R"(|\bOK\b|\bBeta\b)"         // a button; the version's stage
                    R"(|\(&[A-Z]\)|\([A-Z]\))")); // access keys of the menus
 
@@ -162,6 +164,7 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     };
     // The file's name in the title is the user's own; a Japanese one here.
     dlgImportReport report(QString::fromUtf8("一覧.CSV"), preview({}), preview, &main);
+    dlgPrint print(print::PrintOptions{}, 3, &main);
 
     std::vector<Found> english = EnglishTexts(main);
     // Each kind of row gives the edit dialog its own title and mode.
@@ -173,7 +176,7 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     }
     ASSERT_TRUE(edit.PrepareMemoryChannel(5));
     for (QWidget* window : std::initializer_list<QWidget*>{&edit, &com, &about, &splash, &guide,
-                                                           &bulk, &find, &report}) {
+                                                           &bulk, &find, &report, &print}) {
         for (const Found& f : EnglishTexts(*window)) {
             english.push_back(f);
         }
