@@ -17,6 +17,7 @@ enum FontRole { Normal = 0, Bold = 1, Header = 2 };
 constexpr double kTablePoints = 9.0;
 constexpr double kSmallestTablePoints = 5.5;
 constexpr double kCardPoints = 7.0;
+constexpr double kSmallestCardPoints = 5.0;
 constexpr double kHeaderPoints = 8.0;
 // A card's column holds at most this many channels, so that 200 channels
 // take the two sides of one sheet, four columns of 50.
@@ -43,16 +44,24 @@ public:
     }
 
     Composition Card() {
-        SetFonts(kCardPoints);
+        const double pad = 2 * mm_;
+        // The type gets smaller on a page too low for a full column (across
+        // a sheet), so that the card still takes 200 channels on two sides.
+        const auto capacity = [this, pad] {
+            return static_cast<int>((bottom_ - top_ - 2 * pad - 2 * rowHeight_) / rowHeight_);
+        };
+        double points = kCardPoints;
+        SetFonts(points);
+        while (points > kSmallestCardPoints && capacity() < kCardRowsPerColumn) {
+            points -= 0.25;
+            SetFonts(points);
+        }
         const PrintTable& table = content_.tables.front();
         const std::vector<double> widths = ColumnWidths(table, fonts_[Normal], fonts_[Bold]);
         const double columnWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
         const double gap = 6 * mm_;
-        const double pad = 2 * mm_;
         const double cardWidth = std::min(area_.width(), 2 * columnWidth + gap + 2 * pad);
-        const int capacity =
-            static_cast<int>((bottom_ - top_ - 2 * pad - 2 * rowHeight_) / rowHeight_);
-        const int perColumn = std::max(1, std::min(kCardRowsPerColumn, capacity));
+        const int perColumn = std::max(1, std::min(kCardRowsPerColumn, capacity()));
         std::size_t next = 0;
         do {
             StartPage();
