@@ -184,8 +184,13 @@ private:
         }
         const double titleHeight = rowHeight_ * 1.4;
         const double headingHeight = table.headings.isEmpty() ? 0 : rowHeight_;
-        // The title stays with the heading row and the first row.
-        if (y_ > top_ && y_ + titleHeight + headingHeight + rowHeight_ > bottom_) {
+        // The title stays with the heading row and the first row; a table
+        // that fits on one page is not split across two.
+        const double rowsHeight = std::max<std::size_t>(table.rows.size(), 1) * rowHeight_;
+        const double whole = titleHeight + headingHeight + rowsHeight;
+        const bool fitsOnAPage = whole <= bottom_ - top_;
+        if (y_ > top_ && (y_ + titleHeight + headingHeight + rowHeight_ > bottom_ ||
+                          (fitsOnAPage && y_ + whole > bottom_))) {
             StartPage();
         }
         Place({QRectF(0, y_, area_.width(), titleHeight), table.title, Bold,
