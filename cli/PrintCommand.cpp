@@ -79,6 +79,11 @@ std::optional<print::PrintOptions> ReadOptions(const Args& parsed, std::string& 
     options.language =
         lang == "ja" ? print::PrintLanguage::Japanese : print::PrintLanguage::English;
     if (std::optional<std::string> parts = parsed.Value("parts")) {
+        if (options.layout == print::PrintLayout::Card) {
+            // The card holds the channels alone; saying otherwise is a mistake.
+            error = "print: --parts goes with --layout table";
+            return std::nullopt;
+        }
         std::optional<print::PrintParts> chosen = print::ParsePrintParts(*parts);
         if (!chosen) {
             error = "print: --parts is a list of channels, vfo, settings, dialer";
