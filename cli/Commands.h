@@ -29,6 +29,8 @@ int CmdNew(const Argv& args);
 int CmdConvert(const Argv& args);
 int CmdExport(const Argv& args);
 int CmdImport(const Argv& args);
+// The printout as a PDF (cli/PrintCommand.cpp, the print library).
+int CmdPrint(const Argv& args);
 
 // Radio commands.
 int CmdPorts(const Argv& args);

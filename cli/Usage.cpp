@@ -19,6 +19,11 @@ Clone files:
   import FILE CSV -o OUT [--adapt [--pack [--start N]] [--report R.csv] [--dry-run]]
                                      replace the channels named in CSV, save to OUT;
                                      --adapt takes lists made for other radios
+  print FILE -o OUT.pdf [--layout table|card] [--paper a4|letter] [--landscape]
+        [--lang en|ja] [--parts channels,vfo,settings,dialer] [--channels LIST]
+                                     print the channels in use (of LIST, such as
+                                     0-9,15) and the parts asked for as a PDF (-o -
+                                     for standard output); card: a pocket card
 
 Radio (PORT is a device path or COM1..COM14):
   ports [--json] [--watch [--timeout S]]

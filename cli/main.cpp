@@ -20,6 +20,7 @@ constexpr CommandEntry kCommands[] = {
     {"identify", tq::cli::CmdIdentify}, {"read", tq::cli::CmdRead},
     {"write", tq::cli::CmdWrite},       {"diff", tq::cli::CmdDiff},
     {"emulate", tq::cli::CmdEmulate},   {"doctor", tq::cli::CmdDoctor},
+    {"print", tq::cli::CmdPrint},
 };
 
 } // namespace

@@ -67,6 +67,18 @@ if (cd "$root" && run "$bin/tq380ctl" new -o x.380 && [ -s x.380 ]); then
 else
   fail "the installed tq380ctl new -o x.380 failed"
 fi
+# The printout, without a display, in the Japanese font the package names.
+if (cd "$root" && run "$bin/tq380ctl" print x.380 -o x.pdf --lang ja &&
+  head -c 5 x.pdf | grep -q '^%PDF-'); then
+  ok
+else
+  fail "the installed tq380ctl print x.380 -o x.pdf --lang ja failed"
+fi
+if dpkg-deb -f "$deb" Depends | grep -q 'fonts-ipafont-gothic'; then
+  ok
+else
+  fail "the package does not depend on the Japanese font it prints with"
+fi
 if run "$bin/tq380" --help | grep -q "^Usage: tq380"; then
   ok
 else

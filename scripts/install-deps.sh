@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool imagemagick xauth
   dpkg-dev lintian appstream librsvg2-bin
   fonts-dejavu-core fonts-liberation fonts-ipafont-gothic
+  poppler-utils
 )
 
 missing=()

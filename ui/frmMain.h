@@ -32,6 +32,7 @@ namespace tq::ui {
 
 class ChannelListCommands;
 class CsvCommands;
+class PrintCommands;
 class frmAbout;
 class GuideWindow;
 class MemoryGridView;
@@ -44,6 +45,7 @@ class VfoGridView;
 
 struct WindowWidgets;
 struct EditMenuWidgets;
+struct PrintMenuWidgets;
 
 class frmMain final : public QMainWindow, public TransferSurface {
     Q_OBJECT
@@ -69,6 +71,10 @@ public:
     void mnuFileExportCsv_Click();
     void ImportCsvFile(const QString& path);
     void mnuFileBackups_Click();
+    // File > Print, Print Preview and Export PDF (see ui/PrintCommands.h).
+    void mnuFilePrint_Click();
+    void mnuFilePrintPreview_Click();
+    void mnuFileExportPdf_Click();
     void OpenRecentFile(const QString& path);
     using OpenedAs = FileCommands::OpenedAs;
     bool LoadCloneFile(const QString& path, OpenedAs as = OpenedAs::TheFile);
@@ -170,6 +176,7 @@ private:
     // Tests press and read the widgets by name through this view.
     friend struct WindowWidgets;
     friend struct EditMenuWidgets;
+    friend struct PrintMenuWidgets;
 
     void BuildMenus();
     void BuildToolbar();
@@ -209,6 +216,9 @@ private:
     QAction* mnuFileSaveAs = nullptr;
     QAction* mnuFileImportCsv = nullptr;
     QAction* mnuFileExportCsv = nullptr;
+    QAction* mnuFilePrint = nullptr; // Ctrl+P
+    QAction* mnuFilePrintPreview = nullptr;
+    QAction* mnuFileExportPdf = nullptr;
     QMenu* mnuFileRecent = nullptr; // one item per recent file, "&1 path" and on
     QAction* mnuFileBackups = nullptr;
     QAction* mnuFileExit = nullptr;
@@ -263,6 +273,7 @@ private:
     RadioRequests* radioRequests_ = nullptr;
     FileCommands* files_ = nullptr;
     CsvCommands* csv_ = nullptr;
+    PrintCommands* print_ = nullptr;
     ChannelListCommands* listCommands_ = nullptr;
 };
 

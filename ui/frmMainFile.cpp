@@ -3,8 +3,10 @@
 // window is opened (a clone file) or imported (a channel list).
 #include "ui/frmMain.h"
 
+#include "ui/ChannelGrids.h"
 #include "ui/CsvCommands.h"
 #include "ui/FileCommands.h"
+#include "ui/PrintCommands.h"
 
 #include <QAction>
 #include <QDir>
@@ -48,6 +50,9 @@ void frmMain::BuildFileCommands() {
                               state_.placementFile};
     files_ = new FileCommands(*document_, surface, this);
     csv_ = new CsvCommands(*document_, *files_, surface, this);
+    print_ = new PrintCommands(
+        *document_, *files_, surface, [this] { return MSFlexGrid1().SelectedRows(); },
+        strings_.language(), this);
     connect(files_, &FileCommands::recentFilesChanged, this, &frmMain::RebuildRecentMenu);
 }
 
@@ -93,6 +98,18 @@ void frmMain::mnuFileExportCsv_Click() {
 
 void frmMain::mnuFileBackups_Click() {
     files_->Backups();
+}
+
+void frmMain::mnuFilePrint_Click() {
+    print_->Print();
+}
+
+void frmMain::mnuFilePrintPreview_Click() {
+    print_->Preview();
+}
+
+void frmMain::mnuFileExportPdf_Click() {
+    print_->ExportPdf();
 }
 
 void frmMain::OpenRecentFile(const QString& path) {

@@ -44,6 +44,11 @@ void frmMain::BuildMenus() {
     mnuFileImportCsv = AddItem(mnuFile, "1040");
     mnuFileExportCsv = AddItem(mnuFile, "1041");
     mnuFile->addSeparator();
+    mnuFilePrint = AddItem(mnuFile, "1090");
+    mnuFilePrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFilePrintPreview = AddItem(mnuFile, "1091");
+    mnuFileExportPdf = AddItem(mnuFile, "1092");
+    mnuFile->addSeparator();
     mnuFileRecent = mnuFile->addMenu(QStringLiteral("1042"));
     mnuFileBackups = AddItem(mnuFile, "1070");
     mnuFile->addSeparator();
@@ -89,6 +94,9 @@ void frmMain::BuildMenus() {
     connect(mnuFileImportCsv, &QAction::triggered, this, &frmMain::mnuFileImportCsv_Click);
     connect(mnuFileExportCsv, &QAction::triggered, this, &frmMain::mnuFileExportCsv_Click);
     connect(mnuFileBackups, &QAction::triggered, this, &frmMain::mnuFileBackups_Click);
+    connect(mnuFilePrint, &QAction::triggered, this, &frmMain::mnuFilePrint_Click);
+    connect(mnuFilePrintPreview, &QAction::triggered, this, &frmMain::mnuFilePrintPreview_Click);
+    connect(mnuFileExportPdf, &QAction::triggered, this, &frmMain::mnuFileExportPdf_Click);
     connect(mnuFileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
     connect(mnuEditUndo, &QAction::triggered, this, &frmMain::mnuEditUndo_Click);
     connect(mnuViewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);

@@ -12,7 +12,7 @@ _tq380ctl() {
         cword=$COMP_CWORD
     fi
 
-    local commands="show new convert export import ports identify read write diff emulate doctor"
+    local commands="show new convert export import ports identify read write diff emulate doctor print"
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
         return
@@ -31,6 +31,7 @@ _tq380ctl() {
     diff) options="--port --json --lines" ;;
     doctor) options="--port --lines" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
+    print) options="-o --layout --paper --landscape --lang --parts --channels" ;;
     *) return ;;
     esac
 
@@ -55,7 +56,26 @@ _tq380ctl() {
         mapfile -t COMPREPLY < <(compgen -W "system low rts high" -- "$cur")
         return
         ;;
-    --timeout)
+    --layout)
+        mapfile -t COMPREPLY < <(compgen -W "table card" -- "$cur")
+        return
+        ;;
+    --paper)
+        mapfile -t COMPREPLY < <(compgen -W "a4 letter" -- "$cur")
+        return
+        ;;
+    --lang)
+        mapfile -t COMPREPLY < <(compgen -W "en ja" -- "$cur")
+        return
+        ;;
+    --parts)
+        # A comma-separated list: the parts after the last comma.
+        local chosen=${cur%"${cur##*,}"}
+        compopt -o nospace 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -P "$chosen" -W "channels vfo settings dialer" -- "${cur##*,}")
+        return
+        ;;
+    --timeout | --channels)
         return
         ;;
     --fault)
@@ -77,6 +97,8 @@ _tq380ctl() {
     -o)
         if [[ $command == export ]]; then
             _tq380ctl_files csv
+        elif [[ $command == print ]]; then
+            _tq380ctl_files pdf
         else
             _tq380ctl_files 380
         fi
@@ -102,12 +124,13 @@ _tq380ctl() {
     for ((i = 2; i < cword; i++)); do
         case ${words[i]} in
         -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault | --changes-since) ((i++)) ;;
+        --layout | --paper | --lang | --parts | --channels | --lines | --timeout) ((i++)) ;;
         -*) ;;
         *) ((plain++)) ;;
         esac
     done
     case $command in
-    show | convert | export | write) ((plain == 0)) && _tq380ctl_files 380 ;;
+    show | convert | export | write | print) ((plain == 0)) && _tq380ctl_files 380 ;;
     diff) ((plain < 2)) && _tq380ctl_files 380 ;;
     import)
         if ((plain == 0)); then

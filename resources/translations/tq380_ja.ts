@@ -569,6 +569,36 @@
     </message>
 </context>
 <context>
+    <name>PdfFileFilter</name>
+    <message>
+        <source>PDF Files (*.pdf);;All Files (*)</source>
+        <translation>PDF ファイル (*.pdf);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>not saved</source>
+        <translation>未保存</translation>
+    </message>
+    <message>
+        <source>CH</source>
+        <translation>CH</translation>
+    </message>
+    <message>
+        <source>Memory channels</source>
+        <translation>メモリーチャンネル</translation>
+    </message>
+    <message>
+        <source>No channels in use</source>
+        <translation>使用中のチャンネルはありません</translation>
+    </message>
+    <message>
+        <source>VFO / Call / Repeater</source>
+        <translation>VFO / コール / レピーター</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Time Out Timer</source>
@@ -804,6 +834,17 @@
     <message>
         <source>Look in:</source>
         <translation>検索対象:</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::PrintCommands</name>
+    <message>
+        <source>The printer refused the pages.</source>
+        <translation>プリンターがページを受け付けませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is the clone file being edited; give the PDF a file of its own.</source>
+        <translation>%1 は編集中のクローンファイルです。PDF には別のファイル名を指定してください。</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1399,77 @@
     <message>
         <source>Call</source>
         <translation>コール</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::dlgPrint</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>レイアウト</translation>
+    </message>
+    <message>
+        <source>&amp;Channel table</source>
+        <translation>チャンネル一覧表(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Channels</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>&amp;All channels in use</source>
+        <translation>使用中のすべてのチャンネル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Selected rows (%1)</source>
+        <translation>選択した行(&amp;S) (%1)</translation>
+    </message>
+    <message>
+        <source>Also print</source>
+        <translation>併せて印刷</translation>
+    </message>
+    <message>
+        <source>&amp;VFO / Call / Repeater</source>
+        <translation>VFO / コール / レピーター(&amp;V)</translation>
+    </message>
+    <message>
+        <source>S&amp;ettings 1 and 2</source>
+        <translation>設定 1 と 2(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Dialer (M1-M9)</source>
+        <translation>オートダイヤラー(&amp;D) (M1-M9)</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>レター</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>用紙(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Orientation:</source>
+        <translation>向き(&amp;O):</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>言語(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Pocket ca&amp;rd (channel, name and frequency)</source>
+        <translation>ポケットカード(&amp;R) (チャンネル、名前、周波数)</translation>
     </message>
 </context>
 <context>

@@ -33,7 +33,7 @@ cd "$work" || exit 1
 touch club.380 OLD.380 list.csv notes.txt
 mkdir backups
 
-offers "tq380ctl " "show new convert export import ports identify read write diff emulate doctor --help --version"
+offers "tq380ctl " "show new convert export import ports identify read write diff emulate doctor print --help --version"
 offers "tq380ctl i" "identify import"
 offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --changes-since --lines --help"
 offers "tq380ctl doctor --lines " "system low rts high"
@@ -56,6 +56,15 @@ offers "tq380ctl read --port COM1" "COM1 COM10 COM11 COM12 COM13 COM14"
 offers "tq380ctl identify --port ./" "./club.380 ./OLD.380 ./list.csv ./notes.txt ./backups"
 offers "tq380ctl show club.380 " ""
 offers "tq380ctl write --port COM1 club.380 --changes-since " "club.380 OLD.380 backups"
+touch list.pdf
+offers "tq380ctl print " "club.380 OLD.380 backups"
+offers "tq380ctl print club.380 --layout card -o " "list.pdf backups"
+offers "tq380ctl print club.380 --layout " "table card"
+offers "tq380ctl print club.380 --paper " "a4 letter"
+offers "tq380ctl print club.380 --lang " "en ja"
+offers "tq380ctl print club.380 --parts channels,v" "channels,vfo"
+offers "tq380ctl print club.380 --parts " "channels vfo settings dialer"
+offers "tq380ctl print club.380 --lang ja " ""
 
 if ((failures > 0)); then
     echo "$failures completion checks failed" >&2

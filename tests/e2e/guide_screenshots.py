@@ -8,7 +8,8 @@ test (Xvfb, xdotool and ImageMagick are needed; scripts/install-deps.sh
 installs them) and writes the pictures to docs/images/guide-*.png. The
 groups (all by default): com-port, demo (reading, editing, compare, the
 Tool menus), editing (the Edit menu with several channels selected, in
-English and Japanese), errors.
+English and Japanese), errors, print (the print preview of the channel
+table in English and of the pocket card in Japanese).
 """
 
 import os
@@ -123,9 +124,28 @@ def error_box(camera, name, port):
     camera.end_program()
 
 
+def print_preview(camera, language, name, card):
+    """File > Print Preview of the sample file, the table or the card."""
+    main = camera.start_program(("--lang", language, os.path.join(ROOT, "docs", "sample.380")),
+                                title="Korvax TQ-380 .*")
+    camera.keys(main, "alt+f", "v")
+    dialog = camera.wait_window("Print" if language == "en" else "印刷")
+    if card:
+        camera.keys(dialog, "alt+r")
+    else:
+        camera.shoot("print-dialog", dialog)
+    camera.keys(dialog, "Return")
+    preview = camera.wait_window("Print Preview" if language == "en" else "印刷のプレビュー")
+    camera.xdotool("windowsize", "--sync", preview, 900, 760)
+    time.sleep(1)
+    camera.shoot(name, preview)
+    camera.keys(preview, "Escape")
+    camera.end_program()
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "bin")
-    groups = set(sys.argv[2:]) or {"com-port", "demo", "editing", "errors"}
+    groups = set(sys.argv[2:]) or {"com-port", "demo", "editing", "errors", "print"}
     folder = tempfile.mkdtemp(prefix="tq380-guide-")
     camera = Camera(os.path.join(build, "tq380"), os.path.join(build, "tq380ctl"), folder)
     # A terminal nobody answers on: the line of a radio that is off or not in
@@ -145,6 +165,9 @@ def main():
             error_box(camera, "com-port-error", "COM1" if not os.path.exists("/dev/ttyUSB0")
                       else os.path.join(folder, "no-such-device"))
             error_box(camera, "communication-error", os.ttyname(line))
+        if "print" in groups:
+            print_preview(camera, "en", "print-preview", card=False)
+            print_preview(camera, "ja", "print-preview-ja", card=True)
     finally:
         camera.stop()
         os.close(silent)

@@ -16,6 +16,7 @@
 #include "ui/TableTexts.h"
 #include "ui/Translations.h"
 #include "ui/dlgImportReport.h"
+#include "ui/dlgPrint.h"
 #include "ui/edit/dlgBulkEdit.h"
 #include "ui/edit/dlgModify.h"
 #include "ui/frmAbout.h"
@@ -46,10 +47,11 @@ const QRegularExpression kRadioWords(QStringLiteral(
     R"(|\b(?:DCS|TSQ|CTCSS|DTMF|BCLO|VFO|CALL|RPT|DTR|RTS)\b)" // the radio's own names, the cable's
                                                                // lines
     R"(|\bM[1-9]\b)"                                           // dialer memories
-    R"(|\bCSV\b)"                                              // the file format
-    R"(|\bCOM\b|/dev/\S+)"                                     // ports and their devices
-    R"(|\bOK\b|\bBeta\b)"                                      // a button; the version's stage
-    R"(|\(&[A-Z]\)|\([A-Z]\))"));                              // access keys of the menus
+    R"(|\b(?:CSV|PDF)\b)"                                      // the file formats
+    R"(|\bA4\b|\bEnglish\b)"      // a paper size; a language by its own name
+    R"(|\bCOM\b|/dev/\S+)"        // ports and their devices
+    R"(|\bOK\b|\bBeta\b)"         // a button; the version's stage
+    R"(|\(&[A-Z]\)|\([A-Z]\))")); // access keys of the menus
 
 const QRegularExpression kLatin(QStringLiteral("[A-Za-z]"));
 
@@ -163,6 +165,7 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     };
     // The file's name in the title is the user's own; a Japanese one here.
     dlgImportReport report(QString::fromUtf8("一覧.CSV"), preview({}), preview, &main);
+    dlgPrint print(print::PrintOptions{}, 3, &main);
 
     std::vector<Found> english = EnglishTexts(main);
     // Each kind of row gives the edit dialog its own title and mode.
@@ -174,7 +177,7 @@ TEST_F(JapaneseTextsTest, NoEnglishLeftInTheWindowAndItsDialogs) {
     }
     ASSERT_TRUE(edit.PrepareMemoryChannel(5));
     for (QWidget* window : std::initializer_list<QWidget*>{&edit, &com, &about, &splash, &guide,
-                                                           &bulk, &find, &report}) {
+                                                           &bulk, &find, &report, &print}) {
         for (const Found& f : EnglishTexts(*window)) {
             english.push_back(f);
         }
