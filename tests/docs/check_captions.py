@@ -38,19 +38,29 @@ STANDARD_BUTTONS = {
 }
 
 
+def add_caption(captions, caption):
+    """A caption, and the same without what follows it in parentheses
+    ("Selected rows (%1)" is quoted as "Selected rows")."""
+    text = plain(caption)
+    captions.add(text)
+    short = re.sub(r"\s*[(（][^()（）]*[)）]$", "", text)
+    if short:
+        captions.add(short)
+
+
 def window_captions(ts_path, table_path, language):
     captions = set(STANDARD_BUTTONS[language])
     for message in ET.parse(ts_path).getroot().iter("message"):
         source = message.findtext("source") or ""
         translation = message.findtext("translation") or ""
-        captions.add(plain(translation if language == "ja" else source))
+        add_caption(captions, translation if language == "ja" else source)
     with open(table_path, encoding="utf-8") as table:
         for line in table:
             if line.startswith("#") or not line.strip():
                 continue
             fields = line.rstrip("\n").split("\t")
             if len(fields) >= 3:
-                captions.add(plain(fields[2] if language == "ja" else fields[1]))
+                add_caption(captions, fields[2] if language == "ja" else fields[1])
     captions.discard("")
     return captions
 
