@@ -137,7 +137,7 @@ void FileCommands::Backups() {
         return;
     }
     const std::string folder = BackupFolder();
-    dlgBackups dialog(QFile::decodeName(QByteArray::fromStdString(folder)), ListBackups(folder),
+    dlgBackups dialog(QFile::decodeName(QByteArray::fromStdString(folder)), ListBackupNames(folder),
                       surface_.window);
     if (surface_.prompts.RunDialog(dialog) != QDialog::Accepted) {
         return;
