@@ -1,6 +1,7 @@
 #include "ui/dlgBackups.h"
 
 #include "ui/BackupCounter.h"
+#include "ui/LocalPaths.h"
 #include "ui/ReportTable.h"
 
 #include <QDialogButtonBox>
@@ -155,7 +156,7 @@ QString dlgBackups::SelectedPath() const {
     if (row < 0 || row >= static_cast<int>(backups_.size())) {
         return {};
     }
-    return QFile::decodeName(QByteArray::fromStdString(backups_[static_cast<size_t>(row)].path));
+    return PathFromLocal(backups_[static_cast<size_t>(row)].path);
 }
 
 void dlgBackups::SelectRow(int row) {
