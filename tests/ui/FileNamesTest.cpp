@@ -6,7 +6,11 @@
 #include "ui/LocalPaths.h"
 #include "ui/UserSettings.h"
 
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <sys/stat.h>
 
 namespace tq::ui::test {
@@ -86,6 +90,20 @@ TEST_F(FileNamesTest, ANameThatIsNotUtf8OpensAndSavesInTheWindow) {
     EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join('|').toStdString();
     EXPECT_EQ(state.CurrentFile, saved);
     EXPECT_EQ(next.MSFlexGrid1().Model().Text(5, 0), "145.5000");
+    // Dropped on the window, as a file manager hands it over.
+    next.mnuFileNew_Click();
+    QMimeData data;
+    data.setData(QStringLiteral("text/uri-list"),
+                 "file://" + QByteArray::fromStdString(opened).toPercentEncoding("/") + "\r\n");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&next, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&next, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(prompts.shown.empty()) << prompts.Texts().join('|').toStdString();
+    EXPECT_EQ(state.CurrentFile, opened);
+
     // QTemporaryDir cannot remove names it cannot spell.
     std::filesystem::remove(opened);
     std::filesystem::remove(saved);
