@@ -75,6 +75,10 @@ std::string WriteFailureCause(const std::string& path, int error) {
     if (error == 0) {
         return "cannot be written";
     }
+    if (error == ENOENT) {
+        // The file itself is made by the save: what is missing is its folder.
+        return "no such folder";
+    }
     return SystemText(error);
 }
 

@@ -13,7 +13,9 @@ namespace tq {
 // limit is not 0 and the file is larger), else the system's text.
 std::string ReadFailureCause(const std::string& path, std::size_t limit = 0);
 
-// The cause of a failed save to path; error is the errno the save left.
+// The cause of a failed save to path ("not a regular file", "no such
+// folder", "permission denied", "no space left on the disk", ...); error is
+// the errno the save left.
 std::string WriteFailureCause(const std::string& path, int error);
 
 // "path: cause", the detail line itself.

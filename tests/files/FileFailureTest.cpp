@@ -110,7 +110,7 @@ TEST(FileFailure, AFileThatCannotBeReadOrWrittenSaysWhy) {
     EXPECT_EQ(WriteCloneFile(image, dir.File("folder"), &why), FileResult::FileOpenError);
     EXPECT_EQ(why, "a folder, not a regular file");
     EXPECT_EQ(WriteCloneFile(image, dir.File("absent/new.380"), &why), FileResult::FileOpenError);
-    EXPECT_EQ(why, "no such file");
+    EXPECT_EQ(why, "no such folder");
     EXPECT_EQ(WriteFailureCause(dir.File("new.380"), ENOSPC), "no space left on the disk");
     EXPECT_EQ(WriteFailureCause(dir.File("new.380"), EROFS), "read-only file system");
     EXPECT_EQ(FileFailureDetail("club.380", "no such file"), "club.380: no such file");

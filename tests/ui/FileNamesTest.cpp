@@ -137,7 +137,7 @@ TEST_F(FileNamesTest, AFailureNamesTheFileAndTheCause) {
         {Command::Open, "short.380", "File Open Error", "the file ends after line 300 of 419"},
         {Command::Open, "line.380", "Data Error", "line 101 has 31 characters, not 32"},
         {Command::SaveAs, "folder", "File Open Error", "a folder, not a regular file"},
-        {Command::SaveAs, "absent/new.380", "File Open Error", "no such file"},
+        {Command::SaveAs, "absent/new.380", "File Open Error", "no such folder"},
         {Command::ImportCsv, "missing.csv", "File Open Error", "no such file"},
         {Command::ImportCsv, "big.csv", "File Open Error", "larger than 4 MB"},
         {Command::ImportCsv, "fifo", "File Open Error", "not a regular file"},
