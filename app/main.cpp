@@ -3,6 +3,7 @@
 #include "core/CommandLine.h"
 #include "link/PortNames.h"
 #include "ui/Branding.h"
+#include "ui/LocalPaths.h"
 #include "ui/Logging.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
@@ -22,10 +23,11 @@
 
 namespace {
 
+// The arguments as given: a file name need not be UTF-8 (see LocalPaths).
 QStringList RawArguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << tq::ui::PathFromLocal(QByteArray(argv[i]));
     }
     return arguments;
 }
@@ -75,8 +77,13 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(TQ_VERSION));
     QApplication::setWindowIcon(tq::ui::ProgramIcon());
 
+    // QApplication has taken its own options out of argv by now.
+#ifdef _WIN32
     const tq::ui::ProgramOptions options =
         tq::ui::ParseProgramOptions(QCoreApplication::arguments());
+#else
+    const tq::ui::ProgramOptions options = tq::ui::ParseProgramOptions(RawArguments(argc, argv));
+#endif
     if (const int status = AnswerWithoutWindow(options); status >= 0) {
         return status;
     }
@@ -92,7 +99,7 @@ int main(int argc, char* argv[]) {
     const tq::ui::Translations translations(language);
 
     tq::ui::AppState state;
-    state.CommandFile = tq::PrepareCommandFile(QFile::encodeName(options.file).toStdString());
+    state.CommandFile = tq::PrepareCommandFile(tq::ui::LocalPath(options.file));
     state.demo = options.demo;
     state.portDevice = options.portDevice;
     state.programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();

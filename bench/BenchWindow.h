@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QStringList>
+#include <functional>
 
 namespace tq::bench {
 
@@ -33,6 +34,11 @@ public:
     // such a box is kept with the messages.
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QStringList questions;
+    // The program's own dialogs: run by runDialog when a run sets it.
+    int RunDialog(QDialog& dialog) override {
+        return runDialog ? runDialog(dialog) : ui::Prompts::RunDialog(dialog);
+    }
+    std::function<int(QDialog&)> runDialog;
     QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
     QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
     QStringList messages;

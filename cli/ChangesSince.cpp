@@ -22,9 +22,10 @@ std::string Described(const Image& image) {
 
 int OpenChangesBase(const std::string& path, const Image& image, Image& base) {
     base = StartUpImage();
-    const FileResult opened = ReadCloneFile(base, path, OpenMode::StartUp);
+    std::string why;
+    const FileResult opened = ReadCloneFile(base, path, OpenMode::StartUp, &why);
     if (opened != FileResult::Ok) {
-        return ReportFileResult(opened);
+        return ReportFileResult(opened, path, why);
     }
     if (!link::IsSameRadioModel(image, base)) {
         std::cerr << jobs::ConditionMessage(jobs::Condition::ModelMismatch) << "\n"

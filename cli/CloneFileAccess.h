@@ -11,9 +11,12 @@
 
 namespace tq::cli {
 
-// Prints the message of a failed open or save and returns its exit status.
-int ReportFileResult(FileResult result);
-int ReportFileOpenError();
+// Prints the message of a failed open or save and returns its exit status;
+// when why is not empty, a line under it names the file and the cause.
+int ReportFileResult(FileResult result, const std::string& path = {}, const std::string& why = {});
+int ReportFileOpenError(const std::string& path = {}, const std::string& why = {});
+// ReportFileOpenError for a failed write of path; error is the errno it left.
+int ReportWriteFailure(const std::string& path, int error);
 
 // Opens a clone file as the desktop program opens the one on its command
 // line: the header selects the model variant and the image kind. On failure

@@ -19,8 +19,9 @@ namespace {
 constexpr const char* kRepeaterNote = "Repeater access (RPT): not read from a radio, not compared";
 
 int OpenImage(Image& image, const std::string& path) {
-    const FileResult opened = ReadCloneFile(image, path, OpenMode::StartUp);
-    return opened == FileResult::Ok ? ExitOk : ReportFileResult(opened);
+    std::string why;
+    const FileResult opened = ReadCloneFile(image, path, OpenMode::StartUp, &why);
+    return opened == FileResult::Ok ? ExitOk : ReportFileResult(opened, path, why);
 }
 
 // As read without --model and --base: identify, then both read dialogues

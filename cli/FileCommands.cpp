@@ -11,6 +11,7 @@
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -54,8 +55,8 @@ std::optional<int> ParseModel(const std::string& letter) {
     return std::nullopt;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    return ReadChannelsCsvFile(path);
+std::optional<std::string> ReadTextFile(const std::string& path, std::string& why) {
+    return ReadChannelsCsvFile(path, &why);
 }
 
 // Parses the command line, opens its first file as show does and runs work
@@ -117,7 +118,7 @@ int CmdExport(const Argv& args) {
             return std::cout ? static_cast<int>(ExitOk) : ReportFileOpenError();
         }
         if (!WriteFileReplacing(output, csv)) {
-            return ReportFileOpenError();
+            return ReportWriteFailure(output, errno);
         }
         return static_cast<int>(ExitOk);
     });
@@ -151,7 +152,7 @@ int AdaptingImport(const Args& parsed, const Image& image, const std::string& cs
     }
     if (std::optional<std::string> reportPath = parsed.Value("report")) {
         if (!WriteFileReplacing(*reportPath, CsvReportCsv(result.report))) {
-            return ReportFileOpenError();
+            return ReportWriteFailure(*reportPath, errno);
         }
     } else {
         for (const CsvReportLine& entry : result.report) {
@@ -251,9 +252,10 @@ int CmdImport(const Argv& args) {
         return status;
     }
     const std::string& csvPath = parsed->Positional()[1];
-    std::optional<std::string> csv = ReadTextFile(csvPath);
+    std::string why;
+    std::optional<std::string> csv = ReadTextFile(csvPath, why);
     if (!csv) {
-        return ReportFileOpenError();
+        return ReportFileOpenError(csvPath, why);
     }
     if (parsed->Has("adapt")) {
         return AdaptingImport(*parsed, *image, csvPath, *csv);

@@ -8,6 +8,7 @@
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
 #include "core/ModelNames.h"
+#include "core/Printable.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
 
@@ -168,7 +169,13 @@ int CmdRead(const Argv& argv) {
     if (report.Status() != ExitOk) {
         return report.Status();
     }
-    return SaveCloneFile(result.image, *output);
+    const int saved = SaveCloneFile(result.image, *output);
+    if (saved != ExitOk && result.backup.saved) {
+        // Nothing read is lost: the backup is the same clone file.
+        std::cerr << "tq380ctl: what was read is kept in the backup "
+                  << Printable(result.backup.path) << "\n";
+    }
+    return saved;
 }
 
 int CmdWrite(const Argv& argv) {

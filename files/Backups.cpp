@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <system_error>
 
 namespace tq {
@@ -27,6 +26,8 @@ constexpr std::array<std::string_view, 6> kWhatTexts = {
 // can bring, and a bound on a folder full of foreign files.
 constexpr int kMaxNumber = 1000;
 
+constexpr auto npos = std::string_view::npos;
+
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
@@ -40,24 +41,57 @@ struct ParsedName {
     int number;
 };
 
-std::optional<ParsedName> ParseBackupName(const std::string& name) {
-    static const std::regex pattern(
-        R"(^(\d{4}-\d{2}-\d{2})_(\d{2})(\d{2})(\d{2})_(TQ-380[TEJA])_([a-z-]+?)(?:-(\d+))?\.380$)");
-    std::smatch match;
-    if (!std::regex_match(name, match, pattern)) {
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "YYYY-MM-DD_HHMMSS_TQ-380X_WHAT[-N].380", read by position: a folder of
+// thousands of backups is listed without a pattern engine's cost per name.
+std::optional<ParsedName> ParseBackupName(std::string_view name) {
+    constexpr std::string_view kExtension = ".380";
+    constexpr std::size_t kWhatStart = 26; // after "YYYY-MM-DD_HHMMSS_TQ-380X_"
+    if (name.size() <= kWhatStart + kExtension.size() ||
+        name.substr(name.size() - kExtension.size()) != kExtension) {
         return std::nullopt;
     }
-    const auto what = ParseBackupWhat(match[6].str());
+    const auto digitsAt = [name](std::size_t at, std::size_t count) {
+        return AllDigits(name.substr(at, count));
+    };
+    if (!digitsAt(0, 4) || name[4] != '-' || !digitsAt(5, 2) || name[7] != '-' || !digitsAt(8, 2) ||
+        name[10] != '_' || !digitsAt(11, 6) || name[17] != '_' || name.substr(18, 6) != "TQ-380" ||
+        std::string_view("TEJA").find(name[24]) == npos || name[25] != '_') {
+        return std::nullopt;
+    }
+    const std::string_view rest =
+        name.substr(kWhatStart, name.size() - kWhatStart - kExtension.size());
+    std::string_view whatText = rest;
+    int number = 1;
+    auto what = ParseBackupWhat(whatText);
+    if (const std::size_t dash = rest.rfind('-');
+        !what && dash != npos && AllDigits(rest.substr(dash + 1))) {
+        whatText = rest.substr(0, dash);
+        what = ParseBackupWhat(whatText);
+        // A number past any count of backups in one second sorts as the last.
+        const std::string_view digits = rest.substr(dash + 1);
+        number = digits.size() > 9 ? 999999999 : std::stoi(std::string(digits));
+    }
     if (!what) {
         return std::nullopt;
     }
-    const int number = match[7].matched ? std::atoi(match[7].str().c_str()) : 1;
-    const std::string date =
-        match[1].str() + " " + match[2].str() + ":" + match[3].str() + ":" + match[4].str();
-    return ParsedName{date, date, match[5].str(), *what, number};
+    std::string date(name.substr(0, 10));
+    date += ' ';
+    date += name.substr(11, 2);
+    date += ':';
+    date += name.substr(13, 2);
+    date += ':';
+    date += name.substr(15, 2);
+    return ParsedName{date, date, std::string(name.substr(18, 7)), *what, number};
 }
 
-int CountChannelsInUse(const std::string& path) {
+} // namespace
+
+int CountBackupChannels(const std::string& path) {
     Image image = StartUpImage();
     if (ReadCloneFile(image, path, OpenMode::StartUp) != FileResult::Ok) {
         return -1;
@@ -65,8 +99,6 @@ int CountChannelsInUse(const std::string& path) {
     return static_cast<int>(
         std::count(image.MemFlag.begin(), image.MemFlag.begin() + kChannelCount, true));
 }
-
-} // namespace
 
 std::string_view BackupWhatText(BackupWhat what) {
     return kWhatTexts[static_cast<size_t>(what)];
@@ -182,7 +214,7 @@ BackupResult WriteBackup(const Image& image, BackupWhat what) {
     return WriteBackup(image, what, BackupFolder(), std::time(nullptr));
 }
 
-std::vector<BackupEntry> ListBackups(const std::string& folder) {
+std::vector<BackupEntry> ListBackupNames(const std::string& folder) {
     struct Found {
         ParsedName name;
         BackupEntry entry;
@@ -190,18 +222,16 @@ std::vector<BackupEntry> ListBackups(const std::string& folder) {
     std::vector<Found> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) {
-            continue;
-        }
         const std::string fileName = it->path().filename().string();
-        const auto parsed = ParseBackupName(fileName);
-        if (!parsed) {
+        // The name first: the folder's entries are mostly backups, but the
+        // type of one costs a look at the disk when the listing did not tell.
+        auto parsed = ParseBackupName(fileName);
+        if (!parsed || !it->is_regular_file(ec)) {
             continue;
         }
-        BackupEntry entry{it->path().string(), fileName,
-                          parsed->date,        parsed->model,
-                          parsed->what,        CountChannelsInUse(it->path().string())};
-        found.push_back({*parsed, std::move(entry)});
+        BackupEntry entry{it->path().string(), fileName,     parsed->date,
+                          parsed->model,       parsed->what, kChannelsNotCounted};
+        found.push_back({std::move(*parsed), std::move(entry)});
     }
     std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) {
         if (x.name.sortKey != y.name.sortKey) {
@@ -216,6 +246,14 @@ std::vector<BackupEntry> ListBackups(const std::string& folder) {
     entries.reserve(found.size());
     for (Found& f : found) {
         entries.push_back(std::move(f.entry));
+    }
+    return entries;
+}
+
+std::vector<BackupEntry> ListBackups(const std::string& folder) {
+    std::vector<BackupEntry> entries = ListBackupNames(folder);
+    for (BackupEntry& entry : entries) {
+        entry.channelsInUse = CountBackupChannels(entry.path);
     }
     return entries;
 }

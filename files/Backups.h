@@ -61,8 +61,17 @@ struct BackupEntry {
     int channelsInUse = -1; // -1 when the file no longer opens as a clone file
 };
 
+// BackupEntry::channelsInUse of a backup whose file was not opened.
+inline constexpr int kChannelsNotCounted = -2;
+
 // The backups in folder, newest first; files whose names are not backup names
 // are left out. Opens each file to count its channels in use.
 std::vector<BackupEntry> ListBackups(const std::string& folder);
+// The same list from the names alone, nothing opened: every channelsInUse is
+// kChannelsNotCounted. Quick for a folder of many thousands.
+std::vector<BackupEntry> ListBackupNames(const std::string& folder);
+// The channels in use of the backup at path, -1 when it does not open as a
+// clone file.
+int CountBackupChannels(const std::string& path);
 
 } // namespace tq

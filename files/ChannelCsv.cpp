@@ -5,6 +5,7 @@
 #include "files/Csv.h"
 #include "files/CsvChannelFields.h"
 #include "files/CsvRow.h"
+#include "files/FileFailure.h"
 #include "files/SafeRead.h"
 
 #include <cmath>
@@ -176,12 +177,79 @@ bool ImportChannelsCsv(Image& image, std::string_view csv, std::string& error, C
     return true;
 }
 
-std::optional<std::string> ReadChannelsCsvFile(const std::string& path) {
-    std::optional<std::string> text = ReadRegularFile(path, kChannelsCsvSizeLimit + 1);
-    if (!text || text->size() > kChannelsCsvSizeLimit) {
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes) {
+    const auto unit = [&bytes](std::size_t at, bool bigEndian) {
+        const auto high = static_cast<unsigned char>(bytes[bigEndian ? at : at + 1]);
+        const auto low = static_cast<unsigned char>(bytes[bigEndian ? at + 1 : at]);
+        return static_cast<char32_t>(high << 8 | low);
+    };
+    if (bytes.size() < 2) {
+        return std::string(bytes);
+    }
+    const bool little = bytes.substr(0, 2) == "\xFF\xFE";
+    const bool big = bytes.substr(0, 2) == "\xFE\xFF";
+    if (!little && !big) {
+        return std::string(bytes);
+    }
+    if (bytes.size() % 2 != 0) {
         return std::nullopt;
     }
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 2; at < bytes.size(); at += 2) {
+        char32_t code = unit(at, big);
+        if (code >= 0xDC00 && code <= 0xDFFF) {
+            return std::nullopt; // a second half without its first
+        }
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            if (at + 3 >= bytes.size()) {
+                return std::nullopt;
+            }
+            const char32_t second = unit(at + 2, big);
+            if (second < 0xDC00 || second > 0xDFFF) {
+                return std::nullopt;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (second - 0xDC00);
+            at += 2;
+        }
+        if (code < 0x80) {
+            text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            text += static_cast<char>(0xC0 | (code >> 6));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            text += static_cast<char>(0xE0 | (code >> 12));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (code >> 18));
+            text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+    }
     return text;
+}
+
+std::optional<std::string> ReadChannelsCsvFile(const std::string& path, std::string* why) {
+    const auto refuse = [why](std::string cause) {
+        if (why != nullptr) {
+            *why = std::move(cause);
+        }
+        return std::nullopt;
+    };
+    std::optional<std::string> text = ReadRegularFile(path, kChannelsCsvSizeLimit + 1);
+    if (!text) {
+        return refuse(ReadFailureCause(path, kChannelsCsvSizeLimit));
+    }
+    if (text->size() > kChannelsCsvSizeLimit) {
+        return refuse("larger than 4 MB");
+    }
+    std::optional<std::string> utf8 = Utf16ToUtf8(*text);
+    if (!utf8) {
+        return refuse("UTF-16: save it as UTF-8");
+    }
+    return utf8;
 }
 
 } // namespace tq

@@ -40,7 +40,14 @@ inline constexpr std::size_t kChannelsCsvSizeLimit = 4 * 1024 * 1024;
 
 // The text of the channel list at path, as the import reads it: nullopt when
 // it is not a regular file that can be read, or is larger than
-// kChannelsCsvSizeLimit.
-std::optional<std::string> ReadChannelsCsvFile(const std::string& path);
+// kChannelsCsvSizeLimit; why, when given, then holds the cause. A file in
+// UTF-16 (as some spreadsheets save "Unicode text") with its byte order mark
+// comes back as UTF-8.
+std::optional<std::string> ReadChannelsCsvFile(const std::string& path, std::string* why = nullptr);
+
+// bytes in UTF-8 when they start with a UTF-16 byte order mark (either byte
+// order), without the mark; nullopt when they are not valid UTF-16. Bytes
+// without the mark come back as they are.
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes);
 
 } // namespace tq

@@ -4,11 +4,13 @@
 #include "codec/SettingsCodec.h"
 #include "codec/VfoCodec.h"
 #include "core/Tables.h"
+#include "files/FileFailure.h"
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -87,18 +89,33 @@ Record ChannelRecord(const Lines& lines, int channel) {
 
 // Whether every VFO and channel record decodes; these are the only parts of
 // a file, once its lines are whole, that can refuse it.
-bool RecordsDecode(const Lines& lines) {
+// why, when given, names the record that does not.
+bool RecordsDecode(const Lines& lines, std::string* why) {
+    const auto refuse = [why](int firstLine, const std::string& what) {
+        if (why != nullptr) {
+            *why = "lines " + std::to_string(firstLine + 1) + " and " +
+                   std::to_string(firstLine + 2) + " (" + what + ") do not decode";
+        }
+        return false;
+    };
     for (int row = 0; row < kVfoRecords; ++row) {
         if (!VfoRecordDecodes(VfoRecord(lines, row).View())) {
-            return false;
+            return refuse(kFirstVfoLine + 2 * row, "VFO row " + std::to_string(row));
         }
     }
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (!MemRecordDecodes(ChannelRecord(lines, channel).View())) {
-            return false;
+            return refuse(kFirstChannelLine + 2 * channel, "channel " + std::to_string(channel));
         }
     }
     return true;
+}
+
+FileResult Refuse(FileResult result, std::string* why, std::string cause) {
+    if (why != nullptr) {
+        *why = std::move(cause);
+    }
+    return result;
 }
 
 std::string_view DialTextOfLine(std::string_view line) {
@@ -125,24 +142,36 @@ bool IsWritableLine(const std::string& line) {
 
 } // namespace
 
-FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode) {
+FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode, std::string* why) {
     Lines lines;
     std::size_t pos = 0;
-    for (auto& line : lines) {
+    for (std::size_t number = 1; auto& line : lines) {
         if (!NextLine(bytes, pos, line)) {
-            return FileResult::FileOpenError; // the file ends before line 419
+            return Refuse(FileResult::FileOpenError, why,
+                          number == 1 ? std::string("the file is empty")
+                                      : "the file ends after line " + std::to_string(number - 1) +
+                                            " of " + std::to_string(kCloneFileLines));
         }
         if (line.size() != static_cast<std::size_t>(kCloneLineLength)) {
-            return FileResult::DataError;
+            return Refuse(FileResult::DataError, why,
+                          "line " + std::to_string(number) + " has " + std::to_string(line.size()) +
+                              " characters, not " + std::to_string(kCloneLineLength));
         }
+        ++number;
     }
     std::optional<HeaderMatch> header = MatchHeader(lines[0]);
-    if (!header || lines[kTrailerLine] != FileTrailer) {
-        return FileResult::DataError;
+    if (!header) {
+        return Refuse(FileResult::DataError, why,
+                      "line 1 is not the header of a TQ-380 clone file");
+    }
+    if (lines[kTrailerLine] != FileTrailer) {
+        return Refuse(FileResult::DataError, why,
+                      "line " + std::to_string(kTrailerLine + 1) +
+                          " is not the end line of a clone file");
     }
     // Checked whole before anything changes, so a file that fails leaves the
     // image untouched without decoding into a copy of it.
-    if (!RecordsDecode(lines)) {
+    if (!RecordsDecode(lines, why)) {
         return FileResult::FileOpenError;
     }
 
@@ -166,12 +195,12 @@ FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode) 
     return FileResult::Ok;
 }
 
-FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode) {
+FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode, std::string* why) {
     const std::optional<std::string> bytes = ReadRegularFile(path, kReadLimit);
     if (!bytes) {
-        return FileResult::FileOpenError;
+        return Refuse(FileResult::FileOpenError, why, why ? ReadFailureCause(path) : std::string());
     }
-    return DecodeCloneFile(image, *bytes, mode);
+    return DecodeCloneFile(image, *bytes, mode, why);
 }
 
 std::string_view CloneFileHeader(const Image& image) {
@@ -228,10 +257,16 @@ std::optional<std::string> WritableCloneFileBytes(Image& image) {
     return JoinCloneFileLines(lines);
 }
 
-FileResult WriteCloneFile(Image& image, const std::string& path) {
+FileResult WriteCloneFile(Image& image, const std::string& path, std::string* why) {
     const std::optional<std::string> bytes = WritableCloneFileBytes(image);
-    if (!bytes || !WriteFileReplacing(path, *bytes)) {
-        return FileResult::FileOpenError;
+    if (!bytes) {
+        return Refuse(FileResult::FileOpenError, why,
+                      "the image has a line that a clone file cannot hold");
+    }
+    if (!WriteFileReplacing(path, *bytes)) {
+        const int error = errno;
+        return Refuse(FileResult::FileOpenError, why,
+                      why ? WriteFailureCause(path, error) : std::string());
     }
     image.DataChanged = false;
     return FileResult::Ok;

@@ -31,16 +31,21 @@ enum class OpenMode {
 // or LF line ends; ignores anything after line 419.
 // Anything but a regular file (a FIFO, a device, a folder) is a FileOpenError
 // at once.
-FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode);
+// When why is given, a failure puts its cause there ("no such file", "line
+// 17 has 31 characters, not 32", ...), without the path.
+FileResult ReadCloneFile(Image& image, const std::string& path, OpenMode mode,
+                         std::string* why = nullptr);
 
 // ReadCloneFile on the bytes of a file already in memory.
-FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode);
+FileResult DecodeCloneFile(Image& image, std::string_view bytes, OpenMode mode,
+                           std::string* why = nullptr);
 
 // Rebuilds the settings lines from the controls (MakeSettingsData), encodes
 // the image and writes it with CR LF line ends through a temporary file beside
 // path that is renamed over it only when everything is written. On success
-// DataChanged is cleared; on failure the previous file is intact.
-FileResult WriteCloneFile(Image& image, const std::string& path);
+// DataChanged is cleared; on failure the previous file is intact and why,
+// when given, holds the cause.
+FileResult WriteCloneFile(Image& image, const std::string& path, std::string* why = nullptr);
 
 // The 419 lines a save writes, without line ends (rebuilds the settings lines
 // and, as every VFO encode does, sets the Repeater row's frequency number).

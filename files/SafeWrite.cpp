@@ -229,7 +229,9 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     written = ::close(fd) == 0 && written;
     written = written && ::rename(tempPath.c_str(), target->c_str()) == 0;
     if (!written) {
+        const int error = errno; // the cause, for the caller's message
         ::unlink(tempPath.c_str());
+        errno = error;
         return false;
     }
     SyncFolder(folder);

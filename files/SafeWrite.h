@@ -15,7 +15,8 @@ namespace tq {
 // not a regular file the user may write (a device, FIFO, folder, link loop).
 // A symbolic link at path is followed, so the file it points to is replaced
 // and the link stays; a dangling link makes the file it points to. The file is
-// replaced, not rewritten: a hard link to it keeps the old content.
+// replaced, not rewritten: a hard link to it keeps the old content. After a
+// failure errno tells the system's cause where there was one.
 bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 enum class NewFileStatus {

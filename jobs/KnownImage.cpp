@@ -1,5 +1,7 @@
 #include "jobs/KnownImage.h"
 
+#include "core/ModelNames.h"
+#include "core/Tables.h"
 #include "files/Backups.h"
 #include "files/CloneFile.h"
 #include "link/ChangesWrite.h"
@@ -84,8 +86,17 @@ std::optional<ChangesBase> KnownImage::BaseFor(const Image& image,
 
 std::optional<std::pair<Image, std::string>> BackupBase(RadioPart part, const Image& image,
                                                         const std::string& folder) {
-    for (const BackupEntry& entry : ListBackups(folder)) {
-        if (!Covers(entry.what, part) || entry.channelsInUse < 0) {
+    // The models a backup's name may give for the image's radio: a backup of
+    // another radio is passed over by its name, without being read.
+    std::vector<std::string> models;
+    for (int variant = 0; variant < kVariantCount; ++variant) {
+        if (link::IsSameRadioModel(image, StartUpImage(variant, image.CloneKindA))) {
+            models.push_back("TQ-380" + std::string(ModelLetter(variant)));
+        }
+    }
+    for (const BackupEntry& entry : ListBackupNames(folder)) {
+        if (!Covers(entry.what, part) ||
+            std::find(models.begin(), models.end(), entry.model) == models.end()) {
             continue;
         }
         Image backup = StartUpImage();

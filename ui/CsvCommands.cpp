@@ -2,9 +2,12 @@
 
 #include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
+#include "files/FileFailure.h"
 #include "files/SafeWrite.h"
 #include "ui/CsvImport.h"
 #include "ui/Document.h"
+#include "ui/FileCommands.h"
+#include "ui/LocalPaths.h"
 #include "ui/Prompts.h"
 #include "ui/dlgImportReport.h"
 
@@ -12,14 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace tq::ui {
 
 namespace {
-
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
 
 MessageRequest FileOpenError(const QString& detail = QString()) {
     return ErrorMessage(QString::fromLatin1(FileResultMessage(FileResult::FileOpenError)), detail);
@@ -73,9 +73,10 @@ void CsvCommands::ImportFile(const QString& path) {
     if (surface_.editingLocked()) {
         return;
     }
-    const std::optional<std::string> csv = ReadChannelsCsvFile(LocalPath(path));
+    std::string why;
+    const std::optional<std::string> csv = ReadChannelsCsvFile(LocalPath(path), &why);
     if (!csv) {
-        surface_.prompts.ShowMessage(surface_.window, FileOpenError());
+        surface_.prompts.ShowMessage(surface_.window, FileOpenError(FailureDetail(path, why)));
         return;
     }
     // Every outcome is worked out against the image as it is now; only OK
@@ -110,7 +111,10 @@ void CsvCommands::Export() {
     }
     files_.RememberFolder(path);
     if (!WriteFileReplacing(LocalPath(path), ExportChannelsCsv(document_.image()))) {
-        surface_.prompts.ShowMessage(surface_.window, FileOpenError());
+        const int error = errno;
+        surface_.prompts.ShowMessage(
+            surface_.window,
+            FileOpenError(FailureDetail(path, WriteFailureCause(LocalPath(path), error))));
     }
 }
 

@@ -144,8 +144,8 @@ void Document::Replace(const Image& image, std::string file) {
     emit fileChanged();
 }
 
-FileResult Document::Save(const std::string& path) {
-    const FileResult result = WriteCloneFile(state_.image, path);
+FileResult Document::Save(const std::string& path, std::string* why) {
+    const FileResult result = WriteCloneFile(state_.image, path, why);
     if (result == FileResult::Ok) {
         state_.CurrentFile = path;
         stack_->setClean();

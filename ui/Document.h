@@ -64,7 +64,7 @@ public:
     // image as it now stands is the clean point and path the current file.
     // (A save rebuilds the settings lines it encodes; the clean point has
     // them.)
-    FileResult Save(const std::string& path);
+    FileResult Save(const std::string& path, std::string* why = nullptr);
 
     // A read: editing is locked while the pieces come into the image one by
     // one; what they changed becomes one step of the history at the end.

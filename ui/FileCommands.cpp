@@ -2,7 +2,9 @@
 
 #include "files/Backups.h"
 #include "files/CloneFile.h"
+#include "files/FileFailure.h"
 #include "ui/Document.h"
+#include "ui/LocalPaths.h"
 #include "ui/Logging.h"
 #include "ui/Prompts.h"
 #include "ui/UserSettings.h"
@@ -12,18 +14,25 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
 
 namespace tq::ui {
 
 namespace {
 
-std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 QString ResultText(FileResult result) {
     return QString::fromLatin1(FileResultMessage(result));
 }
+
+} // namespace
+
+QString FailureDetail(const QString& path, const std::string& why) {
+    return why.empty() ? QString()
+                       : QDir::toNativeSeparators(path) + QStringLiteral(": ") +
+                             QString::fromStdString(why);
+}
+
+namespace {
 
 QString ResultLogText(FileResult result) {
     return result == FileResult::Ok ? QStringLiteral("done") : ResultText(result);
@@ -84,10 +93,12 @@ bool FileCommands::Load(const QString& path, OpenedAs as) {
     // decoded, so the band and the header of the next save stay the file's.
     // The decode goes to a copy: a failure leaves all as it was.
     Image opened = document_.image();
-    const FileResult result = ReadCloneFile(opened, LocalPath(path), OpenMode::StartUp);
+    std::string why;
+    const FileResult result = ReadCloneFile(opened, LocalPath(path), OpenMode::StartUp, &why);
     qCDebug(lcFiles).noquote() << "open" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
-        surface_.prompts.ShowMessage(surface_.window, ErrorMessage(ResultText(result)));
+        surface_.prompts.ShowMessage(surface_.window,
+                                     ErrorMessage(ResultText(result), FailureDetail(path, why)));
         return false;
     }
     // A copy has no file of its own yet: Save asks for one, so the file it
@@ -100,7 +111,7 @@ bool FileCommands::Load(const QString& path, OpenedAs as) {
 }
 
 bool FileCommands::Save() {
-    QString path = QFile::decodeName(QByteArray::fromStdString(document_.CurrentFile()));
+    QString path = PathFromLocal(document_.CurrentFile());
     if (path.isEmpty()) {
         path = surface_.prompts.ChooseSaveFile(surface_.window, CloneFileFilter(), LastFolder());
         if (path.isEmpty()) {
@@ -122,10 +133,12 @@ void FileCommands::SaveAs() {
 }
 
 bool FileCommands::WriteTo(const QString& path) {
-    const FileResult result = document_.Save(LocalPath(path));
+    std::string why;
+    const FileResult result = document_.Save(LocalPath(path), &why);
     qCDebug(lcFiles).noquote() << "save" << path << ResultLogText(result);
     if (result != FileResult::Ok) {
-        surface_.prompts.ShowMessage(surface_.window, ErrorMessage(ResultText(result)));
+        surface_.prompts.ShowMessage(surface_.window,
+                                     ErrorMessage(ResultText(result), FailureDetail(path, why)));
         return false;
     }
     RememberFile(path);
@@ -137,8 +150,7 @@ void FileCommands::Backups() {
         return;
     }
     const std::string folder = BackupFolder();
-    dlgBackups dialog(QFile::decodeName(QByteArray::fromStdString(folder)), ListBackups(folder),
-                      surface_.window);
+    dlgBackups dialog(PathFromLocal(folder), ListBackupNames(folder), surface_.window);
     if (surface_.prompts.RunDialog(dialog) != QDialog::Accepted) {
         return;
     }
@@ -153,7 +165,8 @@ void FileCommands::OpenRecent(const QString& path) {
     if (Locked()) {
         return;
     }
-    if (!QFileInfo(path).isFile()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(LocalPath(path), ec)) {
         QStringList files = RecentFiles();
         files.removeAll(path);
         WriteRecentFiles(surface_.settingsFile, files);

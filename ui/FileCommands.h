@@ -75,4 +75,8 @@ private:
 // The clone-file filter of the file dialogs.
 QString CloneFileFilter();
 
+// The line under "File Open Error" or "Data Error": the file and why (as
+// the files layer tells it); empty when why is.
+QString FailureDetail(const QString& path, const std::string& why);
+
 } // namespace tq::ui

@@ -1,6 +1,9 @@
 #include "ui/UserSettings.h"
 
+#include "ui/LocalPaths.h"
+
 #include <QFileInfo>
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -19,7 +22,15 @@ std::unique_ptr<QSettings> OpenUserSettings(const QString& settingsFile) {
 }
 
 QStringList ReadRecentFiles(const QString& settingsFile) {
-    QStringList files = OpenUserSettings(settingsFile)->value(kRecentFiles).toStringList();
+    // A name whose bytes are not UTF-8 is kept as its bytes (see below).
+    const QVariant stored = OpenUserSettings(settingsFile)->value(kRecentFiles);
+    const QVariantList items =
+        stored.typeId() == QMetaType::QString ? QVariantList{stored} : stored.toList();
+    QStringList files;
+    for (const QVariant& item : items) {
+        files.append(item.typeId() == QMetaType::QByteArray ? PathFromLocal(item.toByteArray())
+                                                            : item.toString());
+    }
     // The store may have been edited by hand: no empty entries, no more
     // than the menu shows.
     files.removeAll(QString());
@@ -29,7 +40,18 @@ QStringList ReadRecentFiles(const QString& settingsFile) {
 
 void WriteRecentFiles(const QString& settingsFile, const QStringList& files) {
     const std::unique_ptr<QSettings> settings = OpenUserSettings(settingsFile);
-    settings->setValue(kRecentFiles, files);
+    // The store holds text as UTF-8, which a name of other bytes would not
+    // survive: such a name is stored as its bytes, the others as text.
+    if (std::all_of(files.begin(), files.end(), IsUtf8Path)) {
+        settings->setValue(kRecentFiles, files);
+    } else {
+        QVariantList items;
+        for (const QString& file : files) {
+            items.append(IsUtf8Path(file) ? QVariant(file)
+                                          : QVariant(QByteArray::fromStdString(LocalPath(file))));
+        }
+        settings->setValue(kRecentFiles, items);
+    }
     settings->sync();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dlgBackups.h"
 
+#include "ui/BackupCounter.h"
+#include "ui/LocalPaths.h"
 #include "ui/ReportTable.h"
 
 #include <QDialogButtonBox>
@@ -7,10 +9,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tq::ui {
+
+namespace {
+
+// More rows than the dialog shows at its first size.
+constexpr int kCountedAtOnce = 40;
+
+} // namespace
 
 QString BackupWhatCaption(BackupWhat what) {
     switch (what) {
@@ -46,16 +56,40 @@ dlgBackups::dlgBackups(const QString& folder, std::vector<BackupEntry> backups, 
                                 {tr("Date"), tr("Model"), tr("What"), tr("Channels in use")}, this);
     grdBackups->setAccessibleName(tr("Backups"));
     grdBackups->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The rows a first look shows are counted before the dialog appears; a
+    // folder of thousands has the rest counted behind it.
+    std::vector<std::string> uncounted;
     int row = 0;
-    for (const BackupEntry& entry : backups_) {
+    for (BackupEntry& entry : backups_) {
         grdBackups->setItem(row, 0, ReportCell(QString::fromStdString(entry.date)));
         grdBackups->setItem(row, 1, ReportCell(QString::fromStdString(entry.model)));
         grdBackups->setItem(row, 2, ReportCell(BackupWhatCaption(entry.what)));
-        grdBackups->setItem(row, 3,
-                            ReportCell(entry.channelsInUse < 0
-                                           ? tr("(does not open)")
-                                           : QString::number(entry.channelsInUse)));
+        grdBackups->setItem(row, 3, ReportCell(QString()));
+        if (entry.channelsInUse == kChannelsNotCounted && row < kCountedAtOnce) {
+            entry.channelsInUse = CountBackupChannels(entry.path);
+        }
+        if (entry.channelsInUse == kChannelsNotCounted) {
+            ++uncounted_;
+        } else {
+            ShowChannels(row, entry.channelsInUse);
+        }
         ++row;
+    }
+    if (uncounted_ > 0) {
+        std::vector<std::string> paths;
+        paths.reserve(backups_.size());
+        int first = -1;
+        for (size_t i = 0; i < backups_.size(); ++i) {
+            paths.push_back(backups_[i].path);
+            if (first < 0 && backups_[i].channelsInUse == kChannelsNotCounted) {
+                first = static_cast<int>(i);
+            }
+        }
+        counter_ = std::make_unique<BackupCounter>(std::move(paths), first, [this] {
+            QMetaObject::invokeMethod(this, &dlgBackups::TakeCounts, Qt::QueuedConnection);
+        });
+        connect(grdBackups->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                &dlgBackups::PreferVisibleRows);
     }
     grdBackups->resizeColumnsToContents();
     cmdButtons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
@@ -81,6 +115,38 @@ dlgBackups::dlgBackups(const QString& folder, std::vector<BackupEntry> backups, 
     }
 }
 
+dlgBackups::~dlgBackups() {
+    counter_.reset();
+}
+
+void dlgBackups::ShowChannels(int row, int channels) {
+    grdBackups->item(row, 3)->setText(channels < 0 ? tr("(does not open)")
+                                                   : QString::number(channels));
+}
+
+void dlgBackups::TakeCounts() {
+    if (!counter_) {
+        return;
+    }
+    for (const auto& [row, channels] : counter_->Take()) {
+        backups_[static_cast<size_t>(row)].channelsInUse = channels;
+        ShowChannels(row, channels);
+        --uncounted_;
+    }
+    if (uncounted_ == 0) {
+        counter_.reset();
+    }
+}
+
+void dlgBackups::PreferVisibleRows() {
+    if (!counter_) {
+        return;
+    }
+    const int first = grdBackups->rowAt(0);
+    const int last = grdBackups->rowAt(grdBackups->viewport()->height() - 1);
+    counter_->Prefer(first, last < 0 ? grdBackups->rowCount() - 1 : last);
+}
+
 QString dlgBackups::SelectedPath() const {
     const QList<QTableWidgetItem*> selected = grdBackups->selectedItems();
     if (selected.isEmpty()) {
@@ -90,7 +156,7 @@ QString dlgBackups::SelectedPath() const {
     if (row < 0 || row >= static_cast<int>(backups_.size())) {
         return {};
     }
-    return QFile::decodeName(QByteArray::fromStdString(backups_[static_cast<size_t>(row)].path));
+    return PathFromLocal(backups_[static_cast<size_t>(row)].path);
 }
 
 void dlgBackups::SelectRow(int row) {

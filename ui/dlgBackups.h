@@ -6,6 +6,7 @@
 #include "files/Backups.h"
 
 #include <QDialog>
+#include <memory>
 #include <vector>
 
 class QDialogButtonBox;
@@ -14,10 +15,20 @@ class QTableWidget;
 
 namespace tq::ui {
 
+class BackupCounter;
+
 class dlgBackups final : public QDialog {
     Q_OBJECT
 public:
+    // Entries whose channels are not counted yet (kChannelsNotCounted, as
+    // ListBackupNames gives them) are counted here: the first screenful
+    // before the dialog shows, the rest on a thread of their own, the rows
+    // scrolled to first.
     dlgBackups(const QString& folder, std::vector<BackupEntry> backups, QWidget* parent = nullptr);
+    ~dlgBackups() override;
+
+    // Every row's channels in use are shown.
+    bool Counted() const { return uncounted_ == 0; }
 
     // The backup of the selected row; empty when none is selected.
     QString SelectedPath() const;
@@ -28,7 +39,13 @@ public:
     QDialogButtonBox* cmdButtons; // Open, Cancel
 
 private:
+    void ShowChannels(int row, int channels);
+    void TakeCounts();
+    void PreferVisibleRows();
+
     std::vector<BackupEntry> backups_;
+    int uncounted_ = 0;
+    std::unique_ptr<BackupCounter> counter_; // last: stopped before the rest goes
 };
 
 // "Settings read", "Memory written", ...

@@ -9,6 +9,7 @@
 #include "ui/CaptionLoader.h"
 #include "ui/ChannelGrids.h"
 #include "ui/GuideWindow.h"
+#include "ui/LocalPaths.h"
 #include "ui/Logging.h"
 #include "ui/MemoryPage.h"
 #include "ui/SettingsPage1.h"
@@ -104,7 +105,7 @@ void frmMain::LoadAfterHold() {
     UpdateTitle();
     TabStrip1_Click();
     if (!state_.CommandFile.empty()) {
-        LoadCloneFile(QString::fromStdString(state_.CommandFile));
+        LoadCloneFile(PathFromLocal(state_.CommandFile));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/ChannelGrids.h"
 #include "ui/CsvCommands.h"
 #include "ui/FileCommands.h"
+#include "ui/LocalPaths.h"
 #include "ui/PrintCommands.h"
 
 #include <QAction>
@@ -32,7 +33,15 @@ DropKind KindOfDrop(const QMimeData* data, QString& path) {
     if (!url.isLocalFile()) {
         return DropKind::None;
     }
+#ifdef _WIN32
     path = url.toLocalFile();
+#else
+    // The URL carries the name's bytes percent-encoded; toLocalFile would
+    // read them as UTF-8 and lose any that are not.
+    path = url.host().isEmpty() ? PathFromLocal(QByteArray::fromPercentEncoding(
+                                      url.path(QUrl::FullyEncoded).toLatin1()))
+                                : url.toLocalFile();
+#endif
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("380")) {
         return DropKind::CloneFile;

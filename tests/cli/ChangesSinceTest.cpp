@@ -39,7 +39,9 @@ TEST(ChangesSince, RefusesABaseOfAnotherModelOrOneThatDoesNotOpen) {
         {"e.380", "e0.380", 6,
          "Model Mismatch\nThe base is for a TQ-380 E with image kind 0; the image is for a "
          "TQ-380 E with image kind A.\n"},
-        {"e.380", "missing.380", 4, "File Open Error\n"},
+        {"e.380", "missing.380", 4, "File Open Error\n" + file("missing.380") + ": no such file\n"},
+        {"e.380", "one.csv", 3,
+         "Data Error\n" + file("one.csv") + ": line 1 has 23 characters, not 32\n"},
         // An A image is one for a T radio: compared, so the port is reached.
         {"t.380", "a.380", 2, "COM Port Error\n" + port + " is not present\n"},
     };

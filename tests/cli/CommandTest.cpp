@@ -69,24 +69,49 @@ TEST_F(Tool, HelpGoesToStandardOutput) {
     }
 }
 
-TEST_F(Tool, FailuresPrintTheMessageAloneAndItsStatus) {
+TEST_F(Tool, FailuresPrintTheMessageTheFileAndTheCauseAndItsStatus) {
     std::string badHeader = ReadBytes(kSample);
     badHeader[0] = 'k';
     WriteBytes(File("bad.380"), badHeader);
     WriteBytes(File("short.380"), ReadBytes(kSample).substr(0, 34 * 300)); // ends after line 300
+    WriteBytes(File("big.csv"), std::string(4 * 1024 * 1024 + 1, ','));
+    const auto fileOpenError = [this](const char* name, const char* cause) {
+        return "File Open Error\n" + File(name) + ": " + cause + "\n";
+    };
+    const auto dataError = [this](const char* name, const char* cause) {
+        return "Data Error\n" + File(name) + ": " + cause + "\n";
+    };
     const struct {
         std::vector<std::string> args;
         int status;
-        const char* err;
+        std::string err; // the message, then the file and the cause
     } cases[] = {
-        {{"show", File("missing.380")}, 4, "File Open Error\n"},
-        {{"show", File("short.380"), "--json"}, 4, "File Open Error\n"},
-        {{"show", File("bad.380")}, 3, "Data Error\n"},
-        {{"convert", File("bad.380"), "-o", File("out.380")}, 3, "Data Error\n"},
-        {{"convert", kSample, "-o", File("no-folder/out.380")}, 4, "File Open Error\n"},
-        {{"export", kSample, "-o", File("no-folder/out.csv")}, 4, "File Open Error\n"},
-        {{"import", kSample, File("missing.csv"), "-o", File("out.380")}, 4, "File Open Error\n"},
-        {{"new", "-o", File("")}, 4, "File Open Error\n"},
+        {{"show", File("missing.380")}, 4, fileOpenError("missing.380", "no such file")},
+        {{"show", File("short.380"), "--json"},
+         4,
+         fileOpenError("short.380", "the file ends after line 300 of 419")},
+        {{"show", File("bad.380")},
+         3,
+         dataError("bad.380", "line 1 is not the header of a TQ-380 clone file")},
+        {{"convert", File("bad.380"), "-o", File("out.380")},
+         3,
+         dataError("bad.380", "line 1 is not the header of a TQ-380 clone file")},
+        {{"diff", kSample, File("short.380")},
+         4,
+         fileOpenError("short.380", "the file ends after line 300 of 419")},
+        {{"convert", kSample, "-o", File("no-folder/out.380")},
+         4,
+         fileOpenError("no-folder/out.380", "no such folder")},
+        {{"export", kSample, "-o", File("no-folder/out.csv")},
+         4,
+         fileOpenError("no-folder/out.csv", "no such folder")},
+        {{"import", kSample, File("missing.csv"), "-o", File("out.380")},
+         4,
+         fileOpenError("missing.csv", "no such file")},
+        {{"import", kSample, File("big.csv"), "-o", File("out.380")},
+         4,
+         fileOpenError("big.csv", "larger than 4 MB")},
+        {{"new", "-o", File("")}, 4, fileOpenError("", "a folder, not a regular file")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -46,7 +47,10 @@ TEST_F(SpecialFiles, FifoIsRefusedWithoutWaiting) {
         SCOPED_TRACE(line[0] + " " + line[1] + " " + line.back());
         const ToolRun run = testsupport::RunProgram(QStringLiteral(TQ380CTL), line, 10000);
         EXPECT_EQ(run.status, 4);
-        EXPECT_EQ(run.err, "File Open Error\n");
+        const auto fifo = std::find_if(line.begin(), line.end(), [](const std::string& arg) {
+            return arg.find("/fifo.") != std::string::npos;
+        });
+        EXPECT_EQ(run.err, "File Open Error\n" + *fifo + ": not a regular file\n");
     }
     EXPECT_EQ(Names(), QStringList({"fifo.380", "fifo.csv"})); // both still FIFOs, nothing made
     struct stat info {};
@@ -76,7 +80,7 @@ TEST_F(SpecialFiles, FileSizeLimitIsAFileOpenErrorWithNothingLeft) {
         QStringLiteral("/bin/sh"),
         {"-c", "ulimit -f 8 && exec \"$0\" new -o \"$1\"", TQ380CTL, File("club.380")});
     EXPECT_EQ(run.status, 4);
-    EXPECT_EQ(run.err, "File Open Error\n");
+    EXPECT_EQ(run.err, "File Open Error\n" + File("club.380") + ": file too large\n");
     EXPECT_EQ(ReadBytes(File("club.380")), "old");
     EXPECT_EQ(Names(), QStringList({"club.380"}));
 }

@@ -198,7 +198,9 @@ TEST_F(RadioCommand, MissingDeviceAndWrongCommandLines) {
         {{"write", "--port", missing, image}, 2, portError},
         {{"write", "--port", missing, image, "--force"}, 2, portError + portError},
         {{"write", "--port", missing, image, "--what", "memory", "--force"}, 2, portError},
-        {{"write", "--port", missing, File("absent.380")}, 4, "File Open Error\n"},
+        {{"write", "--port", missing, File("absent.380")},
+         4,
+         "File Open Error\n" + File("absent.380") + ": no such file\n"},
         // diff reads the radio as read does, and stops at the identification.
         {{"diff", image, "--port", missing}, 2, portError},
         {{"read", "--port", "COM15", "-o", File("out.380")}, 64, ""},

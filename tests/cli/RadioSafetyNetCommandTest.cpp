@@ -102,6 +102,29 @@ TEST_F(SafetyNet, EachReadLeavesABackupOfWhatItRead) {
     EXPECT_EQ(Backups().size(), 1u);
 }
 
+TEST_F(SafetyNet, AReadThatCannotBeSavedNamesTheBackupHoldingIt) {
+    const std::string image = SavedImage(1, true);
+    Emulator radio(link_, {"--image", image});
+    ASSERT_TRUE(radio.Ready());
+    const std::string out = File("folder");
+    std::filesystem::create_directory(out);
+    const ToolRun read = RunTool({"read", "--port", link_, "-o", out});
+    EXPECT_EQ(read.status, 4);
+    const auto names = Backups();
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(read.err, "File Open Error\n" + out +
+                            ": a folder, not a regular file\n"
+                            "tq380ctl: what was read is kept in the backup " +
+                            backups_ + "/" + names[0] + "\n");
+    EXPECT_EQ(Backup(names[0]), ReadBytes(image));
+
+    // Without a backup there is nothing to name.
+    std::filesystem::remove_all(backups_);
+    const ToolRun bare = RunTool({"read", "--port", link_, "-o", out, "--no-backup"});
+    EXPECT_EQ(bare.status, 4);
+    EXPECT_EQ(bare.err, "File Open Error\n" + out + ": a folder, not a regular file\n");
+}
+
 TEST_F(SafetyNet, EachWriteLeavesABackupOfWhatItSends) {
     const std::string image = SavedImage(1, true);
     const std::string dump = File("dump.380");

@@ -230,5 +230,61 @@ TEST(Backups, ListedNewestFirstWithWhatTheyHold) {
     EXPECT_TRUE(ListBackups(dir.File("absent")).empty());
 }
 
+TEST(Backups, NamesAloneListTheFolderWithoutOpeningAFile) {
+    test::TempDir dir;
+    const std::string folder = dir.Path().string();
+    const struct {
+        const char* name;
+        bool listed;
+    } cases[] = {
+        {"2026-12-18_174512_TQ-380E_memory.380", true},
+        {"2026-12-18_174512_TQ-380E_memory-2.380", true},
+        {"2026-12-18_174512_TQ-380E_memory-10.380", true},
+        {"2026-12-18_174512_TQ-380A_written-all.380", true},
+        {"2026-12-18_174512_TQ-380T_written-all-3.380", true},
+        {"2026-12-18_174512_TQ-380J_settings-007.380", true},
+        {"2026-12-18_174512_TQ-380X_memory.380", false},     // no such model
+        {"2026-12-18_174512_TQ-380E_vfo.380", false},        // no such part
+        {"2026-12-18_174512_TQ-380E_memory-.380", false},    // a dash without a number
+        {"2026-12-18_174512_TQ-380E_memory-2a.380", false},  // not a number
+        {"2026-12-18_174512_TQ-380E_memory.380.bak", false}, // not a clone file
+        {"2026-12-18_174512_TQ-380E_.380", false},
+        {"2026-12-18-174512_TQ-380E_memory.380", false},
+        {"2026-1a-18_174512_TQ-380E_memory.380", false},
+        {"2026-12-18_17451_TQ-380E_memory.380", false},
+        {"2026-12-18_174512_TQ_380E_memory.380", false},
+        {"2026-12-18_174512_TQ-380E-memory.380", false},
+        {"notes.380", false},
+    };
+    std::vector<std::string> listed;
+    for (const auto& c : cases) {
+        // Not one is a clone file: a list from the names cannot have read them.
+        test::WriteBytes(folder + "/" + c.name, "not a clone file");
+        if (c.listed) {
+            listed.push_back(c.name);
+        }
+    }
+    std::filesystem::create_directory(folder + "/2026-12-19_000000_TQ-380E_all.380");
+
+    std::vector<std::string> names;
+    for (const BackupEntry& entry : ListBackupNames(folder)) {
+        names.push_back(entry.fileName);
+        EXPECT_EQ(entry.channelsInUse, kChannelsNotCounted) << entry.fileName;
+        EXPECT_EQ(entry.date, "2026-12-18 17:45:12") << entry.fileName;
+    }
+    // Newest first; in one second the higher number first, as numbers.
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "2026-12-18_174512_TQ-380E_memory-10.380",
+                         "2026-12-18_174512_TQ-380J_settings-007.380",
+                         "2026-12-18_174512_TQ-380T_written-all-3.380",
+                         "2026-12-18_174512_TQ-380E_memory-2.380",
+                         "2026-12-18_174512_TQ-380E_memory.380",
+                         "2026-12-18_174512_TQ-380A_written-all.380",
+                     }));
+    EXPECT_EQ(names.size(), listed.size());
+    EXPECT_EQ(ListBackupNames(folder).back().model, "TQ-380A");
+    EXPECT_EQ(CountBackupChannels(folder + "/" + names.front()), -1);
+}
+
 } // namespace
 } // namespace tq
