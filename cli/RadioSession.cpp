@@ -1,6 +1,7 @@
 #include "cli/RadioSession.h"
 
 #include "cli/Commands.h"
+#include "cli/StopSignal.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
 
@@ -54,6 +55,9 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
         session->app_ = std::make_unique<QCoreApplication>(session->argc_, session->argv_);
     }
     session->port_ = std::make_unique<link::SerialPort>(*device);
+    // From the port on, a signal ends the command as its own end would, so
+    // that the port and its lock are let go.
+    CatchStopSignals();
     if (const auto tracePath = args.Value("trace")) {
         session->trace_ = std::make_unique<link::TraceFile>();
         if (!session->trace_->Open(*tracePath)) {
