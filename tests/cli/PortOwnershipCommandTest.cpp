@@ -8,6 +8,7 @@
 #include "link/PortLock.h"
 #include "tests/support/ToolRun.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -109,9 +110,9 @@ TEST_F(PortOwnership, ProgramsOnThreeNamesOfOneTerminalNeverShareIt) {
     }
 }
 
-// Killed in the middle of its dialogue, a program leaves its lock file and
+// Killed in the middle of its dialogue, a program leaves its lock files and
 // the rest of the radio's answer on the line; the next program takes the
-// lock over and reads all the same.
+// locks over, reads all the same, and leaves no lock file behind.
 TEST_F(PortOwnership, KilledReadHoldsUpNobody) {
     const std::string alone = ReadAlone();
     const std::string lockFile = link::PortLock::LockPathFor(radio_.Link());
@@ -125,11 +126,18 @@ TEST_F(PortOwnership, KilledReadHoldsUpNobody) {
         EXPECT_EQ(Finish(*killed), -1);
         EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(lockFile)));
 
-        auto next = StartRead(radio_.Radio().DevicePath(), File("next.380"));
+        auto next = StartRead(radio_.Link(), File("next.380"));
         EXPECT_EQ(Finish(*next), 0) << next->readAllStandardError().toStdString();
         EXPECT_EQ(ReadBytes(File("next.380")), alone) << "round " << round;
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lockFile)));
     }
+    // Nor the serial library's own lock file, named after the link's path.
+    const QString radioFolder =
+        QFileInfo(QFileInfo(QString::fromStdString(radio_.Link())).path()).fileName();
+    const QStringList left =
+        QDir(QFileInfo(QString::fromStdString(lockFile)).path())
+            .entryList({QStringLiteral("*") + radioFolder + QStringLiteral("*")}, QDir::Files);
+    EXPECT_EQ(left, QStringList());
 }
 
 // SIGINT or SIGTERM in the middle of a read: the read stops after the block
