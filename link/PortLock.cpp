@@ -22,8 +22,9 @@ namespace tq::link {
 namespace {
 
 // The folders every program of the machine agrees on, in order; the first
-// that can be written into holds the locks.
-constexpr const char* kLockFolders[] = {"/run/lock", "/var/lock", "/tmp"};
+// that can be written into holds the locks. The system's temporary folder
+// comes last, where neither lock folder is open to this user.
+constexpr const char* kLockFolders[] = {"/run/lock", "/var/lock", P_tmpdir};
 
 // A lock file that vanishes between our open and our lock (its holder
 // removed it as it let go) is opened again; a few rounds settle any race.
