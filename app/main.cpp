@@ -8,6 +8,7 @@
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
 #include "ui/StartUp.h"
+#include "ui/StopSignals.h"
 #include "ui/StringTable.h"
 #include "ui/Translations.h"
 #include "ui/edit/ChannelEditing.h"
@@ -17,7 +18,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <chrono>
 #include <iostream>
 
@@ -61,6 +64,41 @@ int AnswerWithoutWindow(const tq::ui::ProgramOptions& options) {
     return -1;
 }
 
+// SIGINT and SIGTERM: the first closes the window as its close button does
+// (so the demonstration radio's folder goes, the port and its lock are let
+// go, unsaved changes are offered for saving), the second ends the program
+// at once. Before the window is up there is nothing to close.
+void EndOnStopSignals(tq::ui::StopSignals& stopSignals, tq::ui::StartUp& startUp,
+                      const QPointer<tq::ui::RadioCommands>& radio) {
+    QObject::connect(
+        &stopSignals, &tq::ui::StopSignals::received, [&startUp, &radio](int signal, int count) {
+            tq::ui::frmMain* window = startUp.mainWindow();
+            if (count > 1 || window == nullptr || !window->isVisible()) {
+                // From the event loop, which may not run yet.
+                const int status = count > 1 ? 128 + signal : 0;
+                QTimer::singleShot(0, qApp, [status] { QCoreApplication::exit(status); });
+                return;
+            }
+            // A box waiting for an answer is closed as its Esc would close
+            // it, so that nothing waits for nobody.
+            while (QWidget* modal = QApplication::activeModalWidget()) {
+                if (!modal->close()) {
+                    break;
+                }
+            }
+            // Ends the program even if some other window is up.
+            QObject::connect(window, &tq::ui::frmMain::unloading, qApp, &QCoreApplication::quit,
+                             Qt::QueuedConnection);
+            QTimer::singleShot(0, window, [window, radio] {
+                if (radio) {
+                    radio->CloseOnStopSignal();
+                } else {
+                    window->close();
+                }
+            });
+        });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,6 +114,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("tq380"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TQ_VERSION));
     QApplication::setWindowIcon(tq::ui::ProgramIcon());
+    // Caught before the demonstration radio makes its folder, and until the
+    // window and the radio are gone, so that a signal cannot leave litter.
+    tq::ui::StopSignals stopSignals;
 
     // QApplication has taken its own options out of argv by now.
 #ifdef _WIN32
@@ -137,14 +178,16 @@ int main(int argc, char* argv[]) {
     }
 
     tq::ui::DialogPrompts prompts;
+    QPointer<tq::ui::RadioCommands> radioCommands;
     tq::ui::StartUp startUp(state, prompts, strings, std::chrono::seconds(2));
+    EndOnStopSignals(stopSignals, startUp, radioCommands);
     // The channel edit dialog and the radio commands attach here once the
     // main window has loaded (startUp's mainWindowLoaded signal). The window
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
-                     [&radio](tq::ui::frmMain& window) {
+                     [&radio, &radioCommands](tq::ui::frmMain& window) {
                          new tq::ui::ChannelEditing(window.document(), window.EditingSurface());
-                         new tq::ui::RadioCommands(window, std::move(radio));
+                         radioCommands = new tq::ui::RadioCommands(window, std::move(radio));
                      });
     startUp.Run();
     return app.exec();

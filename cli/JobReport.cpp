@@ -1,6 +1,7 @@
 #include "cli/JobReport.h"
 
 #include "cli/SafetyNet.h"
+#include "cli/StopSignal.h"
 #include "jobs/JobSummary.h"
 
 #include <iostream>
@@ -50,7 +51,12 @@ jobs::JobResult JobReport::Run(jobs::JobRequest request) {
 bool JobReport::OnStepStarting(jobs::JobStep step, const jobs::JobResult& soFar) {
     ReportNew(soFar);
     progress_.SetTitle(TitleOf(step));
-    return true;
+    // Nothing starts after a stop signal.
+    return StopSignal() == 0;
+}
+
+bool JobReport::StopRequested() {
+    return StopSignal() != 0;
 }
 
 void JobReport::Keep(int status) {

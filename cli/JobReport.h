@@ -26,6 +26,8 @@ public:
     void OnProgress(int value, int maximum) override { progress_.OnProgress(value, maximum); }
     void OnFinished(link::Outcome outcome) override { progress_.OnFinished(outcome); }
     bool OnStepStarting(jobs::JobStep step, const jobs::JobResult& soFar) override;
+    // SIGINT or SIGTERM: a read stops after the block in flight.
+    bool StopRequested() override;
 
 private:
     // Prints what has gone wrong since the last call.

@@ -7,6 +7,7 @@
 #include "cli/JobReport.h"
 #include "cli/Json.h"
 #include "cli/RadioSession.h"
+#include "cli/StopSignal.h"
 #include "core/ModelNames.h"
 #include "core/Printable.h"
 #include "files/CloneFile.h"
@@ -62,7 +63,9 @@ jobs::JobResult Identify(link::RadioLink& dialogue, Image image, int& status) {
     request.kind = jobs::JobKind::Identify;
     request.image = std::move(image);
     jobs::JobResult result = report.Run(std::move(request));
-    if (result.condition != jobs::Condition::Success) {
+    if (const int signal = StopSignal(); signal != 0 && !result.modelCheck) {
+        status = 128 + signal; // stopped before it began
+    } else if (result.condition != jobs::Condition::Success) {
         status = ReportOutcome(result.modelCheck->outcome, dialogue.port());
     }
     return result;
@@ -168,6 +171,9 @@ int CmdRead(const Argv& argv) {
     jobs::JobResult result = report.Run(std::move(request));
     if (report.Status() != ExitOk) {
         return report.Status();
+    }
+    if (StopSignal() != 0) {
+        return ExitOk; // stopped: main tells it; a part read is no output
     }
     const int saved = SaveCloneFile(result.image, *output);
     if (saved != ExitOk && result.backup.saved) {

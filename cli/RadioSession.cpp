@@ -1,6 +1,7 @@
 #include "cli/RadioSession.h"
 
 #include "cli/Commands.h"
+#include "cli/StopSignal.h"
 #include "files/CloneFile.h"
 #include "link/PortNames.h"
 #include "link/PortRoutes.h"
@@ -68,6 +69,9 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
     session->port_ = std::make_unique<link::SerialPort>(*device);
     session->port_->SetLineControl(
         lines.value_or(routes.LinesFor(link::PortNumberReaching(*device, routes, root))));
+    // From the port on, a signal ends the command as its own end would, so
+    // that the port and its lock are let go.
+    CatchStopSignals();
     if (const auto tracePath = args.Value("trace")) {
         session->trace_ = std::make_unique<link::TraceFile>();
         if (!session->trace_->Open(*tracePath)) {

@@ -1,6 +1,7 @@
 // tq380ctl: the clone utility's work without a window.
 #include "Version.h"
 #include "cli/Commands.h"
+#include "cli/StopSignal.h"
 
 #include <cstring>
 #include <iostream>
@@ -47,7 +48,13 @@ int main(int argc, char** argv) {
                     return tq::cli::ExitOk;
                 }
             }
-            return command.run(rest);
+            const int status = command.run(rest);
+            // A command stopped by a signal has ended its dialogue and let
+            // its port go by now.
+            if (const int signal = tq::cli::StopSignal(); signal != 0) {
+                return tq::cli::ReportStopped(signal);
+            }
+            return status;
         }
     }
     std::cerr << "tq380ctl: unknown command '" << name << "'\n";

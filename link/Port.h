@@ -35,6 +35,12 @@ public:
     // Appends every character received so far to `received` and removes it
     // from the port; false when the port failed.
     virtual bool ReadAvailable(std::string& received) = 0;
+    // Drops everything received and not yet read, whatever the device still
+    // holds included; false when the port failed.
+    virtual bool DiscardInput() {
+        std::string dropped;
+        return ReadAvailable(dropped);
+    }
     // Blocks until a character can be read or the deadline passes. `wanted`
     // says how many characters the caller expects; a port may sleep until
     // that many are in, as long as it wakes no later than the line needs to

@@ -88,7 +88,8 @@ std::string PortCauseText(const PortFailure& failure) {
     case PortCause::PermissionDenied:
         return "permission denied";
     case PortCause::InUse:
-        return "in use by another program";
+        return failure.holder.empty() ? std::string("in use by another program")
+                                      : "in use by another program: " + failure.holder;
     case PortCause::Other:
         break;
     }
@@ -107,7 +108,7 @@ std::string PortErrorDetail(const PortFailure& failure) {
                (failure.group.empty() ? std::string()
                                       : "; add your user to the group " + failure.group);
     case PortCause::InUse:
-        return label + " is in use by another program";
+        return label + " is " + PortCauseText(failure);
     case PortCause::Other:
         break;
     }

@@ -20,6 +20,8 @@ struct PortFailure {
     std::string device;
     std::string systemText; // the system's own words
     std::string group;      // PermissionDenied: the group owning the device, may be empty
+    // InUse: who holds it ("tq380ctl (process 4711)"), may be empty.
+    std::string holder = {};
 };
 
 // What the serial library reported, reduced to what the cause depends on.
@@ -37,7 +39,8 @@ std::string PortCauseText(const PortFailure& failure);
 
 // The line under "COM Port Error": "/dev/ttyUSB0 (COM1) is not present",
 // "/dev/ttyUSB0 (COM1): permission denied; add your user to the group
-// dialout", "/dev/ttyUSB0 (COM1) is in use by another program" or
+// dialout", "/dev/ttyUSB0 (COM1) is in use by another program" (followed by
+// ": tq380ctl (process 4711)" when the system names the holder) or
 // "/dev/ttyUSB0 (COM1): <the system's text>". Empty when nothing failed.
 std::string PortErrorDetail(const PortFailure& failure);
 

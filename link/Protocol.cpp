@@ -29,6 +29,10 @@ bool IsReplyComplete(std::string_view received, size_t commandLength) {
     return received.size() > commandLength + 3 && received.back() == '\n';
 }
 
+bool IsEchoOf(std::string_view reply, std::string_view command) {
+    return reply.starts_with(command);
+}
+
 bool IsOkReply(std::string_view reply, size_t commandLength) {
     return reply.size() == commandLength + kOkAnswer.size() && reply.ends_with(kOkAnswer);
 }

@@ -33,6 +33,8 @@ std::string WriteCommand(int address, std::string_view digits);
 // The completion rule of an exchange: more than the echo plus three
 // characters, the last one LF.
 bool IsReplyComplete(std::string_view received, size_t commandLength);
+// Whether a reply begins with the echo of command, as the line gives it.
+bool IsEchoOf(std::string_view reply, std::string_view command);
 // A reply exactly as long as the echo plus "OK" CR LF, and ending with it.
 bool IsOkReply(std::string_view reply, size_t commandLength);
 // The 32 digits of an accepted read reply (characters 11 to 42).

@@ -5,11 +5,27 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <optional>
 
 namespace tq::link {
 
 namespace {
+
 Q_LOGGING_CATEGORY(lcDialogue, "link.dialogue", QtInfoMsg)
+
+// The time the line needs to carry an echo of `length` characters at 9600
+// bit/s (10 bits a character), and the leeway a busy machine needs beyond it.
+Clock::duration EchoTime(size_t length) {
+    return std::chrono::microseconds(1042) * static_cast<int>(length) +
+           std::chrono::milliseconds(20);
+}
+
+// The reply from the echo on, or all of it while the echo is not in.
+std::string_view FromEcho(std::string_view received, std::string_view command) {
+    const size_t at = received.find(command);
+    return at == std::string_view::npos ? received : received.substr(at);
+}
+
 } // namespace
 
 const char* OutcomeMessage(Outcome outcome) {
@@ -45,6 +61,10 @@ Outcome FailureOf(const Reply& reply) {
 
 bool RadioLink::EnsureOpen() {
     if (port_.IsOpen()) {
+        // A dialogue starts with an empty input: what is there is left from
+        // an earlier one. A port that failed meanwhile fails the first
+        // exchange, as it always has.
+        port_.DiscardInput();
         return true;
     }
     if (port_.Open()) {
@@ -84,36 +104,52 @@ Reply RadioLink::TxCommand(std::string_view command, size_t expectedLength) {
     }
     const auto deadline = Clock::now() + std::chrono::milliseconds(kReplyLimitMs);
     const size_t longest = expectedLength > 0 ? expectedLength : command.size() + kLongestAnswer;
+    // The line echoes the command at once, so a reply that seems complete
+    // without it gets only the time the echo needs to come in: characters
+    // ahead of the echo are the rest of an answer to someone else's command
+    // (a program ended in the middle of an exchange), never ours.
+    std::optional<Clock::time_point> echoLimit;
     for (;;) {
+        const std::string_view reply = FromEcho(received, command);
         // Nothing can complete the reply before it is more than three
         // characters longer than the echo.
         const size_t least = command.size() + 4;
-        size_t wanted = received.size() < least ? least - received.size() : 1;
-        if (expectedLength > received.size()) {
-            wanted = std::max(wanted, expectedLength - received.size());
+        size_t wanted = reply.size() < least ? least - reply.size() : 1;
+        if (expectedLength > reply.size()) {
+            wanted = std::max(wanted, expectedLength - reply.size());
         }
-        const WaitResult waited = port_.WaitForData(deadline, wanted);
+        // Waiting for an echo that is overdue ends at its limit.
+        const bool echoDue = echoLimit && reply.size() == received.size() &&
+                             IsReplyComplete(received, command.size());
+        const auto until = echoDue ? std::min(*echoLimit, deadline) : deadline;
+        const WaitResult waited = port_.WaitForData(until, wanted);
         if (waited == WaitResult::Failed || !port_.ReadAvailable(received)) {
             return PortFailed(received);
         }
+        const auto now = Clock::now();
         // What came up to the limit still counts; a line that keeps
         // chattering past it does not keep the exchange alive.
-        const bool timeUp = waited == WaitResult::TimedOut || Clock::now() >= deadline;
-        if (IsReplyComplete(received, command.size())) {
-            if (trace_) {
-                trace_->OnReply({received});
+        const bool timeUp =
+            (waited == WaitResult::TimedOut && until == deadline) || now >= deadline;
+        const size_t echoAt = received.find(command);
+        if (echoAt != std::string::npos) {
+            const std::string_view answer = std::string_view(received).substr(echoAt);
+            if (IsReplyComplete(answer, command.size()) || answer.size() > longest) {
+                if (echoAt > 0) {
+                    Note("dropped " + std::to_string(echoAt) + " characters ahead of the echo: " +
+                         ShowControls(std::string_view(received).substr(0, echoAt)));
+                }
+                return Collected(std::string(answer), answer.size() > longest &&
+                                                          !IsReplyComplete(answer, command.size()));
             }
-            qCDebug(lcDialogue) << "received" << ShowControls(received).c_str();
-            return {received};
-        }
-        // A line that floods (a babbling radio, a broken cable) would
-        // otherwise be collected until the limit.
-        if (received.size() > longest) {
-            if (trace_) {
-                trace_->OnReply({received});
+        } else if (IsReplyComplete(received, command.size()) ||
+                   received.size() > longest + kWriteReplyLength) {
+            if (!echoLimit) {
+                echoLimit = now + EchoTime(command.size());
+            } else if (now >= *echoLimit || received.size() > longest + kWriteReplyLength) {
+                // Echoed as something else: the reply the exchanges reject.
+                return Collected(received, false);
             }
-            qCDebug(lcDialogue) << "reply too long:" << received.size() << "characters";
-            return {received};
         }
         if (timeUp) {
             const Reply none{received, ReplyFailure::NoReply};
@@ -124,6 +160,20 @@ Reply RadioLink::TxCommand(std::string_view command, size_t expectedLength) {
             return none;
         }
     }
+}
+
+Reply RadioLink::Collected(std::string reply, bool tooLong) {
+    if (trace_) {
+        trace_->OnReply({reply});
+    }
+    if (tooLong) {
+        // A line that floods (a babbling radio, a broken cable) would
+        // otherwise be collected until the limit.
+        qCDebug(lcDialogue) << "reply too long:" << reply.size() << "characters";
+    } else {
+        qCDebug(lcDialogue) << "received" << ShowControls(reply).c_str();
+    }
+    return {std::move(reply)};
 }
 
 void RadioLink::Wait(int ms) {
@@ -138,7 +188,9 @@ void RadioLink::TxEnd() {
 BlockReply RadioLink::ReadBlock(int address) {
     BlockReply result;
     result.reply = TxCommand(ReadCommand(address), kReadReplyLength);
-    result.accepted = !result.reply.Failed() && result.reply.received.size() == kReadReplyLength;
+    result.accepted = !result.reply.Failed() &&
+                      IsEchoOf(result.reply.received, ReadCommand(address)) &&
+                      result.reply.received.size() == kReadReplyLength;
     if (result.accepted) {
         result.data = std::string(ReadReplyData(result.reply.received));
     }
@@ -150,15 +202,16 @@ BlockReply RadioLink::WriteBlock(int address, std::string_view digits) {
     BlockReply result;
     result.reply = TxCommand(command, kWriteReplyLength);
     const std::string& received = result.reply.received;
-    result.accepted = !result.reply.Failed() && received.size() == kWriteReplyLength &&
-                      received.ends_with("OK\r\n");
+    result.accepted = !result.reply.Failed() && IsEchoOf(received, command) &&
+                      received.size() == kWriteReplyLength && received.ends_with("OK\r\n");
     return result;
 }
 
 BlockReply RadioLink::SendExpectingOk(std::string_view command) {
     BlockReply result;
     result.reply = TxCommand(command, command.size() + 4);
-    result.accepted = !result.reply.Failed() && IsOkReply(result.reply.received, command.size());
+    result.accepted = !result.reply.Failed() && IsEchoOf(result.reply.received, command) &&
+                      IsOkReply(result.reply.received, command.size());
     return result;
 }
 

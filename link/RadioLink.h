@@ -54,14 +54,18 @@ public:
     // port gather the reply before waking. Once more has arrived than it (or,
     // without it, than the echo and the longest answer), no reply can be
     // accepted any more: the exchange stops reading and returns what came,
-    // which the exchanges reject as a wrong length.
+    // which the exchanges reject as a wrong length. The reply begins with the
+    // echo of command: characters ahead of it are dropped (noted in the
+    // trace); a reply without the echo is returned as it came, and the
+    // exchanges reject it.
     Reply TxCommand(std::string_view command, size_t expectedLength = 0);
     // Returns after at least ms milliseconds.
     void Wait(int ms);
     // The end command, its reply ignored, then Wait(10).
     void TxEnd();
 
-    // Accepted when the reply is exactly 44 characters long.
+    // Each exchange accepts only a reply that begins with the echo of its own
+    // command. Accepted when the reply is exactly 44 characters long.
     BlockReply ReadBlock(int address);
     // Accepted when the reply is exactly 46 characters long and ends "OK" CR LF.
     BlockReply WriteBlock(int address, std::string_view digits);
@@ -72,6 +76,8 @@ public:
 
 private:
     Reply PortFailed(const std::string& received);
+    // A reply collected in full (or cut off as too long), traced.
+    Reply Collected(std::string reply, bool tooLong);
 
     Port& port_;
     DialogueTrace* trace_;

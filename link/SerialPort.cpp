@@ -63,10 +63,22 @@ SerialPort::~SerialPort() {
     Close();
 }
 
+bool SerialPort::RefuseInUse(const std::string& holder) {
+    failure_ = {PortCause::InUse, device_, {}, {}, holder};
+    error_ = PortCauseText(failure_);
+    qCDebug(lcSerial) << "cannot open" << device_.c_str() << ":" << error_.c_str();
+    return false;
+}
+
 bool SerialPort::Open() {
     Close();
     error_.clear();
     failure_ = {};
+    // Taken before the device is opened, so that an open never disturbs the
+    // line of the program that holds it.
+    if (lock_.Acquire(device_) == PortLock::Result::InUse) {
+        return RefuseInUse(lock_.holder());
+    }
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(QString::fromStdString(device_));
     port->setBaudRate(QSerialPort::Baud9600);
@@ -76,6 +88,7 @@ bool SerialPort::Open() {
     port->setFlowControl(QSerialPort::NoFlowControl);
     port->setReadBufferSize(kReadBufferSize);
     if (!port->open(QIODevice::ReadWrite)) {
+        lock_.Release();
         // The library calls a port held by another program a permission
         // error; the cause is told from the device node.
         failure_ = ClassifyPortFailure(device_, ReportOf(port->error()),
@@ -84,6 +97,14 @@ bool SerialPort::Open() {
         qCDebug(lcSerial) << "cannot open" << device_.c_str() << ":" << error_.c_str();
         return false;
     }
+#ifdef Q_OS_UNIX
+    std::string holder;
+    if (!LockOpenDevice(static_cast<int>(port->handle()), holder)) {
+        port->close();
+        lock_.Release();
+        return RefuseInUse(holder);
+    }
+#endif
     qCDebug(lcSerial) << "opened" << device_.c_str();
     QtControlLines lines(*port);
     linesTaken_ = ApplyLineControl(lines_, lines);
@@ -91,6 +112,9 @@ bool SerialPort::Open() {
     // failed line.
     port->clearError();
     port_ = std::move(port);
+    // What came before this program opened the line (the rest of a reply to
+    // a program that was ended mid-exchange) is nobody's answer.
+    DiscardInput();
     return true;
 }
 
@@ -100,6 +124,7 @@ void SerialPort::Close() {
         port_.reset();
         qCDebug(lcSerial) << "closed" << device_.c_str();
     }
+    lock_.Release();
 }
 
 bool SerialPort::IsOpen() const {
@@ -169,6 +194,19 @@ bool SerialPort::ReadAvailable(std::string& received) {
     }
     const QByteArray data = port_->readAll();
     received.append(data.constData(), static_cast<size_t>(data.size()));
+    return true;
+}
+
+bool SerialPort::DiscardInput() {
+    if (!IsOpen()) {
+        return Fail();
+    }
+    if (!PullPending()) {
+        return false;
+    }
+    // Also empties the terminal's own input queue.
+    port_->clear(QSerialPort::Input);
+    port_->readAll();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "link/Port.h"
+#include "link/PortLock.h"
 #include "link/PortRoutes.h"
 
 #include <memory>
@@ -28,6 +29,7 @@ public:
     bool IsOpen() const override;
     bool Write(std::string_view data) override;
     bool ReadAvailable(std::string& received) override;
+    bool DiscardInput() override;
     WaitResult WaitForData(Clock::time_point deadline, size_t wanted) override;
     // How DTR and RTS are set on the next opening; the default leaves them as
     // the system raises them.
@@ -48,7 +50,11 @@ private:
     // How many characters the terminal gathers before it wakes a wait.
     void SetWakeCount(size_t count);
 
+    // Refuses the open when another holds the device; false then.
+    bool RefuseInUse(const std::string& holder);
+
     std::string device_;
+    PortLock lock_;
     std::unique_ptr<QSerialPort> port_;
     std::string error_;
     PortFailure failure_;

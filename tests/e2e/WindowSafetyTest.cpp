@@ -15,9 +15,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,6 +157,25 @@ TEST_F(WindowSafety, ClosingDuringAReadStillAsksAndSavesWhatArrivedWithTheUsersE
     EXPECT_EQ(saved.MemText[2][ColName], "R2");
     EXPECT_EQ(saved.settings.Slider1, 7);
     EXPECT_FALSE(FileNames(folder.path()).join(' ').contains(QStringLiteral(".tmp")));
+}
+
+// SIGINT or SIGTERM in the middle of a read: the read stops as Cancel stops
+// it, with the end command (a close alone cuts the exchange), and the window
+// then closes as its close button closes it, save prompt included.
+TEST_F(WindowSafety, StopSignalDuringAReadCancelsItThenCloses) {
+    AttachRadio(true);
+    WindowWidgets(*window).TabStrip1->setCurrentIndex(kMemoryTab);
+    WindowWidgets(*window).Frame1Memory->cmbRxData->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return WindowWidgets(*window).Frame1Memory->ProgressBar1->value() > 3; }));
+    prompts.answers = {QMessageBox::No};
+    commands->CloseOnStopSignal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, 30000));
+    EXPECT_EQ(prompts.Texts(), QStringList{QStringLiteral("Save changes to settings?")});
+    const auto heard = radio->Commands();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().text, "AL~E");
+    EXPECT_FALSE(commands->Busy());
 }
 
 TEST_F(WindowSafety, ClosingDuringAWriteAsksToSaveOnceTheRadioHasEverything) {
@@ -300,6 +321,40 @@ void CloseDuringTheStartUpHold(const QString& folder) {
         std::exit(15);
     }
     std::exit(0);
+}
+
+// The program itself, ended by SIGTERM or SIGINT before its window is up
+// and after: it exits as a close does, and the demonstration radio's folder
+// goes with it.
+TEST(StopSignal, EndsTheDemonstrationWindowWithoutLitter) {
+    const struct {
+        int signal;
+        int afterMs;
+    } cases[] = {{SIGTERM, 0}, {SIGTERM, 3500}, {SIGINT, 3500}};
+    for (const auto& c : cases) {
+        QTemporaryDir temp;
+        ASSERT_TRUE(temp.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           temp.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TQ380), {QStringLiteral("--demo")});
+        ASSERT_TRUE(program.waitForStarted());
+        const auto demoFolders = [&] {
+            return QDir(temp.path()).entryList({QStringLiteral("tq380-*")}, QDir::Dirs);
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !demoFolders().isEmpty(); }, 20000))
+            << program.readAllStandardError().toStdString();
+        QTest::qWait(c.afterMs);
+        ::kill(static_cast<pid_t>(program.processId()), c.signal);
+        ASSERT_TRUE(program.waitForFinished(20000)) << c.signal;
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.signal;
+        EXPECT_EQ(program.exitCode(), 0) << c.signal;
+        EXPECT_EQ(demoFolders(), QStringList()) << c.signal << " after " << c.afterMs << " ms";
+    }
 }
 
 TEST(StartUpHold, ClosingEveryWindowDuringTheHoldLosesNothingAndEndsCleanlyLater) {

@@ -4,15 +4,20 @@
 #include "tests/support/TestImage.h"
 
 #include "link/PortError.h"
+#include "link/PortLock.h"
 #include "link/SerialPort.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/ToolRun.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +39,8 @@ TEST(PortErrorDetail, NamesTheDeviceItsPortNumberAndTheCause) {
          "/tmp/radio: permission denied"},
         {{PortCause::InUse, "/dev/ttyACM1", "", ""},
          "/dev/ttyACM1 (COM6) is in use by another program"},
+        {{PortCause::InUse, "/dev/ttyACM1", "", "", "tq380ctl (process 4711)"},
+         "/dev/ttyACM1 (COM6) is in use by another program: tq380ctl (process 4711)"},
         {{PortCause::Other, "/tmp/radio", "Input/output error", ""},
          "/tmp/radio: Input/output error"},
         {{}, ""},
@@ -45,6 +52,10 @@ TEST(PortErrorDetail, NamesTheDeviceItsPortNumberAndTheCause) {
 
 class PortOpenFailure : public testing::Test {
 protected:
+    static std::string ThisProcess() {
+        return QCoreApplication::applicationName().toStdString() + " (process " +
+               std::to_string(::getpid()) + ")";
+    }
     static testsupport::ToolRun Identify(const std::string& port) {
         return testsupport::RunProgram(QStringLiteral(TQ380CTL), {"identify", "--port", port});
     }
@@ -70,12 +81,57 @@ TEST_F(PortOpenFailure, PortHeldByAnotherOpenerIsInUse) {
     link::SerialPort second(radio_.Link());
     ASSERT_FALSE(second.Open());
     EXPECT_EQ(second.Failure().cause, PortCause::InUse);
-    // Not a permission problem, whatever the serial library calls it.
-    EXPECT_EQ(second.ErrorText(), "in use by another program");
+    // Not a permission problem, whatever the serial library calls it; the
+    // system names the holder, this very test.
+    EXPECT_EQ(second.ErrorText(), "in use by another program: " + ThisProcess());
 
     const auto run = Identify(radio_.Link());
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err, "COM Port Error\n" + radio_.Link() + " is in use by another program\n");
+    EXPECT_EQ(run.err, "COM Port Error\n" + radio_.Link() +
+                           " is in use by another program: " + ThisProcess() + "\n");
+}
+
+// However the device is named, its lock is one: through a link, a link to
+// the link and the terminal's own node, each name finds the device held.
+TEST_F(PortOpenFailure, EveryNameOfOneDeviceIsOneLock) {
+    const std::string second = dir_.filePath("another-name").toStdString();
+    ASSERT_EQ(::symlink(radio_.Link().c_str(), second.c_str()), 0);
+    const std::string names[] = {radio_.Link(), second, radio_.Radio().DevicePath()};
+    for (const std::string& held : names) {
+        link::SerialPort holder(held);
+        ASSERT_TRUE(holder.Open()) << held;
+        for (const std::string& other : names) {
+            link::SerialPort port(other);
+            EXPECT_FALSE(port.Open()) << held << " then " << other;
+            EXPECT_EQ(port.Failure().cause, PortCause::InUse);
+            EXPECT_EQ(port.Failure().holder, ThisProcess());
+        }
+    }
+    // Each holder let go as it closed, and took its lock file along.
+    link::SerialPort last(radio_.Radio().DevicePath());
+    EXPECT_TRUE(last.Open());
+    const std::string lockFile = link::PortLock::LockPathFor(radio_.Link());
+    ASSERT_FALSE(lockFile.empty());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(lockFile)));
+    last.Close();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lockFile)));
+}
+
+// A program that keeps its lock elsewhere but locks the device itself, as
+// this program does too, is seen through the open device.
+TEST_F(PortOpenFailure, DeviceLockedByItsOpenerIsInUse) {
+    const int fd = ::open(radio_.Radio().DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    link::SerialPort port(radio_.Link());
+    EXPECT_FALSE(port.Open());
+    EXPECT_EQ(port.Failure().cause, PortCause::InUse);
+    EXPECT_EQ(port.Failure().holder, ThisProcess());
+    // Refused after the open: its own lock is released again.
+    EXPECT_FALSE(
+        QFileInfo::exists(QString::fromStdString(link::PortLock::LockPathFor(radio_.Link()))));
+    ::close(fd);
+    EXPECT_TRUE(port.Open());
 }
 
 TEST_F(PortOpenFailure, DeviceTheUserMayNotOpenNamesItsGroup) {

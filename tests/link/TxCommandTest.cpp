@@ -143,6 +143,31 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   false,
                   "TQ380\r" + kData + "OK\r"},
+        // The rest of an answer to an earlier program's command, coming
+        // after this command went out, is no part of the reply.
+        ReplyCase{"CharactersAheadOfTheEchoAreDropped",
+                  "AL~F0200R\r",
+                  "",
+                  {"W" + kData + "\rOK\r\n", "AL~F0200R\r" + kData + "\r\n"},
+                  false,
+                  false,
+                  "AL~F0200R\r" + kData + "\r\n"},
+        ReplyCase{"EchoInPiecesAfterAStaleAnswer",
+                  "TQ380\r",
+                  "",
+                  {"OK\r\nTQ", "380\rOK", "\r\n"},
+                  false,
+                  false,
+                  "TQ380\rOK\r\n"},
+        // A reply that never shows the echo is returned as it came, for
+        // the exchange to reject.
+        ReplyCase{"ReplyEchoingAnotherCommandComesAsItIs",
+                  "AL~F0130R\r",
+                  "",
+                  {"AL~F0210R\r" + kData + "\r\n"},
+                  false,
+                  false,
+                  "AL~F0210R\r" + kData + "\r\n"},
         ReplyCase{"WriteFails", "TQ380\r", "", {}, true, false, "False00"},
         ReplyCase{
             "PortFailsWhileCollecting", "AL~F0200R\r", "", {"AL~F02"}, false, true, "False00"}),
@@ -190,18 +215,28 @@ const std::string kWriteEcho = "AL~F1AF0W" + kData + "\r";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExchangeCheck,
-    testing::Values(CheckCase{"ReadOf44", CheckCase::Read, "AL~F1F80R\r" + kData + "\r\n", true},
-                    CheckCase{"ReadWithNonHexDataIsAccepted", CheckCase::Read,
-                              "AL~F1F80R\rzz23456789ABCDEF0123456789ABCDE?\r\n", true},
-                    CheckCase{"ReadOf43", CheckCase::Read, "AL~F1F80R\r" + kData.substr(1) + "\r\n",
-                              false},
-                    CheckCase{"ReadAnsweredOk", CheckCase::Read, "AL~F1F80R\rOK\r\n", false},
-                    CheckCase{"WriteOk", CheckCase::Write, kWriteEcho + "OK\r\n", true},
-                    CheckCase{"WriteNg", CheckCase::Write, kWriteEcho + "NG\r\n", false},
-                    CheckCase{"WriteOkTooLong", CheckCase::Write, kWriteEcho + "XOK\r\n", false},
-                    CheckCase{"IdentifyOk", CheckCase::Identify, "TQ380\rOK\r\n", true},
-                    CheckCase{"IdentifyNg", CheckCase::Identify, "TQ380\rNG\r\n", false},
-                    CheckCase{"IdentifyLong", CheckCase::Identify, "TQ380\r OK\r\n", false}),
+    testing::Values(
+        CheckCase{"ReadOf44", CheckCase::Read, "AL~F1F80R\r" + kData + "\r\n", true},
+        CheckCase{"ReadWithNonHexDataIsAccepted", CheckCase::Read,
+                  "AL~F1F80R\rzz23456789ABCDEF0123456789ABCDE?\r\n", true},
+        CheckCase{"ReadOf43", CheckCase::Read, "AL~F1F80R\r" + kData.substr(1) + "\r\n", false},
+        CheckCase{"ReadAnsweredOk", CheckCase::Read, "AL~F1F80R\rOK\r\n", false},
+        CheckCase{"WriteOk", CheckCase::Write, kWriteEcho + "OK\r\n", true},
+        CheckCase{"WriteNg", CheckCase::Write, kWriteEcho + "NG\r\n", false},
+        CheckCase{"WriteOkTooLong", CheckCase::Write, kWriteEcho + "XOK\r\n", false},
+        CheckCase{"IdentifyOk", CheckCase::Identify, "TQ380\rOK\r\n", true},
+        CheckCase{"IdentifyNg", CheckCase::Identify, "TQ380\rNG\r\n", false},
+        CheckCase{"IdentifyLong", CheckCase::Identify, "TQ380\r OK\r\n", false},
+        // Right in length, but the answer to another command.
+        CheckCase{"ReadEchoedAsAnotherBlock", CheckCase::Read, "AL~F0210R\r" + kData + "\r\n",
+                  false},
+        CheckCase{"ReadEchoGarbled", CheckCase::Read, "AL~F1F8?R\r" + kData + "\r\n", false},
+        CheckCase{"WriteEchoedAsAnotherBlock", CheckCase::Write, "AL~F1AE0W" + kData + "\rOK\r\n",
+                  false},
+        CheckCase{"WriteEchoOfOtherData", CheckCase::Write,
+                  "AL~F1AF0W" + kData.substr(0, 31) + "0\rOK\r\n", false},
+        CheckCase{"IdentifyEchoedAsEnd", CheckCase::Identify, "AL~E\rOK\r\n", false},
+        CheckCase{"IdentifyAfterStaleAnswer", CheckCase::Identify, "OK\r\nTQ380\rOK\r\n", true}),
     [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
 
 TEST(TxEnd, SendsTheEndCommandAndIgnoresItsReply) {

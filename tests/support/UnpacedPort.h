@@ -17,6 +17,7 @@ public:
     bool IsOpen() const override { return line_.IsOpen(); }
     bool Write(std::string_view data) override { return line_.Write(data); }
     bool ReadAvailable(std::string& received) override { return line_.ReadAvailable(received); }
+    bool DiscardInput() override { return line_.DiscardInput(); }
     link::WaitResult WaitForData(link::Clock::time_point deadline, size_t wanted) override {
         return line_.WaitForData(deadline, wanted);
     }

@@ -32,6 +32,10 @@ bool InterruptiblePort::ReadAvailable(std::string& received) {
     return target_ != nullptr && !Interrupted() && target_->ReadAvailable(received);
 }
 
+bool InterruptiblePort::DiscardInput() {
+    return target_ != nullptr && !Interrupted() && target_->DiscardInput();
+}
+
 link::WaitResult InterruptiblePort::WaitForData(link::Clock::time_point deadline, size_t wanted) {
     if (target_ == nullptr) {
         return link::WaitResult::Failed;

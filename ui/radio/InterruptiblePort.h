@@ -21,6 +21,7 @@ public:
     bool IsOpen() const override;
     bool Write(std::string_view data) override;
     bool ReadAvailable(std::string& received) override;
+    bool DiscardInput() override;
     link::WaitResult WaitForData(link::Clock::time_point deadline, size_t wanted) override;
     void Pause(std::chrono::milliseconds duration) override;
     std::string DeviceName() const override;

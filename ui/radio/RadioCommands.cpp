@@ -309,6 +309,16 @@ void RadioCommands::cmbCancel_Click() {
     surface_.ShowCancel(false);
 }
 
+void RadioCommands::CloseOnStopSignal() {
+    if (running_ && IsStoppable(*running_) && !closeRequested_) {
+        closeRequested_ = true;
+        worker_->StopRead();
+        surface_.ShowCancel(false);
+        return; // the window closes when the read has ended its dialogue
+    }
+    window_.close();
+}
+
 void RadioCommands::ComEnd(const char* message, const QString& detail) {
     if (message != nullptr) {
         surface_.prompts().ShowMessage(&window_,

@@ -69,6 +69,10 @@ public:
     // The Memory page's Cancel (and Esc): a read stops after the block in
     // flight, with the end command; a write is never stopped.
     void cmbCancel_Click();
+    // SIGINT or SIGTERM: the window closes as its close button closes it,
+    // except that a read Cancel can stop is stopped as Cancel stops it (the
+    // block in flight, then the end command) before the window closes.
+    void CloseOnStopSignal();
 
     bool Busy() const { return running_.has_value(); }
     // The device the next transfer opens.
