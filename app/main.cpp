@@ -6,6 +6,7 @@
 #include "ui/Logging.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
+#include "ui/RecoveryOffer.h"
 #include "ui/StartUp.h"
 #include "ui/StringTable.h"
 #include "ui/Translations.h"
@@ -135,9 +136,10 @@ int main(int argc, char* argv[]) {
     // main window has loaded (startUp's mainWindowLoaded signal). The window
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
-                     [&radio](tq::ui::frmMain& window) {
+                     [&radio, &prompts](tq::ui::frmMain& window) {
                          new tq::ui::ChannelEditing(window.document(), window.EditingSurface());
                          new tq::ui::RadioCommands(window, std::move(radio));
+                         tq::ui::AttachRecovery(window, prompts);
                      });
     startUp.Run();
     return app.exec();
