@@ -28,6 +28,8 @@ int CmdNew(const Argv& args);
 int CmdConvert(const Argv& args);
 int CmdExport(const Argv& args);
 int CmdImport(const Argv& args);
+// Recovery copies and interrupted writes.
+int CmdRecover(const Argv& args);
 
 // Radio commands.
 int CmdPorts(const Argv& args);

@@ -20,6 +20,12 @@ Clone files:
                                      replace the channels named in CSV, save to OUT;
                                      --adapt takes lists made for other radios
 
+Recovery:
+  recover [--list | --restore ID -o OUT.380 | --discard ID]
+                                     list the unsaved work windows left when they
+                                     ended, and the writes to the radio that were
+                                     interrupted; save one to OUT, or discard it
+
 Radio (PORT is a device path or COM1..COM14):
   ports [--json]                     list the serial ports and their COM numbers
   identify --port PORT [--json]      ask the radio for its variant and image kind
@@ -39,7 +45,9 @@ Radio (PORT is a device path or COM1..COM14):
                                      run a virtual radio on a pseudo-terminal
 
 Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
-folder ($XDG_DATA_HOME or ~/.local/share).
+folder ($XDG_DATA_HOME or ~/.local/share). Recovery copies are kept in
+$TQ380_RECOVERY_DIR, else in tq380/recovery in the user's state folder
+($XDG_STATE_HOME or ~/.local/state).
 
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
 3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,

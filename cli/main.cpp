@@ -19,7 +19,7 @@ constexpr CommandEntry kCommands[] = {
     {"import", tq::cli::CmdImport},     {"ports", tq::cli::CmdPorts},
     {"identify", tq::cli::CmdIdentify}, {"read", tq::cli::CmdRead},
     {"write", tq::cli::CmdWrite},       {"diff", tq::cli::CmdDiff},
-    {"emulate", tq::cli::CmdEmulate},
+    {"emulate", tq::cli::CmdEmulate},   {"recover", tq::cli::CmdRecover},
 };
 
 } // namespace

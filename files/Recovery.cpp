@@ -388,7 +388,11 @@ std::string_view WrittenPartText(BackupWhat what) {
 }
 
 std::string WriteRecordPath(const std::string& backupPath) {
-    return backupPath + std::string(kWriteExtension);
+    // Hidden, so that listings of the backups stay listings of backups.
+    const fs::path backup(backupPath);
+    return (backup.parent_path() /
+            ("." + backup.filename().string() + std::string(kWriteExtension)))
+        .string();
 }
 
 std::string WriteRecordText(const WriteRecord& record) {
@@ -492,10 +496,10 @@ std::vector<InterruptedWrite> ListInterruptedWrites(const std::string& folder) {
     const std::string ending = std::string(kCopyExtension) + std::string(kWriteExtension);
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!EndsWith(name, ending)) {
+        if (name.size() <= ending.size() + 1 || name.front() != '.' || !EndsWith(name, ending)) {
             continue;
         }
-        const std::string backupName = name.substr(0, name.size() - kWriteExtension.size());
+        const std::string backupName = name.substr(1, name.size() - 1 - kWriteExtension.size());
         const std::string backup = (fs::path(folder) / backupName).string();
         std::optional<WriteRecord> record = ReadWriteRecord(backup);
         if (!record || record->ended != 0 || record->settled || ProcessRunning(record->process)) {

@@ -10,7 +10,8 @@
 // and kind, the time, the process). A copy whose process still runs belongs
 // to an open window and is never offered.
 //
-// A write record is the backup's name with ".write" added. It says when the
+// A write record is a hidden file beside the backup: "." + the backup's name +
+// ".write". It says when the
 // write began and which process ran it; when the write ends, however it
 // ended, the end is added. A record that began, never ended and whose
 // process is gone is an interrupted write: the radio may hold a mixture.

@@ -33,7 +33,7 @@ cd "$work" || exit 1
 touch club.380 OLD.380 list.csv notes.txt
 mkdir backups
 
-offers "tq380ctl " "show new convert export import ports identify read write diff emulate --help --version"
+offers "tq380ctl " "show new convert export import ports identify read write diff emulate recover --help --version"
 offers "tq380ctl i" "identify import"
 offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --changes-since --help"
 offers "tq380ctl diff club.380 " "club.380 OLD.380 backups"
@@ -55,6 +55,8 @@ offers "tq380ctl read --port COM1" "COM1 COM10 COM11 COM12 COM13 COM14"
 offers "tq380ctl identify --port ./" "./club.380 ./OLD.380 ./list.csv ./notes.txt ./backups"
 offers "tq380ctl show club.380 " ""
 offers "tq380ctl write --port COM1 club.380 --changes-since " "club.380 OLD.380 backups"
+offers "tq380ctl recover --" "--list --restore --discard --help"
+offers "tq380ctl recover --restore ID -o " "club.380 OLD.380 backups"
 
 if ((failures > 0)); then
     echo "$failures completion checks failed" >&2
