@@ -16,8 +16,13 @@ RecoveryCopy::RecoveryCopy(Document& document, std::string folder, QObject* pare
       id_(RecoveryId(ThisProcess())) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &RecoveryCopy::WriteDue);
-    // Every change reaches the image through the history or a replacement.
+    // Every change reaches the image through the history or a replacement;
+    // a control's changes that merge into one step are told by the notices.
     connect(&document_.History(), &QUndoStack::indexChanged, this, &RecoveryCopy::Changed);
+    connect(&document_, &Document::rowsChanged, this, &RecoveryCopy::Changed);
+    connect(&document_, &Document::vfoChanged, this, &RecoveryCopy::Changed);
+    connect(&document_, &Document::settingsChanged, this, &RecoveryCopy::Changed);
+    connect(&document_, &Document::modelChanged, this, &RecoveryCopy::Changed);
     connect(&document_, &Document::dataChangedChanged, this, &RecoveryCopy::Changed);
     connect(&document_, &Document::imageReplaced, this, &RecoveryCopy::Changed);
     connect(&document_, &Document::fileChanged, this, &RecoveryCopy::Changed);

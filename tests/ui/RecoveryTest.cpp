@@ -111,6 +111,16 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedWorkAndGoesWhenThereIsNone) {
     const std::string later = EncodeCloneFileBytes(image);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Bytes(path) == later; }, 2500));
 
+    // So do changes of one control that merge into one step (a slider
+    // dragged on after the copy of its first move was written).
+    for (int volume : {3, 4, 5}) {
+        window->document().ChangeSettings(
+            1, [volume](SettingsControls& settings) { settings.Slider1 = volume; });
+        image = window->image();
+        const std::string dragged = EncodeCloneFileBytes(image);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Bytes(path) == dragged; }, 2500)) << volume;
+    }
+
     // Back at the clean point, saved, discarded by New: each removes it.
     const struct {
         const char* what;
