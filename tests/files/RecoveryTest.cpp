@@ -67,8 +67,8 @@ ProcessMark EndedProcess() {
 class Recovery : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/tq380-recovery-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        std::string pattern = (fs::temp_directory_path() / "tq380-recovery-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         root = pattern;
         folder = (root / "recovery").string();
     }
@@ -90,7 +90,7 @@ TEST(RecoveryFolder, FromTheVariableElseTheUsersStateFolder) {
         std::string expected;
     };
     const Case cases[] = {
-        {"/tmp/r", "/state", "/home/u", "/tmp/r"},
+        {"/srv/recovery", "/state", "/home/u", "/srv/recovery"},
         {nullptr, "/state", "/home/u", "/state/tq380/recovery"},
         {nullptr, nullptr, "/home/u", "/home/u/.local/state/tq380/recovery"},
         {nullptr, "relative", "/home/u", "/home/u/.local/state/tq380/recovery"}, // XDG: ignored
