@@ -234,6 +234,10 @@ void RecoveryOffer::OfferWrite(const InterruptedWrite& write) {
 void AttachRecovery(frmMain& window, Prompts& prompts) {
     auto* copy = new RecoveryCopy(window.document(), RecoveryFolder(), &window);
     QObject::connect(&window, &frmMain::unloading, copy, &RecoveryCopy::Stop);
+    // The owner should know that a crash now would lose the work.
+    QObject::connect(copy, &RecoveryCopy::writeFailed, &window, [&window](const QString& reason) {
+        window.ShowStatusText(RecoveryOffer::tr("No recovery copy saved: %1").arg(reason));
+    });
     // The window is shown in the same turn of the event loop that attaches.
     QTimer::singleShot(0, &window, [&window, &prompts, copy] {
         RecoveryOffer(window, prompts, *copy, RecoveryFolder(), BackupFolder()).Run();

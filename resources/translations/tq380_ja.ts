@@ -655,6 +655,10 @@
         <translation>メモリー書き込み</translation>
     </message>
     <message>
+        <source>No recovery copy saved: %1</source>
+        <translation>復元用コピーを保存できませんでした: %1</translation>
+    </message>
+    <message>
         <source>It was %1; what was being sent is kept in the backup %2. Writing opens that backup and writes it again.</source>
         <translation>中断されたのは%1です。送信中だった内容はバックアップ %2 に残っています。書き込みを選ぶと、そのバックアップを開いてもう一度書き込みます。</translation>
     </message>
