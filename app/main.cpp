@@ -7,6 +7,7 @@
 #include "ui/Logging.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
+#include "ui/RecoveryOffer.h"
 #include "ui/StartUp.h"
 #include "ui/StopSignals.h"
 #include "ui/StringTable.h"
@@ -185,9 +186,10 @@ int main(int argc, char* argv[]) {
     // main window has loaded (startUp's mainWindowLoaded signal). The window
     // owns what attaches to it.
     QObject::connect(&startUp, &tq::ui::StartUp::mainWindowLoaded,
-                     [&radio, &radioCommands](tq::ui::frmMain& window) {
+                     [&radio, &radioCommands, &prompts](tq::ui::frmMain& window) {
                          new tq::ui::ChannelEditing(window.document(), window.EditingSurface());
                          radioCommands = new tq::ui::RadioCommands(window, std::move(radio));
+                         tq::ui::AttachRecovery(window, prompts);
                      });
     startUp.Run();
     return app.exec();

@@ -31,6 +31,8 @@ int CmdExport(const Argv& args);
 int CmdImport(const Argv& args);
 // The printout as a PDF (cli/PrintCommand.cpp, the print library).
 int CmdPrint(const Argv& args);
+// Recovery copies and interrupted writes.
+int CmdRecover(const Argv& args);
 
 // Radio commands.
 int CmdPorts(const Argv& args);

@@ -25,6 +25,12 @@ Clone files:
                                      0-9,15) and the parts asked for as a PDF (-o -
                                      for standard output); card: a pocket card
 
+Recovery:
+  recover [--list | --restore ID -o OUT.380 | --discard ID]
+                                     list the unsaved work windows left when they
+                                     ended, and the writes to the radio that were
+                                     interrupted; save one to OUT, or discard it
+
 Radio (PORT is a device path or COM1..COM14):
   ports [--json] [--watch [--timeout S]]
                                      list the serial ports and their COM numbers;
@@ -51,7 +57,9 @@ RTS on opening: as the system raises them, both low, RTS high and DTR low, or
 both high; without it, the choice made for the port in the desktop program.
 
 Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
-folder ($XDG_DATA_HOME or ~/.local/share).
+folder ($XDG_DATA_HOME or ~/.local/share). Recovery copies are kept in
+$TQ380_RECOVERY_DIR, else in tq380/recovery in the user's state folder
+($XDG_STATE_HOME or ~/.local/state).
 
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
 3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,

@@ -21,7 +21,7 @@ constexpr CommandEntry kCommands[] = {
     {"identify", tq::cli::CmdIdentify}, {"read", tq::cli::CmdRead},
     {"write", tq::cli::CmdWrite},       {"diff", tq::cli::CmdDiff},
     {"emulate", tq::cli::CmdEmulate},   {"doctor", tq::cli::CmdDoctor},
-    {"print", tq::cli::CmdPrint},
+    {"print", tq::cli::CmdPrint},       {"recover", tq::cli::CmdRecover},
 };
 
 } // namespace

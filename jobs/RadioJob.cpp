@@ -1,6 +1,7 @@
 #include "jobs/RadioJob.h"
 
 #include "files/CloneFile.h"
+#include "files/Recovery.h"
 #include "link/BlockList.h"
 #include "link/ModelCheck.h"
 #include "link/Protocol.h"
@@ -66,6 +67,35 @@ void SaveBackup(JobResult& result, const Image& image, BackupWhat what) {
     const BackupResult saved = WriteBackup(image, what);
     result.backup = {true, what, saved.saved, saved.path, saved.error};
 }
+
+// The record beside a write's backup: that the write began, and, whichever
+// way the job leaves, that it ended and how. A program that dies meanwhile
+// leaves the beginning alone, and the next start offers the write again.
+class WriteRecordKeeper {
+public:
+    explicit WriteRecordKeeper(const JobResult& result) : result_(result) {}
+    WriteRecordKeeper(const WriteRecordKeeper&) = delete;
+    WriteRecordKeeper& operator=(const WriteRecordKeeper&) = delete;
+    ~WriteRecordKeeper() {
+        if (started_) {
+            const Condition condition = result_.condition;
+            RecordWriteEnded(result_.backup.path, condition == Condition::Success
+                                                      ? std::string("done")
+                                                      : std::string(ConditionMessage(condition)));
+        }
+    }
+
+    // After the backup: only a saved backup can be written again.
+    void Begin() {
+        if (result_.backup.saved) {
+            started_ = RecordWriteStarted(result_.backup.path, result_.backup.what, {});
+        }
+    }
+
+private:
+    const JobResult& result_;
+    bool started_ = false;
+};
 
 // Where each written block lies, for naming a mismatch: the blocks of a full
 // write go in the order of its block list.
@@ -206,6 +236,8 @@ void RunWrite(link::RadioLink& link, JobRequest& request, JobObserver& observer,
         SaveBackup(result, request.image,
                    BackupWhatFor(true, request.parts.settings, request.parts.memory));
     }
+    WriteRecordKeeper record(result);
+    record.Begin();
     std::vector<link::Block> written;
     if (request.parts.settings) {
         if (!observer.OnStepStarting(JobStep::WriteSettings, result) ||
@@ -291,6 +323,8 @@ void RunChanges(link::RadioLink& link, JobRequest& request, JobObserver& observe
         SaveBackup(result, request.image,
                    BackupWhatFor(true, request.parts.settings, request.parts.memory));
     }
+    WriteRecordKeeper record(result);
+    record.Begin();
     if (!observer.OnStepStarting(JobStep::WriteChanges, result)) {
         return;
     }

@@ -144,6 +144,15 @@ void Document::Replace(const Image& image, std::string file) {
     emit fileChanged();
 }
 
+void Document::Restore(const Image& clean, const Image& recovered, std::string file) {
+    Replace(clean, std::move(file));
+    Edit(QStringLiteral("Restore"), [&recovered](Image& image) {
+        const bool changed = image.DataChanged;
+        image = recovered;
+        image.DataChanged = changed;
+    });
+}
+
 FileResult Document::Save(const std::string& path, std::string* why) {
     const FileResult result = WriteCloneFile(state_.image, path, why);
     if (result == FileResult::Ok) {

@@ -60,6 +60,11 @@ public:
     // New and Open: the image becomes image, file the current file (empty:
     // none), with a new history whose clean point this is.
     void Replace(const Image& image, std::string file);
+    // Work brought back from a recovery copy: clean (the file as it stands,
+    // or a new image) is the clean point, and recovered one step of the
+    // history on top of it, so the work shows as unsaved changes to file
+    // and Undo takes it back.
+    void Restore(const Image& clean, const Image& recovered, std::string file);
     // Save: writes the image as a clone file at path; once written, the
     // image as it now stands is the clean point and path the current file.
     // (A save rebuilds the settings lines it encodes; the clean point has

@@ -12,7 +12,7 @@ _tq380ctl() {
         cword=$COMP_CWORD
     fi
 
-    local commands="show new convert export import ports identify read write diff emulate doctor print"
+    local commands="show new convert export import ports identify read write diff emulate doctor print recover"
     if ((cword == 1)); then
         mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
         return
@@ -32,6 +32,7 @@ _tq380ctl() {
     doctor) options="--port --lines" ;;
     emulate) options="--link --image --model --kind --line-rate --dump --fault" ;;
     print) options="-o --layout --paper --landscape --lang --parts --channels" ;;
+    recover) options="--list --restore --discard -o" ;;
     *) return ;;
     esac
 
@@ -112,6 +113,12 @@ _tq380ctl() {
         _tq380ctl_files ""
         return
         ;;
+    --restore | --discard)
+        # The names the list starts its lines with.
+        mapfile -t COMPREPLY < <(compgen -W "$("${words[0]}" recover --list 2>/dev/null |
+            awk '$0 != "nothing to recover" { print $1 }')" -- "$cur")
+        return
+        ;;
     esac
 
     if [[ $cur == -* ]]; then
@@ -123,7 +130,7 @@ _tq380ctl() {
     local i plain=0
     for ((i = 2; i < cword; i++)); do
         case ${words[i]} in
-        -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault | --changes-since) ((i++)) ;;
+        -o | --port | --what | --base | --model | --kind | --trace | --link | --image | --dump | --fault | --changes-since | --restore | --discard) ((i++)) ;;
         --layout | --paper | --lang | --parts | --channels | --lines | --timeout) ((i++)) ;;
         -*) ;;
         *) ((plain++)) ;;

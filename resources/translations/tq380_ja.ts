@@ -599,6 +599,101 @@
     </message>
 </context>
 <context>
+    <name>RecoveryOffer</name>
+    <message>
+        <source>Unsaved changes to a new image from %1 were not saved when the program ended.</source>
+        <translation>%1 の新しいイメージへの変更は、プログラムの終了時に保存されていませんでした。</translation>
+    </message>
+    <message>
+        <source>Unsaved changes to %1 from %2 were not saved when the program ended.</source>
+        <translation>%2 の %1 への変更は、プログラムの終了時に保存されていませんでした。</translation>
+    </message>
+    <message>
+        <source>A write to the radio was interrupted on %1. The radio may hold a mixture.</source>
+        <translation>%1 に無線機への書き込みが中断されました。無線機には新旧のデータが混在しているおそれがあります。</translation>
+    </message>
+    <message>
+        <source>It stays where it is: %1</source>
+        <translation>元の場所に残してあります: %1</translation>
+    </message>
+    <message>
+        <source>It is kept as %1</source>
+        <translation>%1 として保管しました</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>A recovery copy of unsaved changes from %1 cannot be read.</source>
+        <translation>%1 の未保存の変更の復元用コピーを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Restore brings the work back as a new image with unsaved changes.</source>
+        <translation>「復元」を選ぶと、未保存の変更がある新しいイメージとして作業を戻します。</translation>
+    </message>
+    <message>
+        <source>Restore brings the work back as unsaved changes to %1.</source>
+        <translation>「復元」を選ぶと、%1 への未保存の変更として作業を戻します。</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>復元(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>名前を付けて保存(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>破棄(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>後で(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Write &amp;ALL</source>
+        <translation>すべて書き込み(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Read the Radio First</source>
+        <translation>先に無線機を読み出す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>閉じる(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Write &amp;Settings</source>
+        <translation>設定書き込み(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Write &amp;Memory</source>
+        <translation>メモリー書き込み(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Write ALL</source>
+        <translation>すべて書き込み</translation>
+    </message>
+    <message>
+        <source>Write Settings</source>
+        <translation>設定書き込み</translation>
+    </message>
+    <message>
+        <source>Write Memory</source>
+        <translation>メモリー書き込み</translation>
+    </message>
+    <message>
+        <source>No recovery copy saved: %1</source>
+        <translation>復元用コピーを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>It was %1; what was being sent is kept in the backup %2. Writing opens that backup and writes it again.</source>
+        <translation>中断されたのは%1です。送信中だった内容はバックアップ %2 に残っています。書き込みを選ぶと、そのバックアップを開いてもう一度書き込みます。</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Time Out Timer</source>

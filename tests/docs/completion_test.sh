@@ -33,7 +33,7 @@ cd "$work" || exit 1
 touch club.380 OLD.380 list.csv notes.txt
 mkdir backups
 
-offers "tq380ctl " "show new convert export import ports identify read write diff emulate doctor print --help --version"
+offers "tq380ctl " "show new convert export import ports identify read write diff emulate doctor print recover --help --version"
 offers "tq380ctl i" "identify import"
 offers "tq380ctl write --" "--port --what --verify --force --no-backup --trace --changes-since --lines --help"
 offers "tq380ctl doctor --lines " "system low rts high"
@@ -65,6 +65,8 @@ offers "tq380ctl print club.380 --lang " "en ja"
 offers "tq380ctl print club.380 --parts channels,v" "channels,vfo"
 offers "tq380ctl print club.380 --parts " "channels vfo settings dialer"
 offers "tq380ctl print club.380 --lang ja " ""
+offers "tq380ctl recover --" "--list --restore --discard --help"
+offers "tq380ctl recover --restore ID -o " "club.380 OLD.380 backups"
 
 if ((failures > 0)); then
     echo "$failures completion checks failed" >&2

@@ -4,6 +4,7 @@
 #include "JobFixture.h"
 #include "emulator/RadioMemory.h"
 #include "files/Backups.h"
+#include "files/Recovery.h"
 #include "link/MemoryMap.h"
 
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace tq::test {
 namespace {
@@ -141,6 +144,42 @@ TEST_F(RadioJob, AVerifyErrorInTheSettingsPartStopsWriteAllBeforeTheMemory) {
     EXPECT_EQ(result.backup.what, BackupWhat::WrittenAll);
     const auto commands = dialogue.radio.Commands();
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "TQ380"), 2);
+}
+
+// Each write keeps a record beside its backup that says it began and, however
+// it went, that it ended: only a program that died meanwhile leaves one that
+// is offered again.
+TEST_F(RadioJob, AWriteRecordsItsBeginningAndItsEndHoweverItEnds) {
+    const struct Case {
+        const char* name;
+        jobs::JobKind kind;
+        std::vector<std::string> faults;
+        const char* outcome;
+    } cases[] = {
+        {"Write ALL", jobs::JobKind::Write, {}, "done"},
+        {"Write ALL, the radio falls silent",
+         jobs::JobKind::Write,
+         {"silent-after=40"},
+         "Communication Error"},
+        {"Write Changes", jobs::JobKind::WriteChanges, {}, "done"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RadioDialogue dialogue(Holding(MakeNewImage()), Faults(c.faults), Pacing::Skipped);
+        jobs::JobRequest request;
+        request.kind = c.kind;
+        request.image = MakeVariedImage();
+        request.base = MakeNewImage();
+        const jobs::JobResult result = Run(dialogue, request);
+        ASSERT_TRUE(result.backup.saved) << result.backup.error;
+        std::ifstream in(WriteRecordPath(result.backup.path));
+        const std::string record((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
+        EXPECT_NE(record.find("started="), std::string::npos) << record;
+        EXPECT_NE(record.find(std::string("outcome=") + c.outcome + "\n"), std::string::npos)
+            << record;
+        EXPECT_TRUE(ListInterruptedWrites(backups_.path().toStdString()).empty());
+    }
 }
 
 } // namespace

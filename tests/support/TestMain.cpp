@@ -13,6 +13,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("TQ380_BACKUP_DIR")) {
         qputenv("TQ380_BACKUP_DIR", backups.path().toLocal8Bit());
     }
+    // So do the recovery copies of the windows and of tq380ctl recover.
+    QTemporaryDir recovery;
+    if (qEnvironmentVariableIsEmpty("TQ380_RECOVERY_DIR")) {
+        qputenv("TQ380_RECOVERY_DIR", recovery.path().toLocal8Bit());
+    }
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
