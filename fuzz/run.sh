@@ -29,6 +29,9 @@ targets=(
   "clone_file clone clone.dict"
   "csv_import csv csv.dict"
   "transfers transfers transfers.dict"
+  "csv_adapt adapt csv.dict"
+  "spreadsheet_paste paste csv.dict"
+  "channel_clipboard clipboard clipboard.dict"
 )
 if [ $# -gt 0 ]; then
   chosen=()
@@ -91,7 +94,7 @@ for entry in "${targets[@]}"; do
     >"build-fuzz-asan/fuzz_$name-replay.log" 2>&1 || status=1
 done
 
-printf '%-12s %-7s %12s %8s %6s  %s\n' target max_len inputs exec/s cov findings
+printf '%-17s %-7s %12s %8s %6s  %s\n' target max_len inputs exec/s cov findings
 for entry in "${targets[@]}"; do
   name=${entry%% *}
   for log in "build-fuzz/fuzz_$name-1024.log" "build-fuzz/fuzz_$name-32768.log" \
@@ -104,7 +107,7 @@ for entry in "${targets[@]}"; do
     rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$final")
     cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$final")
     findings=$(grep -cE '^==[0-9]+==ERROR|runtime error|Test unit written' "$log" || true)
-    printf '%-12s %-7s %12s %8s %6s  %s\n' "$name" "$phase" "${inputs:-?}" "${rate:-?}" \
+    printf '%-17s %-7s %12s %8s %6s  %s\n' "$name" "$phase" "${inputs:-?}" "${rate:-?}" \
       "${cov:-?}" "$findings"
   done
 done
