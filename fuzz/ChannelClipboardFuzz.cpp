@@ -35,11 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tq::Image& image = start.work;
     const tq::ChannelEdit edit = tq::PasteChannelClipboard(image, payload, startRow);
-    const std::vector<std::string> lines = tq::EncodeCloneFile(image);
     if (edit.Refused()) {
         Check(!edit.Changed() && edit.selection.empty());
-        Check(!image.DataChanged);
-        Check(lines == start.lines);
+        Check(tq::fuzz::SameImage(image, start.image));
         return 0;
     }
     Check(tq::IsChannelClipboard(payload));
@@ -47,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!rows.empty() && rows.front() == startRow && rows.back() < tq::kChannelCount);
     Check(rows == tq::RowRange(startRow, rows.back()));
     Check(image.DataChanged == edit.Changed());
-    for (const int channel : tq::fuzz::ChangedChannels(start.lines, lines)) {
+    for (const int channel : tq::fuzz::ChangedChannels(start.image, image)) {
         Check(std::binary_search(rows.begin(), rows.end(), channel));
     }
     for (const int row : edit.before.Rows()) {
@@ -58,19 +56,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)tq::CheckMemoryChannel(image, row);
     }
 
-    // What the paste gave, copied and pasted again, is the same records.
+    // What the paste gave, copied and pasted again, is the same records. (Not
+    // always the same texts: a record's digits that are not decimal show as
+    // they are, and a save writes the number they stand for.)
     tq::Image& again = Again(size);
     const tq::ChannelEdit repasted =
         tq::PasteChannelClipboard(again, tq::EncodeChannelClipboard(image, rows), startRow);
     Check(!repasted.Refused() && repasted.selection == rows);
-    const std::vector<std::string> copied = tq::EncodeCloneFile(again);
     for (const int row : rows) {
-        Check(tq::fuzz::ChannelLinesEqual(lines, copied, row));
         Check(again.MemFlag[row] == image.MemFlag[row]);
+        Check(tq::fuzz::ChannelRecord(again, row) == tq::fuzz::ChannelRecord(image, row));
     }
     tq::ChannelRows::Take(start.image, rows).Restore(again);
     again.DataChanged = false;
 
+    tq::fuzz::CheckChannelRecords(image, rows);
     tq::fuzz::CheckSavesAndReopens(image);
     start.PutBack(rows);
     return 0;

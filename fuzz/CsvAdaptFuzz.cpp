@@ -67,24 +67,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!result.readable) {
         Check(!result.error.empty());
         Check(result.report.empty() && result.imported == 0);
-        Check(tq::EncodeCloneFile(result.image) == start.lines);
+        Check(tq::fuzz::SameImage(result.image, start.image));
         return 0;
     }
     CheckReport(result);
 
-    const std::vector<std::string> lines = tq::EncodeCloneFile(result.image);
-    const std::vector<int> changed = tq::fuzz::ChangedChannels(start.lines, lines);
     if (result.imported == 0) {
         // Nothing to write: the import is refused and the file stays as it was.
-        Check(changed.empty());
+        Check(tq::fuzz::SameImage(result.image, start.image));
         return 0;
     }
+    const std::vector<int> changed = tq::fuzz::ChangedChannels(start.image, result.image);
     Check(static_cast<int>(changed.size()) <= result.imported);
     for (const int channel : changed) {
         Check(result.image.MemFlag[channel]);
         Check(tq::CheckMemoryChannel(result.image, channel) == tq::ChannelRuleBreak::None);
         Check(!options.pack || !start.image.MemFlag[channel]);
     }
+    tq::fuzz::CheckChannelRecords(result.image, changed);
     tq::fuzz::CheckSavesAndReopens(result.image);
     return 0;
 }

@@ -1,13 +1,14 @@
 // What the channel-import targets share: the images an input is applied to,
 // built once, and the checks every target makes of the image an input leaves.
 //
-// An image is compared through the lines a save writes for it (its bytes as a
-// clone file). Encoding rebuilds the settings lines and the Repeater row's
-// frequency number, so each start image is encoded once when it is built:
-// encoding it again changes nothing, and an image whose lines equal its
-// start image's is the start image as far as any file can tell.
+// Images are compared field by field (texts, numbers, flags, settings), which
+// decides more than comparing the files a save writes of them and costs far
+// less. Encoding rebuilds the settings lines and the Repeater row's frequency
+// number, so each start image is encoded once when it is built: a save of it
+// changes nothing.
 #pragma once
 
+#include "codec/MemCodec.h"
 #include "core/ChannelSnapshot.h"
 #include "core/EditRules.h"
 #include "files/ChannelCsv.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,40 +29,82 @@ inline void Check(bool condition) {
     }
 }
 
-// The first clone-file line of channel c's two.
-inline constexpr int kFirstChannelLine = 18;
-
-inline bool ChannelLinesEqual(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                              int channel) {
-    const auto line = static_cast<std::size_t>(kFirstChannelLine + 2 * channel);
-    return a[line] == b[line] && a[line + 1] == b[line + 1];
+// Whether channel row r is the same in both images: texts, numbers and flag.
+inline bool SameChannel(const Image& a, const Image& b, int row) {
+    return a.MemFlag[row] == b.MemFlag[row] && a.MemValue[row] == b.MemValue[row] &&
+           a.MemText[row] == b.MemText[row];
 }
 
-// The channels whose records differ between two encodings; every line that
-// is not a channel's must be the same in both.
-inline std::vector<int> ChangedChannels(const std::vector<std::string>& before,
-                                        const std::vector<std::string>& after) {
-    Check(before.size() == after.size());
-    std::vector<int> changed;
-    for (std::size_t line = 0; line < before.size(); ++line) {
-        const bool channelLine =
-            line >= static_cast<std::size_t>(kFirstChannelLine) &&
-            line < static_cast<std::size_t>(kFirstChannelLine + 2 * kChannelCount);
-        if (!channelLine) {
-            Check(before[line] == after[line]);
+// Whether the images hold the same everywhere but the channels 0..199 (the
+// unsaved-changes flag aside).
+inline bool SameBesideChannels(const Image& a, const Image& b) {
+    return SameChannel(a, b, kTemplateRow) && a.VfoText == b.VfoText && a.VfoValue == b.VfoValue &&
+           a.SettingsLine1 == b.SettingsLine1 && a.SettingsLine2 == b.SettingsLine2 &&
+           a.settings == b.settings && a.CloneKindA == b.CloneKindA;
+}
+
+// Every field the same, so that every file written of them is the same.
+inline bool SameImage(const Image& a, const Image& b) {
+    if (!SameBesideChannels(a, b) || a.DataChanged != b.DataChanged) {
+        return false;
+    }
+    for (int row = 0; row < kChannelCount; ++row) {
+        if (!SameChannel(a, b, row)) {
+            return false;
         }
     }
-    for (int channel = 0; channel < kChannelCount; ++channel) {
-        if (!ChannelLinesEqual(before, after, channel)) {
-            changed.push_back(channel);
+    return true;
+}
+
+// The channels that differ between the images; everything else must not.
+inline std::vector<int> ChangedChannels(const Image& before, const Image& after) {
+    Check(SameBesideChannels(before, after));
+    std::vector<int> changed;
+    for (int row = 0; row < kChannelCount; ++row) {
+        if (!SameChannel(before, after, row)) {
+            changed.push_back(row);
         }
     }
     return changed;
 }
 
+// The record a save writes for a channel, both blocks.
+inline std::string ChannelRecord(const Image& image, int row) {
+    return MakeMemData1(image, row) + MakeMemData2(image, row);
+}
+
+// Each of the channels a save writes as a record that reads back to itself:
+// the part of an image an input changed, checked without a whole file.
+inline void CheckChannelRecords(const Image& image, const std::vector<int>& rows) {
+    static Image scratch = StartUpImage();
+    for (const int row : rows) {
+        const std::string record = ChannelRecord(image, row);
+        Check(DecodeMemData(scratch, record, row));
+        Check(scratch.MemFlag[row] == image.MemFlag[row]);
+        Check(ChannelRecord(scratch, row) == record);
+    }
+}
+
+// Whether each accepted image is saved and opened again whole as well: the
+// replay programs always do, a fuzzing run with TQ_FUZZ_CHECK_SAVE set in the
+// environment too (fuzz/run.sh replays the corpus so). Fuzzing leaves it out,
+// as it costs several times what the rest of an input does, and the
+// clone-file target fuzzes those paths itself.
+inline bool WholeSaveChecked() {
+#ifdef TQ_FUZZ_REPLAY
+    return true;
+#else
+    static const bool checks = std::getenv("TQ_FUZZ_CHECK_SAVE") != nullptr;
+    return checks;
+#endif
+}
+
 // An image an input was accepted into must be one a save writes and an open
 // reads back to the same bytes.
 inline void CheckSavesAndReopens(Image& image) {
+    if (!WholeSaveChecked()) {
+        return;
+    }
     static Image reopened = StartUpImage();
     const std::optional<std::string> saved = WritableCloneFileBytes(image);
     Check(saved.has_value());
@@ -84,7 +128,6 @@ inline constexpr const char* kChannelsInUse =
 // and that is put back to the start image afterwards.
 struct StartImage {
     Image image;
-    std::vector<std::string> lines;
     Image work;
 
     // The rows an accepted input set up, put back in the working copy as
@@ -111,7 +154,6 @@ public:
             }
             start.image.DataChanged = false;
             EncodeCloneFile(start.image);
-            start.lines = EncodeCloneFile(start.image);
             start.work = start.image;
         }
     }

@@ -22,6 +22,8 @@ namespace {
 
 using tq::fuzz::Check;
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 const std::vector<std::string>& ExportColumns() {
     static const std::vector<std::string> columns(std::begin(tq::kCsvColumns),
                                                   std::end(tq::kCsvColumns));
@@ -36,7 +38,19 @@ bool RowsOfText(std::string_view text, std::vector<tq::TextRow>& rows) {
         Check(tq::ParseCsv(tq::TsvToCsv(text), records, error));
         Check(records.size() == rows.size());
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            Check(records[r].fields == rows[r]);
+            std::vector<std::string> cells = rows[r];
+            std::vector<std::string> read = records[r].fields;
+            // A second byte-order mark at the start begins the first cell;
+            // the CSV reader skips it as the text's own unless the cell is
+            // quoted.
+            if (r == 0) {
+                for (std::vector<std::string>* row : {&cells, &read}) {
+                    if (!row->empty() && row->front().starts_with(kByteOrderMark)) {
+                        row->front().erase(0, kByteOrderMark.size());
+                    }
+                }
+            }
+            Check(read == cells);
         }
         return true;
     }
@@ -78,20 +92,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     tq::CsvReason why;
     const bool imported = tq::ImportChannelsCsv(image, paste.csv, error, &why);
-    const std::vector<std::string> lines = tq::EncodeCloneFile(image);
     if (!imported) {
         Check(!error.empty());
-        Check(!image.DataChanged);
-        Check(lines == start.lines);
+        Check(tq::fuzz::SameImage(image, start.image));
         return 0;
     }
-    for (const int channel : tq::fuzz::ChangedChannels(start.lines, lines)) {
+    for (const int channel : tq::fuzz::ChangedChannels(start.image, image)) {
         Check(std::binary_search(paste.rows.begin(), paste.rows.end(), channel));
     }
     for (const int channel : paste.rows) {
         Check(image.MemFlag[channel]);
         Check(tq::CheckMemoryChannel(image, channel) == tq::ChannelRuleBreak::None);
     }
+    tq::fuzz::CheckChannelRecords(image, paste.rows);
     tq::fuzz::CheckSavesAndReopens(image);
     start.PutBack(paste.rows);
     return 0;
