@@ -9,8 +9,9 @@
 // printable characters on a terminal.
 //
 // The input is the CSV alone; bits of its size pick the start image (see
-// FuzzImages.h) and the options: bit 4 packs, and the bits above it give
-// the channel packing starts from.
+// FuzzImages.h) and the options: bit 4 packs, bit 5 writes the report as
+// CSV rather than as text, and the bits from 6 on give the channel packing
+// starts from.
 #include "FuzzImages.h"
 #include "files/Csv.h"
 #include "files/CsvAdapt.h"
@@ -30,18 +31,22 @@ int Count(const std::vector<tq::CsvReportLine>& report, tq::CsvReportLine::Actio
                                           [action](const auto& e) { return e.action == action; }));
 }
 
-void CheckReport(const tq::CsvAdaptResult& result) {
+// The report as tq380ctl gives it: as CSV (--report) when asCsv, else as
+// the lines it prints on standard error.
+void CheckReport(const tq::CsvAdaptResult& result, bool asCsv) {
     using Action = tq::CsvReportLine::Action;
     Check(Count(result.report, Action::LeftOut) == result.leftOut);
     Check(Count(result.report, Action::Replaces) == result.replaced);
     Check(result.adapted <= result.imported && result.replaced <= result.imported);
-
-    const std::string text = tq::CsvReportText(result.report);
-    Check(tq::fuzz::TerminalSafe(text));
-    Check(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) ==
-          result.report.size());
     Check(tq::fuzz::TerminalSafe(tq::CsvAdaptSummary(result)));
 
+    if (!asCsv) {
+        const std::string text = tq::CsvReportText(result.report);
+        Check(tq::fuzz::TerminalSafe(text));
+        Check(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) ==
+              result.report.size());
+        return;
+    }
     std::vector<tq::CsvRecord> records;
     std::string error;
     Check(tq::ParseCsv(tq::CsvReportCsv(result.report), records, error));
@@ -61,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const tq::fuzz::StartImage& start = tq::fuzz::Starts().For(size);
     tq::CsvAdaptOptions options;
     options.pack = (size >> 4) & 1;
-    options.start = options.pack ? static_cast<int>((size >> 5) % tq::kChannelCount) : 0;
+    options.start = options.pack ? static_cast<int>((size >> 6) % tq::kChannelCount) : 0;
 
     tq::CsvAdaptResult result = tq::AdaptChannelsCsv(start.image, csv, options);
     if (!result.readable) {
@@ -70,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(tq::fuzz::SameImage(result.image, start.image));
         return 0;
     }
-    CheckReport(result);
+    CheckReport(result, (size >> 5) & 1);
 
     if (result.imported == 0) {
         // Nothing to write: the import is refused and the file stays as it was.

@@ -40,12 +40,12 @@ bool RowsOfText(std::string_view text, std::vector<tq::TextRow>& rows) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             std::vector<std::string> cells = rows[r];
             std::vector<std::string> read = records[r].fields;
-            // A second byte-order mark at the start begins the first cell;
-            // the CSV reader skips it as the text's own unless the cell is
+            // Byte-order marks after the first begin the first cell; the
+            // CSV reader skips one as the text's own unless the cell is
             // quoted.
             if (r == 0) {
                 for (std::vector<std::string>* row : {&cells, &read}) {
-                    if (!row->empty() && row->front().starts_with(kByteOrderMark)) {
+                    while (!row->empty() && row->front().starts_with(kByteOrderMark)) {
                         row->front().erase(0, kByteOrderMark.size());
                     }
                 }
