@@ -11,13 +11,17 @@
 #
 # The fuzzing build (build-fuzz) has no sanitizers and no comparison tracing:
 # that makes an input several times cheaper, and on these targets finds the
-# same coverage sooner, the dictionaries giving the magic strings. The
-# corpora grow in fuzz/corpus/TARGET; afterwards the sanitized build
-# (build-fuzz-asan, AddressSanitizer and UndefinedBehaviorSanitizer) replays
-# all of it, with the transfer target also checking that every image left
-# behind saves and opens again. A finding is written to fuzz/crash-* (or
-# leak-*, timeout-*) and makes the script fail. fuzz/keep.sh merges a corpus
-# into the kept one that the test suite replays.
+# same coverage sooner, the dictionaries giving the magic strings. Inputs
+# that run quicker get more of the mutations (-entropic_scale_per_exec_time):
+# a long list whose many refused rows each unwind an exception costs many
+# times a short one, and would otherwise take most of the time for the same
+# coverage. The corpora grow in fuzz/corpus/TARGET; afterwards the sanitized
+# build (build-fuzz-asan, AddressSanitizer and UndefinedBehaviorSanitizer)
+# replays all of it, the transfer target and the adapting import, paste and
+# clipboard targets also checking that every image left behind saves and
+# opens again. A finding is written to fuzz/crash-* (or leak-*, timeout-*)
+# and makes the script fail. fuzz/keep.sh merges a corpus into the kept one
+# that the test suite replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -65,7 +69,7 @@ fuzz() {
   mkdir -p "fuzz/corpus/$name" "fuzz/kept/$name"
   for length in 1024 32768; do
     "build-fuzz/bin/fuzz_$name" "${budget[@]}" -max_len="$length" -print_final_stats=1 \
-      -dict="fuzz/$dict" -artifact_prefix=fuzz/ \
+      -entropic_scale_per_exec_time=1 -dict="fuzz/$dict" -artifact_prefix=fuzz/ \
       "fuzz/corpus/$name" "fuzz/kept/$name" "fuzz/seeds/$seeds" \
       >"build-fuzz/fuzz_$name-$length.log" 2>&1 || status=1
   done
