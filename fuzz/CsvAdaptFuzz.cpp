@@ -3,10 +3,11 @@
 // crash; a list that cannot be read, or of which no row is imported, leaves
 // the image as it was; otherwise only as many channels change as rows were
 // imported, each one in use and within the radio's rules, packing never
-// touches a channel in use, and the image saves and opens again. The report
-// counts what the result counts, its CSV reads back with a row per entry
-// and no cell a spreadsheet would evaluate, and its text shows nothing but
-// printable characters on a terminal.
+// touches a channel in use, and the image saves and opens again; a list
+// taken whole without a change is one the strict import takes the same way.
+// The report counts what the result counts, its CSV reads back with a row
+// per entry and no cell a spreadsheet would evaluate, and its text shows
+// nothing but printable characters on a terminal.
 //
 // The input is the CSV alone; bits of its size pick the start image (see
 // FuzzImages.h) and the options: bit 4 packs, bit 5 writes the report as
@@ -59,11 +60,29 @@ void CheckReport(const tq::CsvAdaptResult& result, bool asCsv) {
     }
 }
 
+// A list the adapting import takes whole, changing nothing and placing each
+// row at its Location, is one the strict import takes too, giving each
+// channel the same texts and values.
+void CheckAsStrictImport(tq::fuzz::StartImage& start, std::string_view csv,
+                         const tq::CsvAdaptOptions& options, const tq::CsvAdaptResult& result) {
+    if (options.pack || result.leftOut > 0 || result.adapted > 0) {
+        return;
+    }
+    tq::Image& strict = start.work;
+    std::string error;
+    Check(tq::ImportChannelsCsv(strict, csv, error));
+    const std::vector<int> changed = tq::fuzz::ChangedChannels(start.image, strict);
+    for (int channel = 0; channel < tq::kChannelCount; ++channel) {
+        Check(tq::fuzz::SameChannel(strict, result.image, channel));
+    }
+    start.PutBack(changed);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view csv(reinterpret_cast<const char*>(data), size);
-    const tq::fuzz::StartImage& start = tq::fuzz::Starts().For(size);
+    tq::fuzz::StartImage& start = tq::fuzz::Starts().For(size);
     tq::CsvAdaptOptions options;
     options.pack = (size >> 4) & 1;
     options.start = options.pack ? static_cast<int>((size >> 6) % tq::kChannelCount) : 0;
@@ -90,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!options.pack || !start.image.MemFlag[channel]);
     }
     tq::fuzz::CheckChannelRecords(result.image, changed);
+    CheckAsStrictImport(start, csv, options, result);
     tq::fuzz::CheckSavesAndReopens(result.image);
     return 0;
 }
