@@ -124,7 +124,7 @@ inline constexpr const char* kChannelsInUse =
     "198,NEXT,145.275000,,0.000000,,88.5,FM,Low\r\n"
     "199,LAST,145.300000,,0.000000,,88.5,FM,Low\r\n";
 
-// One start image and its lines, and a working copy that an input may change
+// One start image, and a working copy of it that an input may change
 // and that is put back to the start image afterwards.
 struct StartImage {
     Image image;
