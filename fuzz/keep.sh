@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 names=("$@")
-[ ${#names[@]} -gt 0 ] || names=(clone_file csv_import transfers)
+[ ${#names[@]} -gt 0 ] || names=(clone_file csv_import transfers csv_adapt spreadsheet_paste channel_clipboard)
 
 for name in "${names[@]}"; do
   name=${name#fuzz_}

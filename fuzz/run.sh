@@ -11,13 +11,17 @@
 #
 # The fuzzing build (build-fuzz) has no sanitizers and no comparison tracing:
 # that makes an input several times cheaper, and on these targets finds the
-# same coverage sooner, the dictionaries giving the magic strings. The
-# corpora grow in fuzz/corpus/TARGET; afterwards the sanitized build
-# (build-fuzz-asan, AddressSanitizer and UndefinedBehaviorSanitizer) replays
-# all of it, with the transfer target also checking that every image left
-# behind saves and opens again. A finding is written to fuzz/crash-* (or
-# leak-*, timeout-*) and makes the script fail. fuzz/keep.sh merges a corpus
-# into the kept one that the test suite replays.
+# same coverage sooner, the dictionaries giving the magic strings. Inputs
+# that run quicker get more of the mutations (-entropic_scale_per_exec_time):
+# a long list whose many refused rows each unwind an exception costs many
+# times a short one, and would otherwise take most of the time for the same
+# coverage. The corpora grow in fuzz/corpus/TARGET; afterwards the sanitized
+# build (build-fuzz-asan, AddressSanitizer and UndefinedBehaviorSanitizer)
+# replays all of it, the transfer target and the adapting import, paste and
+# clipboard targets also checking that every image left behind saves and
+# opens again. A finding is written to fuzz/crash-* (or leak-*, timeout-*)
+# and makes the script fail. fuzz/keep.sh merges a corpus into the kept one
+# that the test suite replays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -29,6 +33,9 @@ targets=(
   "clone_file clone clone.dict"
   "csv_import csv csv.dict"
   "transfers transfers transfers.dict"
+  "csv_adapt adapt csv.dict"
+  "spreadsheet_paste paste csv.dict"
+  "channel_clipboard clipboard clipboard.dict"
 )
 if [ $# -gt 0 ]; then
   chosen=()
@@ -62,7 +69,7 @@ fuzz() {
   mkdir -p "fuzz/corpus/$name" "fuzz/kept/$name"
   for length in 1024 32768; do
     "build-fuzz/bin/fuzz_$name" "${budget[@]}" -max_len="$length" -print_final_stats=1 \
-      -dict="fuzz/$dict" -artifact_prefix=fuzz/ \
+      -entropic_scale_per_exec_time=1 -dict="fuzz/$dict" -artifact_prefix=fuzz/ \
       "fuzz/corpus/$name" "fuzz/kept/$name" "fuzz/seeds/$seeds" \
       >"build-fuzz/fuzz_$name-$length.log" 2>&1 || status=1
   done
@@ -91,7 +98,7 @@ for entry in "${targets[@]}"; do
     >"build-fuzz-asan/fuzz_$name-replay.log" 2>&1 || status=1
 done
 
-printf '%-12s %-7s %12s %8s %6s  %s\n' target max_len inputs exec/s cov findings
+printf '%-17s %-7s %12s %8s %6s  %s\n' target max_len inputs exec/s cov findings
 for entry in "${targets[@]}"; do
   name=${entry%% *}
   for log in "build-fuzz/fuzz_$name-1024.log" "build-fuzz/fuzz_$name-32768.log" \
@@ -104,7 +111,7 @@ for entry in "${targets[@]}"; do
     rate=$(sed -nE 's/.*exec\/s: ([0-9]+).*/\1/p' <<<"$final")
     cov=$(sed -nE 's/.*cov: ([0-9]+).*/\1/p' <<<"$final")
     findings=$(grep -cE '^==[0-9]+==ERROR|runtime error|Test unit written' "$log" || true)
-    printf '%-12s %-7s %12s %8s %6s  %s\n' "$name" "$phase" "${inputs:-?}" "${rate:-?}" \
+    printf '%-17s %-7s %12s %8s %6s  %s\n' "$name" "$phase" "${inputs:-?}" "${rate:-?}" \
       "${cov:-?}" "$findings"
   done
 done
