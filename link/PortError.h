@@ -20,6 +20,10 @@ struct PortFailure {
     std::string device;
     std::string systemText; // the system's own words
     std::string group;      // PermissionDenied: the group owning the device, may be empty
+    // The port number the device was opened for, where a number reached it
+    // by the cable chosen for it (a stable name no fixed number names); 0
+    // when none did or it is not known.
+    int number = 0;
 };
 
 // What the serial library reported, reduced to what the cause depends on.
@@ -38,7 +42,10 @@ std::string PortCauseText(const PortFailure& failure);
 // The line under "COM Port Error": "/dev/ttyUSB0 (COM1) is not present",
 // "/dev/ttyUSB0 (COM1): permission denied; add your user to the group
 // dialout", "/dev/ttyUSB0 (COM1) is in use by another program" or
-// "/dev/ttyUSB0 (COM1): <the system's text>". Empty when nothing failed.
+// "/dev/ttyUSB0 (COM1): <the system's text>". A device no fixed number
+// names is labelled with the number that reached it, where one did:
+// "/dev/serial/by-id/usb-... (COM3) is not present". Empty when nothing
+// failed.
 std::string PortErrorDetail(const PortFailure& failure);
 
 } // namespace tq::link

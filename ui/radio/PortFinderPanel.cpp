@@ -239,8 +239,8 @@ PortFinderPanel::PortFinderPanel(QWidget* parent) : QWidget(parent) {
 }
 
 PortFinderPanel::~PortFinderPanel() {
-    if (worker_.joinable()) {
-        worker_.join();
+    if (worker_) {
+        worker_->wait();
     }
 }
 
@@ -397,8 +397,8 @@ std::string PortFinderPanel::SelectedDevice() const {
 }
 
 void PortFinderPanel::RunAside(std::function<QString()> work) {
-    if (worker_.joinable()) {
-        worker_.join();
+    if (worker_) {
+        worker_->wait();
     }
     emit portWanted();
     finished_ = false;
@@ -406,7 +406,7 @@ void PortFinderPanel::RunAside(std::function<QString()> work) {
         button->setEnabled(false);
     }
     QPointer<PortFinderPanel> self(this);
-    worker_ = std::thread([self, work = std::move(work)] {
+    worker_.reset(QThread::create([self, work = std::move(work)] {
         const QString text = work();
         // The panel outlives the thread (its destructor waits for it).
         QMetaObject::invokeMethod(
@@ -425,7 +425,8 @@ void PortFinderPanel::RunAside(std::function<QString()> work) {
                 emit self->checked();
             },
             Qt::QueuedConnection);
-    });
+    }));
+    worker_->start();
 }
 
 void PortFinderPanel::Test() {
