@@ -292,7 +292,9 @@ TEST_F(PortFinder, TestAndDiagnoseAskTheRadioOffTheWindowsThread) {
          QString::fromStdString("The radio answers on " + kCableName + ": TQ-380 T, image kind 0"),
          {QString::fromStdString("ok: " + kCableName +
                                  " opens at 9600 bit/s, 8 data bits, no parity, 1 stop bit"),
-          QString::fromStdString("ok: the radio answers: TQ-380 T, image kind 0 on " + kCableName)},
+          // The radio's answer as Test gives it, in the window's words.
+          QString::fromStdString("ok: The radio answers on " + kCableName +
+                                 ": TQ-380 T, image kind 0")},
          0},
         {"silent",
          {"silent-after=0"},
