@@ -84,7 +84,9 @@ protected:
         QTreeWidget& list = *dialog.finder->lstPorts;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
     }
-    QString Finding(dlgCOM& dialog) const { return dialog.finder->lblFinding->text(); }
+    std::string Finding(dlgCOM& dialog) const {
+        return dialog.finder->lblFinding->text().toStdString();
+    }
 
     link::PortRoutes Kept() const {
         return link::ReadPortRoutes(state.placementFile.toStdString());
@@ -125,7 +127,7 @@ TEST_F(PortFinder, PickingAPortSelectsItsNumberAndKeepsItOnTheCableOnOkOnly) {
         // The cable takes the number selected.
         EXPECT_EQ(dialog.SelectedPort(), 9);
         EXPECT_EQ(Row(dialog, "/dev/ttyUSB5")->text(0), "COM 9");
-        EXPECT_EQ(Finding(dialog), QString::fromStdString("COM 9 reaches " + kCableName + "."));
+        EXPECT_EQ(Finding(dialog), "COM 9 reaches " + kCableName + ".");
         dialog.reject();
     });
     EXPECT_TRUE(Kept().cables.empty()); // nothing kept without OK
@@ -251,7 +253,7 @@ TEST_F(PortFinder, FindMyCableSelectsThePortThatAppeared) {
             QTest::qWait(400);
             c.replug();
             EXPECT_TRUE(WaitFor([&] { return finder.cmdFind->text() == "&Find my cable"; }));
-            EXPECT_EQ(Finding(dialog), c.finding);
+            EXPECT_EQ(Finding(dialog), c.finding.toStdString());
             EXPECT_TRUE(finder.cmdTest->isEnabled());
             EXPECT_EQ(dialog.SelectedPort(), c.selected ? c.selected : 7);
             if (c.selected) {
@@ -266,7 +268,7 @@ TEST_F(PortFinder, FindMyCableSelectsThePortThatAppeared) {
         fake.Remove("/dev");
     }
 
-    // Watching stops when asked.
+    // Watching stops when asked, and when the dialog closes.
     device.clear();
     Attach();
     InDialog([&](dlgCOM& dialog) {
@@ -275,7 +277,15 @@ TEST_F(PortFinder, FindMyCableSelectsThePortThatAppeared) {
         dialog.finder->cmdFind->click();
         EXPECT_EQ(dialog.finder->cmdFind->text(), "&Find my cable");
         EXPECT_EQ(Finding(dialog), "Stopped watching.");
+        dialog.finder->cmdFind->click();
         dialog.reject();
+    });
+    InDialog([&](dlgCOM& dialog) {
+        EXPECT_EQ(dialog.finder->cmdFind->text(), "&Find my cable");
+        EXPECT_TRUE(dialog.finder->cmdTest->isEnabled());
+        // Nothing stale: only what the ports are now.
+        EXPECT_EQ(Finding(dialog), "No serial port is present. Plug the cable in and choose "
+                                   "Refresh, or use Find my cable.");
     });
 }
 
@@ -354,8 +364,13 @@ TEST_F(PortFinder, TestAndDiagnoseAskTheRadioOffTheWindowsThread) {
             finder.cmdTest->click();
             EXPECT_FALSE(finder.txtDoctor->isVisible());
             ASSERT_TRUE(checked.wait(20000));
-            EXPECT_EQ(Finding(dialog), c.test);
+            EXPECT_EQ(Finding(dialog), c.test.toStdString());
             dialog.reject();
+        });
+        // Opened again, the dialog shows nothing of the last test.
+        InDialog([&](dlgCOM& dialog) {
+            EXPECT_EQ(Finding(dialog), "");
+            EXPECT_FALSE(dialog.finder->txtDoctor->isVisible());
         });
         // The window let go of the port for the test; nothing but the
         // identification dialogue went to the radio.

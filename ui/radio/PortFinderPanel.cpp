@@ -507,6 +507,18 @@ void PortFinderPanel::Diagnose() {
 #endif
 }
 
+void PortFinderPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (watch_) {
+        StopWatch(QString());
+    }
+    if (!Busy()) {
+        ShowFinding(QString());
+        txtDoctor->clear();
+        txtDoctor->setVisible(false);
+    }
+}
+
 void PortFinderPanel::ShowFinding(const QString& text) {
     lblFinding->setText(text);
     lblFinding->setVisible(!text.isEmpty());

@@ -64,6 +64,11 @@ signals:
     // Test or Diagnose has ended (for tests and the guide's pictures).
     void checked();
 
+protected:
+    // Closing the dialog stops watching and lets the last findings go, so
+    // that the next opening shows nothing stale.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void ShowPorts();
     void PickPort(QTreeWidgetItem* item);
