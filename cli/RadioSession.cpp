@@ -67,8 +67,10 @@ std::unique_ptr<RadioSession> RadioSession::Start(const Args& args, const std::s
         return nullptr;
     }
     session->port_ = std::make_unique<link::SerialPort>(*device);
-    session->port_->SetLineControl(
-        lines.value_or(routes.LinesFor(link::PortNumberReaching(*device, routes, root))));
+    const int number = link::PortNumberReaching(*device, routes, root);
+    session->port_->SetLineControl(lines.value_or(routes.LinesFor(number)));
+    // A port error names the number beside a stable name it reached.
+    session->port_->SetPortNumber(number);
     // From the port on, a signal ends the command as its own end would, so
     // that the port and its lock are let go.
     CatchStopSignals();

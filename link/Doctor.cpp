@@ -171,7 +171,7 @@ std::optional<Process> FindProcess(const std::vector<Process>& processes, std::s
 
 DoctorCheck Check(CheckName name, Verdict verdict, std::string_view finding,
                   std::vector<std::string> args, std::string_view fix = {}) {
-    return {name, verdict, finding, fix, std::move(args)};
+    return {name, verdict, finding, fix, std::move(args), std::nullopt};
 }
 
 struct GroupEntry {
@@ -454,6 +454,7 @@ std::vector<DoctorCheck> RunDoctor(const DoctorOptions& options) {
                                {shown, ConnectionText(result)}, kDoesNotOpenFix));
         break;
     }
+    checks.back().connection = result;
     return checks;
 }
 

@@ -6,9 +6,11 @@
 // the identification dialogue, which reads and writes nothing of the radio's.
 #pragma once
 
+#include "link/ConnectionTest.h"
 #include "link/PortRoutes.h"
 #include "link/SystemRoot.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -37,6 +39,9 @@ struct DoctorCheck {
     std::string_view finding;
     std::string_view fix; // empty when there is nothing to do
     std::vector<std::string> args;
+    // The identification check: what the radio's answer (or its silence)
+    // was, for the window to say in its own words.
+    std::optional<ConnectionResult> connection;
 };
 
 // Who runs the program, as the permission check needs it.

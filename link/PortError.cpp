@@ -17,10 +17,12 @@ namespace tq::link {
 
 namespace {
 
-// "/dev/ttyUSB0 (COM1)", or the device alone when no port number opens it
+// "/dev/ttyUSB0 (COM1)", "/dev/serial/by-id/... (COM3)" for a cable a
+// number was opened for, or the device alone when no port number opens it
 // or the device is a COM name itself.
-std::string DeviceLabel(const std::string& device) {
-    const int number = PortNumberForDevice(device);
+std::string DeviceLabel(const std::string& device, int reachedBy) {
+    const int fixed = PortNumberForDevice(device);
+    const int number = fixed != 0 ? fixed : reachedBy;
     const std::string com = "COM" + std::to_string(number);
     return number == 0 || device == com ? device : device + " (" + com + ")";
 }
@@ -97,7 +99,7 @@ std::string PortCauseText(const PortFailure& failure) {
 }
 
 std::string PortErrorDetail(const PortFailure& failure) {
-    const std::string label = DeviceLabel(failure.device);
+    const std::string label = DeviceLabel(failure.device, failure.number);
     switch (failure.cause) {
     case PortCause::None:
         return {};

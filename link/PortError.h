@@ -22,6 +22,10 @@ struct PortFailure {
     std::string group;      // PermissionDenied: the group owning the device, may be empty
     // InUse: who holds it ("tq380ctl (process 4711)"), may be empty.
     std::string holder = {};
+    // The port number the device was opened for, where a number reached it
+    // by the cable chosen for it (a stable name no fixed number names); 0
+    // when none did or it is not known.
+    int number = 0;
 };
 
 // What the serial library reported, reduced to what the cause depends on.
@@ -42,6 +46,11 @@ std::string PortCauseText(const PortFailure& failure);
 // dialout", "/dev/ttyUSB0 (COM1) is in use by another program" (followed by
 // ": tq380ctl (process 4711)" when the system names the holder) or
 // "/dev/ttyUSB0 (COM1): <the system's text>". Empty when nothing failed.
+// dialout", "/dev/ttyUSB0 (COM1) is in use by another program" or
+// "/dev/ttyUSB0 (COM1): <the system's text>". A device no fixed number
+// names is labelled with the number that reached it, where one did:
+// "/dev/serial/by-id/usb-... (COM3) is not present". Empty when nothing
+// failed.
 std::string PortErrorDetail(const PortFailure& failure);
 
 } // namespace tq::link

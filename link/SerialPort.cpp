@@ -118,6 +118,14 @@ bool SerialPort::Open() {
     return true;
 }
 
+PortFailure SerialPort::Failure() const {
+    PortFailure failure = failure_;
+    if (failure.cause != PortCause::None) {
+        failure.number = number_;
+    }
+    return failure;
+}
+
 void SerialPort::Close() {
     if (port_) {
         port_->close();

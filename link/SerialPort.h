@@ -40,7 +40,10 @@ public:
     bool LinesTaken() const { return linesTaken_; }
     std::string DeviceName() const override { return device_; }
     std::string ErrorText() const override { return error_; }
-    PortFailure Failure() const override { return failure_; }
+    PortFailure Failure() const override;
+    // The port number this device is opened for (a number following its
+    // cable), which the failure names beside the device; 0 for none.
+    void SetPortNumber(int number) { number_ = number; }
 
 private:
     bool Fail();
@@ -61,6 +64,7 @@ private:
     size_t wakeCount_ = 1;
     LineControl lines_ = LineControl::AsSystem;
     bool linesTaken_ = true;
+    int number_ = 0;
 };
 
 } // namespace tq::link

@@ -1788,6 +1788,10 @@
         <translation>%1 で無線機が応答しました: %2</translation>
     </message>
     <message>
+        <source>%1, image kind %2</source>
+        <translation>%1、イメージ種別 %2</translation>
+    </message>
+    <message>
         <source>%1 is not present: plug the cable in, or choose the port it is on.</source>
         <translation>%1 がありません。ケーブルを接続するか、ケーブルのあるポートを選んでください。</translation>
     </message>

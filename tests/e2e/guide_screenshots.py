@@ -9,7 +9,10 @@ installs them) and writes the pictures to docs/images/guide-*.png. The
 groups (all by default): com-port, demo (reading, editing, compare, the
 Tool menus), editing (the Edit menu with several channels selected, in
 English and Japanese), errors, print (the print preview of the channel
-table in English and of the pocket card in Japanese).
+table in English and of the pocket card in Japanese), port-finder (the COM
+Port Setup dialog's port list, Find my cable, Test and Diagnose, in English
+and Japanese, against a virtual radio behind a made-up USB cable: no real
+port is looked at).
 """
 
 import os
@@ -143,9 +146,142 @@ def print_preview(camera, language, name, card):
     camera.end_program()
 
 
+CABLE = "usb-Prolific_Technology_Inc._USB-Serial_Controller_A1B2C3-if00-port0"
+
+
+class FakeSystem:
+    """A folder that imitates what the port finder reads of a Linux system
+    (/sys/class/tty, the USB device behind a port, /dev/serial/by-id and the
+    device nodes), for TQ380_SYSTEM_ROOT. The cable's node is a link to the
+    virtual radio's terminal."""
+
+    def __init__(self, folder):
+        self.root = folder
+
+    def path(self, absolute):
+        return os.path.join(self.root, absolute.lstrip("/"))
+
+    def write(self, absolute, text=""):
+        os.makedirs(os.path.dirname(self.path(absolute)), exist_ok=True)
+        with open(self.path(absolute), "w") as f:
+            f.write(text + "\n")
+
+    def link(self, absolute, target):
+        os.makedirs(os.path.dirname(self.path(absolute)), exist_ok=True)
+        if os.path.lexists(self.path(absolute)):
+            os.remove(self.path(absolute))
+        os.symlink(target, self.path(absolute))
+
+    def add_built_in(self, tty):
+        device = "/sys/devices/platform/serial8250/" + tty
+        self.write(device + "/uevent")
+        self.write("/sys/bus/platform/drivers/serial8250/bind")
+        self.link(device + "/driver", "../../../../bus/platform/drivers/serial8250")
+        self.link(f"/sys/class/tty/{tty}/device", "../../../devices/platform/serial8250/" + tty)
+        self.write(f"/sys/class/tty/{tty}/type", "4")
+        self.write("/dev/" + tty)
+
+    def plug_cable(self, tty, node):
+        device = "/sys/devices/pci0000:00/usb1/1-2"
+        for name, value in (("idVendor", "067b"), ("idProduct", "2303"),
+                            ("product", "USB-Serial Controller"),
+                            ("manufacturer", "Prolific Technology Inc."), ("serial", "A1B2C3")):
+            self.write(f"{device}/{name}", value)
+        interface = device + "/1-2:1.0"
+        self.write(interface + "/bInterfaceClass", "ff")
+        self.write("/sys/bus/usb-serial/drivers/pl2303/new_id")
+        self.link(interface + "/driver", "../../../../../bus/usb-serial/drivers/pl2303")
+        self.write(f"{interface}/{tty}/uevent")
+        self.link(f"{interface}/{tty}/driver", "../../../../../../bus/usb-serial/drivers/pl2303")
+        self.link("/sys/bus/usb/devices/1-2", "../../../devices/pci0000:00/usb1/1-2")
+        self.link(f"/sys/class/tty/{tty}/device",
+                  f"../../../devices/pci0000:00/usb1/1-2/1-2:1.0/{tty}")
+        self.link("/dev/" + tty, node)
+        self.link("/dev/serial/by-id/" + CABLE, "../../" + tty)
+
+    def unplug_cable(self, tty):
+        for absolute in (f"/sys/class/tty/{tty}", "/sys/bus/usb/devices/1-2",
+                         "/dev/" + tty, "/dev/serial/by-id/" + CABLE):
+            if os.path.islink(self.path(absolute)) or os.path.isfile(self.path(absolute)):
+                os.remove(self.path(absolute))
+            else:
+                subprocess.run(["rm", "-rf", self.path(absolute)], check=True)
+        subprocess.run(["rm", "-rf", self.path("/sys/devices/pci0000:00/usb1/1-2")], check=True)
+
+
+def crop_to_port_list(path):
+    """Keeps the part of the COM Port Setup picture from the list of ports
+    down: the numbers above it show this machine's devices, not the made-up
+    cable's. The list's top edge is the first line drawn almost across the
+    whole picture."""
+    size = subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                          text=True, check=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    pixels = subprocess.run(["convert", path, "-colorspace", "gray", "-depth", "8", "gray:-"],
+                            capture_output=True, check=True).stdout
+    for y in range(height):
+        row = pixels[y * width:(y + 1) * width]
+        background = row[0]
+        if sum(1 for value in row if abs(value - background) > 24) > width * 0.9:
+            top = max(y - 6, 0)
+            subprocess.run(["mogrify", "-crop", f"{width}x{height - top}+0+{top}", "+repage",
+                            path], check=True)
+            return
+    raise rw.Failure(f"no list of ports in {path}")
+
+
+def port_finder(camera, language, suffix, folder):
+    """The COM Port Setup dialog with its list of ports, Find my cable's
+    prompt, then Test's answer and Diagnose's report on the cable it found."""
+    work = os.path.join(folder, "port-finder-" + language)
+    system = FakeSystem(os.path.join(work, "root"))
+    radio_link = os.path.join(work, "radio")
+    os.makedirs(work)
+    radio = subprocess.Popen([camera.ctl, "emulate", "--link", radio_link], env=camera.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    saved = camera.env
+    try:
+        camera.retry("the virtual radio to start", lambda: os.path.exists(radio_link))
+        system.add_built_in("ttyS0")
+        system.plug_cable("ttyUSB0", radio_link)
+        camera.env = dict(saved, TQ380_SYSTEM_ROOT=system.root)
+        main = camera.start_program(("--lang", language), title="Korvax TQ-380.*")
+        camera.keys(main, "alt+t", "c")
+        dialog = camera.wait_window("COM .*")
+        time.sleep(0.5)
+        camera.shoot("port-list" + suffix, dialog)
+        crop_to_port_list(os.path.join(IMAGES, f"guide-port-list{suffix}.png"))
+
+        camera.keys(dialog, "alt+f")
+        time.sleep(0.5)
+        camera.shoot("port-find" + suffix, dialog)
+        crop_to_port_list(os.path.join(IMAGES, f"guide-port-find{suffix}.png"))
+        # The owner unplugs the cable and plugs it in again; it comes back
+        # under another number.
+        system.unplug_cable("ttyUSB0")
+        time.sleep(1)
+        system.plug_cable("ttyUSB1", radio_link)
+        time.sleep(3)
+
+        camera.keys(dialog, "alt+t")
+        time.sleep(2)
+        camera.shoot("port-test" + suffix, dialog)
+        crop_to_port_list(os.path.join(IMAGES, f"guide-port-test{suffix}.png"))
+        camera.keys(dialog, "alt+d")
+        time.sleep(3)
+        camera.shoot("port-diagnose" + suffix, camera.wait_window("COM .*"))
+        crop_to_port_list(os.path.join(IMAGES, f"guide-port-diagnose{suffix}.png"))
+        camera.end_program()
+    finally:
+        camera.env = saved
+        radio.terminate()
+        radio.wait(timeout=rw.WINDOW_TIMEOUT)
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "bin")
-    groups = set(sys.argv[2:]) or {"com-port", "demo", "editing", "errors", "print"}
+    groups = set(sys.argv[2:]) or {"com-port", "demo", "editing", "errors", "print",
+                                   "port-finder"}
     folder = tempfile.mkdtemp(prefix="tq380-guide-")
     camera = Camera(os.path.join(build, "tq380"), os.path.join(build, "tq380ctl"), folder)
     # A terminal nobody answers on: the line of a radio that is off or not in
@@ -168,6 +304,9 @@ def main():
         if "print" in groups:
             print_preview(camera, "en", "print-preview", card=False)
             print_preview(camera, "ja", "print-preview-ja", card=True)
+        if "port-finder" in groups:
+            port_finder(camera, "en", "", folder)
+            port_finder(camera, "ja", "-ja", folder)
     finally:
         camera.stop()
         os.close(silent)

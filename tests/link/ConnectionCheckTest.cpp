@@ -140,6 +140,16 @@ TEST_F(ToolUnderFakeSystem, PortsListsNamesAndNumbersAndComFollowsTheChosenCable
     EXPECT_EQ(identified.status, 0) << identified.err;
     EXPECT_EQ(identified.out, "TQ-380 TFH, image kind 0\n");
     EXPECT_EQ(Run({"identify", "--port", "COM1", "--lines", "sideways"}).status, 64);
+
+    // Unplugged: the error names the cable's stable name and the number
+    // that was to reach it.
+    system_.Unplug("1-2", "ttyUSB1");
+    const auto unplugged = Run({"identify", "--port", "COM1"});
+    EXPECT_EQ(unplugged.status, 2);
+    EXPECT_EQ(unplugged.err,
+              "COM Port Error\n" +
+                  system_.Path("/dev/serial/by-id/usb-Prolific_A1B2-if00-port0").string() +
+                  " (COM1) is not present\n");
 }
 
 TEST_F(ToolUnderFakeSystem, DoctorPrintsEachCheckWithItsFixAndTellsSilenceFromGarble) {

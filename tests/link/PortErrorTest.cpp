@@ -43,6 +43,13 @@ TEST(PortErrorDetail, NamesTheDeviceItsPortNumberAndTheCause) {
          "/dev/ttyACM1 (COM6) is in use by another program: tq380ctl (process 4711)"},
         {{PortCause::Other, "/tmp/radio", "Input/output error", ""},
          "/tmp/radio: Input/output error"},
+        // A stable name is labelled with the number that reached it; a
+        // device a fixed number names keeps that number.
+        {{PortCause::NotPresent, "/dev/serial/by-id/usb-cable", "", "", 3},
+         "/dev/serial/by-id/usb-cable (COM3) is not present"},
+        {{PortCause::InUse, "/dev/serial/by-id/usb-cable", "", "", 12},
+         "/dev/serial/by-id/usb-cable (COM12) is in use by another program"},
+        {{PortCause::NotPresent, "/dev/ttyUSB0", "", "", 5}, "/dev/ttyUSB0 (COM1) is not present"},
         {{}, ""},
     };
     for (const auto& c : cases) {

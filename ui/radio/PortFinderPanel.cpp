@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_UNIX
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int kWatchIntervalMs = 300;
 constexpr int kWatchTicks = 60000 / kWatchIntervalMs; // a minute
+constexpr int kStableNameChars = 34;
 
 // The doctor's texts, for the translators; the doctor gives these very
 // templates and the window translates them in the context "Doctor".
@@ -100,6 +102,22 @@ constexpr link::LineControl kLineOrder[] = {link::LineControl::AsSystem, link::L
                                             link::LineControl::RtsHighDtrLow,
                                             link::LineControl::BothHigh};
 
+constexpr int kStableNameColumn = 2;
+
+// Cuts a stable name in the middle (its end tells one cable from another of
+// the same make) and the other columns at their end.
+class PortListDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode =
+            index.column() == kStableNameColumn ? Qt::ElideMiddle : Qt::ElideRight;
+    }
+};
+
 QString FromStd(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -139,7 +157,9 @@ QString ConnectionFindingText(const link::ConnectionResult& result) {
     switch (result.finding) {
     case F::Answered:
         return PortFinderPanel::tr("The radio answers on %1: %2")
-            .arg(device, FromStd(ModelAndKindText(result.variant, result.kindA)));
+            .arg(device, PortFinderPanel::tr("%1, image kind %2")
+                             .arg(FromStd(std::string(ModelCaption(result.variant))),
+                                  result.kindA ? QStringLiteral("A") : QStringLiteral("0")));
     case F::NotPresent:
         return PortFinderPanel::tr("%1 is not present: plug the cable in, or choose the port it "
                                    "is on.")
@@ -176,6 +196,7 @@ PortFinderPanel::PortFinderPanel(QWidget* parent) : QWidget(parent) {
     lstPorts->setSelectionMode(QAbstractItemView::SingleSelection);
     lstPorts->setMinimumWidth(560);
     lstPorts->setMaximumHeight(130);
+    lstPorts->setItemDelegate(new PortListDelegate(lstPorts));
     lstPorts->header()->setStretchLastSection(true);
     lstPorts->setAccessibleName(tr("Serial ports present"));
     layout->addWidget(lstPorts);
@@ -239,8 +260,8 @@ PortFinderPanel::PortFinderPanel(QWidget* parent) : QWidget(parent) {
 }
 
 PortFinderPanel::~PortFinderPanel() {
-    if (worker_.joinable()) {
-        worker_.join();
+    if (worker_) {
+        worker_->wait();
     }
 }
 
@@ -281,10 +302,17 @@ void PortFinderPanel::ShowPorts() {
                              ? FromStd(link::PortSummary(port))
                              : tr("built-in serial port"));
         item->setToolTip(2, FromStd(root_.SystemName(port.byId)));
+        item->setToolTip(3, item->text(3));
         item->setData(0, Qt::UserRole, static_cast<int>(i));
     }
     for (int column = 0; column < 3; ++column) {
         lstPorts->resizeColumnToContents(column);
+    }
+    // A stable name runs to some sixty characters: it is cut in the middle
+    // (its tip shows it whole), so that the description stays in sight.
+    const int widest = lstPorts->fontMetrics().averageCharWidth() * kStableNameChars;
+    if (lstPorts->columnWidth(kStableNameColumn) > widest) {
+        lstPorts->setColumnWidth(kStableNameColumn, widest);
     }
     if (ports_.empty()) {
         ShowFinding(tr("No serial port is present. Plug the cable in and choose Refresh, or use "
@@ -397,8 +425,8 @@ std::string PortFinderPanel::SelectedDevice() const {
 }
 
 void PortFinderPanel::RunAside(std::function<QString()> work) {
-    if (worker_.joinable()) {
-        worker_.join();
+    if (worker_) {
+        worker_->wait();
     }
     emit portWanted();
     finished_ = false;
@@ -406,7 +434,7 @@ void PortFinderPanel::RunAside(std::function<QString()> work) {
         button->setEnabled(false);
     }
     QPointer<PortFinderPanel> self(this);
-    worker_ = std::thread([self, work = std::move(work)] {
+    worker_.reset(QThread::create([self, work = std::move(work)] {
         const QString text = work();
         // The panel outlives the thread (its destructor waits for it).
         QMetaObject::invokeMethod(
@@ -425,7 +453,8 @@ void PortFinderPanel::RunAside(std::function<QString()> work) {
                 emit self->checked();
             },
             Qt::QueuedConnection);
-    });
+    }));
+    worker_->start();
 }
 
 void PortFinderPanel::Test() {
@@ -459,8 +488,14 @@ void PortFinderPanel::Diagnose() {
     RunAside([options] {
         QStringList lines;
         for (const link::DoctorCheck& check : link::RunDoctor(options)) {
-            lines << QStringLiteral("%1: %2").arg(VerdictText(check.verdict),
-                                                  Translated(check.finding, check.args));
+            // The radio's answer, and a port that failed, in the window's
+            // words as Test gives them; silence and garble are templates.
+            const bool ownWords = check.connection &&
+                                  check.connection->finding != link::ConnectionFinding::NoAnswer &&
+                                  check.connection->finding != link::ConnectionFinding::Garbled;
+            lines << QStringLiteral("%1: %2").arg(
+                VerdictText(check.verdict), ownWords ? ConnectionFindingText(*check.connection)
+                                                     : Translated(check.finding, check.args));
             if (!check.fix.empty() && check.verdict != link::Verdict::Pass) {
                 lines << QStringLiteral("    ") +
                              tr("Fix: %1").arg(Translated(check.fix, check.args));
@@ -470,6 +505,18 @@ void PortFinderPanel::Diagnose() {
         return lines.join(QLatin1Char('\n'));
     });
 #endif
+}
+
+void PortFinderPanel::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (watch_) {
+        StopWatch(QString());
+    }
+    if (!Busy()) {
+        ShowFinding(QString());
+        txtDoctor->clear();
+        txtDoctor->setVisible(false);
+    }
 }
 
 void PortFinderPanel::ShowFinding(const QString& text) {

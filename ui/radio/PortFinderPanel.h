@@ -15,12 +15,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
 
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace tq::link {
@@ -44,7 +44,7 @@ public:
     void Refresh();
     // The device Test and Diagnose use for the selected number.
     std::string SelectedDevice() const;
-    bool Busy() const { return worker_.joinable() && !finished_; }
+    bool Busy() const { return worker_ && !finished_; }
 
     QTreeWidget* lstPorts;
     QPushButton* cmdRefresh;
@@ -63,6 +63,11 @@ signals:
     void portWanted();
     // Test or Diagnose has ended (for tests and the guide's pictures).
     void checked();
+
+protected:
+    // Closing the dialog stops watching and lets the last findings go, so
+    // that the next opening shows nothing stale.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowPorts();
@@ -83,7 +88,8 @@ private:
     QTimer watchTimer_;
     std::unique_ptr<link::CableWatch> watch_;
     int watchTicks_ = 0;
-    std::thread worker_;
+    // A thread of Qt's own: the serial port's notifiers need one.
+    std::unique_ptr<QThread> worker_;
     bool finished_ = true;
 };
 

@@ -130,11 +130,14 @@ link::PortRoutes RadioCommands::Routes() const {
 }
 
 link::LineControl RadioCommands::Lines() const {
-    const link::PortRoutes routes = Routes();
+    return Routes().LinesFor(PortNumber());
+}
+
+int RadioCommands::PortNumber() const {
     if (!connection_.device.isEmpty()) {
-        return routes.LinesFor(link::PortNumberReaching(connection_.device.toStdString(), routes));
+        return link::PortNumberReaching(connection_.device.toStdString(), Routes());
     }
-    return routes.LinesFor(surface_.state().CommPort);
+    return surface_.state().CommPort;
 }
 
 jobs::JobRequest RadioCommands::Request(jobs::JobKind kind, jobs::Parts parts) const {
@@ -212,11 +215,12 @@ void RadioCommands::Start(RadioJobKind kind, jobs::JobRequest request) {
     }
     const std::string device = Device();
     const link::LineControl lines = Lines();
+    const int number = PortNumber();
     qCDebug(lcRadio) << JobName(kind) << "on" << device.c_str();
     CallOn(
         worker_,
-        [worker = worker_, request = std::move(request), device, lines]() mutable {
-            worker->Run(std::move(request), device, lines);
+        [worker = worker_, request = std::move(request), device, lines, number]() mutable {
+            worker->Run(std::move(request), device, lines, number);
         },
         Qt::QueuedConnection);
 }

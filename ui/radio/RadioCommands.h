@@ -81,6 +81,8 @@ public:
     link::PortRoutes Routes() const;
     // How DTR and RTS are set when the next transfer opens the port.
     link::LineControl Lines() const;
+    // The port number the next transfer's device is reached by (0 for none).
+    int PortNumber() const;
     // Asks the worker; waits for the transfer in progress, if any.
     bool PortOpen();
     dlgCOM& ComDialog();

@@ -163,8 +163,8 @@ RadioWorker::RadioWorker() {
 
 RadioWorker::~RadioWorker() = default;
 
-void RadioWorker::Run(jobs::JobRequest request, const std::string& device,
-                      link::LineControl lines) {
+void RadioWorker::Run(jobs::JobRequest request, const std::string& device, link::LineControl lines,
+                      int number) {
     if (!serial_ || serial_->DeviceName() != device) {
         // Another device from now on: the one open so far is let go.
         port_.SetTarget(nullptr);
@@ -173,6 +173,7 @@ void RadioWorker::Run(jobs::JobRequest request, const std::string& device,
     }
     // Taken at the next opening; the COM dialog closes the port on OK.
     serial_->SetLineControl(lines);
+    serial_->SetPortNumber(number);
     {
         std::lock_guard lock(gateMutex_);
         answer_ = Gate::Waiting;

@@ -31,9 +31,10 @@ public:
     ~RadioWorker() override;
 
     // On the worker's thread: runs one job to its end on device (the open
-    // port when it is the same).
+    // port when it is the same); number is the port number device was
+    // chosen for, which a port error names beside it.
     void Run(jobs::JobRequest request, const std::string& device,
-             link::LineControl lines = link::LineControl::AsSystem);
+             link::LineControl lines = link::LineControl::AsSystem, int number = 0);
     // On the worker's thread: closes the port (the next job opens it again).
     void ClosePort();
     bool IsPortOpen() const;
