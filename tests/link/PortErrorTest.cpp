@@ -45,11 +45,12 @@ TEST(PortErrorDetail, NamesTheDeviceItsPortNumberAndTheCause) {
          "/tmp/radio: Input/output error"},
         // A stable name is labelled with the number that reached it; a
         // device a fixed number names keeps that number.
-        {{PortCause::NotPresent, "/dev/serial/by-id/usb-cable", "", "", 3},
+        {{PortCause::NotPresent, "/dev/serial/by-id/usb-cable", "", "", "", 3},
          "/dev/serial/by-id/usb-cable (COM3) is not present"},
-        {{PortCause::InUse, "/dev/serial/by-id/usb-cable", "", "", 12},
+        {{PortCause::InUse, "/dev/serial/by-id/usb-cable", "", "", "", 12},
          "/dev/serial/by-id/usb-cable (COM12) is in use by another program"},
-        {{PortCause::NotPresent, "/dev/ttyUSB0", "", "", 5}, "/dev/ttyUSB0 (COM1) is not present"},
+        {{PortCause::NotPresent, "/dev/ttyUSB0", "", "", "", 5},
+         "/dev/ttyUSB0 (COM1) is not present"},
         {{}, ""},
     };
     for (const auto& c : cases) {
