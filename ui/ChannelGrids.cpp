@@ -109,6 +109,7 @@ ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTabl
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The column widths were chosen for headers drawn with little padding.
     horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));
+    verticalHeader()->viewport()->installEventFilter(this);
     FitRowHeight();
 }
 
@@ -163,7 +164,47 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
         emit modifyKeyPressed();
         return;
     }
+    // A printable key starts editing the current cell and is its first
+    // character; keys with Ctrl or Alt stay commands.
+    const QString text = event->text();
+    const bool typing =
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+        !text.isEmpty() && text.front().isPrint();
+    const QModelIndex current = currentIndex();
+    if (typing && current.isValid() && state() != EditingState &&
+        model_->IsEditable(current.row(), current.column())) {
+        // Only this path opens an editor, and it hands the key on to it.
+        openedByTyping_ = true;
+        setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        const bool opened = edit(current, QAbstractItemView::AnyKeyPressed, event);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        openedByTyping_ = false;
+        if (opened) {
+            event->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(event);
+}
+
+bool ChannelGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalHeader()->viewport()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const int row = verticalHeader()->logicalIndexAt(mouse->position().toPoint().y());
+            const bool plain =
+                mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
+            if (type == QEvent::MouseButtonPress) {
+                labelPressed_ = plain ? row : -1;
+            } else if (plain && row >= 0 && row == labelPressed_) {
+                labelPressed_ = -1;
+                SelectRow(row);
+                setFocus(Qt::MouseFocusReason);
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void ChannelGridView::FitRowHeight() {
@@ -174,7 +215,6 @@ void ChannelGridView::FitRowHeight() {
 
 MemoryGridView::MemoryGridView(QWidget* parent) : ChannelGridView(MemoryGridFormat(), parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    verticalHeader()->viewport()->installEventFilter(this);
 }
 
 std::vector<int> MemoryGridView::SelectedRows() const {
