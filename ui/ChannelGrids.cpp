@@ -190,17 +190,36 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
 bool ChannelGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == verticalHeader()->viewport()) {
         const QEvent::Type type = event->type();
-        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
-            const int row = verticalHeader()->logicalIndexAt(mouse->position().toPoint().y());
-            const bool plain =
-                mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
-            if (type == QEvent::MouseButtonPress) {
-                labelPressed_ = plain ? row : -1;
-            } else if (plain && row >= 0 && row == labelPressed_) {
-                labelPressed_ = -1;
-                SelectRow(row);
-                setFocus(Qt::MouseFocusReason);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool plain =
+            (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+             type == QEvent::MouseButtonDblClick) &&
+            mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
+        const int row =
+            plain ? verticalHeader()->logicalIndexAt(mouse->position().toPoint().y()) : -1;
+        if (type == QEvent::MouseButtonPress) {
+            // The selection before a click, unless this press is the second
+            // half of a double click.
+            if (!labelClicked_.isValid() ||
+                labelClicked_.elapsed() > QApplication::doubleClickInterval()) {
+                beforeLabelClick_ = selectionModel()->selection();
+                currentBeforeLabelClick_ = currentIndex();
+            }
+            labelPressed_ = row;
+        } else if (type == QEvent::MouseButtonRelease && row >= 0 && row == labelPressed_) {
+            labelPressed_ = -1;
+            labelClicked_.start();
+            SelectRow(row);
+            setFocus(Qt::MouseFocusReason);
+        } else if (type == QEvent::MouseButtonDblClick && plain) {
+            // A double click on a label edits the row that was current, so
+            // the click before it gives the selection back.
+            labelPressed_ = -1;
+            if (currentBeforeLabelClick_.isValid()) {
+                selectionModel()->setCurrentIndex(currentBeforeLabelClick_,
+                                                  QItemSelectionModel::NoUpdate);
+                selectionModel()->select(beforeLabelClick_, QItemSelectionModel::ClearAndSelect);
+                scrollTo(currentBeforeLabelClick_);
             }
         }
     }

@@ -5,6 +5,8 @@
 #include "core/Image.h"
 #include "ui/ChannelGridModel.h"
 
+#include <QElapsedTimer>
+#include <QItemSelection>
 #include <QTableView>
 #include <vector>
 
@@ -47,6 +49,9 @@ private:
     ChannelGridModel* model_;
     bool openedByTyping_ = false;
     int labelPressed_ = -1;
+    QElapsedTimer labelClicked_;
+    QItemSelection beforeLabelClick_;
+    QPersistentModelIndex currentBeforeLabelClick_;
 };
 
 // The memory grid selects whole rows, several with Ctrl+click, Shift+click,

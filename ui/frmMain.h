@@ -172,6 +172,10 @@ private:
     friend struct EditMenuWidgets;
 
     void BuildMenus();
+    void BuildPageKeys();
+    void ShowNextPage(int step);
+    void ShowSortScope();
+    void NameHistorySteps();
     void BuildToolbar();
     void BuildPages();
     void ConnectHooks();
@@ -243,6 +247,8 @@ private:
     QAction* mnuToolsVerify = nullptr; // "Verify after Write", checkable
     QAction* mnuToolsCompare = nullptr;
     QAction* mnuToolsOptions = nullptr;
+    QAction* mnuToolsAuto = nullptr; // "Auto Select", the Settings 1 page's button
+    QAction* mnuSortScope = nullptr; // says what Sort will sort; not a command
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;
 
