@@ -1510,5 +1510,13 @@
         <source>Sorts all channels in use (select two or more to sort only those)</source>
         <translation>使用中のすべてのチャンネルを並べ替えます (2 つ以上選ぶとそれだけを並べ替えます)</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab and Ctrl+PgDn show the next page</source>
+        <translation>Ctrl+Tab と Ctrl+PgDn で次のページを表示します</translation>
+    </message>
 </context>
 </TS>
