@@ -93,6 +93,8 @@ TEST_F(GridEditing, ATypedFrequencyGivesTheBytesOfTheDialogInOneStep) {
     const int before = Steps();
     QWidget* editor = TypeInto(Memory(), 5, ColFreq, QStringLiteral("146.5125"));
     ASSERT_NE(editor, nullptr);
+    // A reader hears which column is being edited.
+    EXPECT_EQ(editor->accessibleName(), "Frequency");
     EXPECT_EQ(qobject_cast<QLineEdit*>(editor)->text(), "146.5125");
     Press(editor, Qt::Key_Return);
     EXPECT_EQ(Steps(), before + 1);
@@ -176,6 +178,14 @@ TEST_F(GridEditing, ListsOfferTheDialogsItemsAndPickingOneCommitsIt) {
     Press(list, Qt::Key_Return);
     EXPECT_EQ(state.image.MemText[5][ColToneMode], "TSQ");
     EXPECT_EQ(state.image.MemValue[5][ColToneMode], 3);
+    // An emptied frequency changes nothing and is not refused.
+    QWidget* emptied = TypeInto(Memory(), 5, ColFreq, QStringLiteral("1"));
+    ASSERT_NE(emptied, nullptr);
+    QTest::keyClick(emptied, Qt::Key_Backspace);
+    prompts.shown.clear();
+    Press(emptied, Qt::Key_Return);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(state.image.MemText[5][ColFreq], "145.5000");
     // The step of a memory channel follows its frequency: no editor.
     EXPECT_EQ(TypeInto(Memory(), 5, ColStep, QStringLiteral("1")), nullptr);
 }

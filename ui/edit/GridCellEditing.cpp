@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -102,10 +103,28 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model
         }
     } else if (auto* box = qobject_cast<QLineEdit*>(editor)) {
         input.text = box->text().toStdString();
+        // A frequency or offset box left empty changes nothing; a name may
+        // be emptied.
+        const CellEditor kind = CellEditorFor(ContextOf(index.row()), index.column());
+        if (kind != CellEditor::Name && box->text().trimmed().isEmpty()) {
+            return;
+        }
     }
     if (commit_) {
         commit_(index.row(), index.column(), input);
     }
+}
+
+void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                            const QModelIndex& /*index*/) const {
+    QRect area = option.rect;
+    area.setWidth(std::max(area.width(), editor->sizeHint().width()));
+    // Kept inside the grid where the cell is near its right edge.
+    const int right = grid_.viewport()->width();
+    if (area.right() > right && area.width() <= right) {
+        area.moveRight(right);
+    }
+    editor->setGeometry(area);
 }
 
 QString CellRefusalText(CellRefusal refusal, const QString& bandLabel) {
