@@ -81,14 +81,16 @@ bool FitsExportOrder(const std::vector<TextRow>& data) {
     });
 }
 
-// The first column whose filled cells all pass, with at least one filled.
+// The first column from `from` on, other than skip, whose filled cells all
+// pass, with at least one filled.
 template <typename Test>
-std::size_t ColumnWhere(const std::vector<TextRow>& data, std::size_t skip, Test test) {
+std::size_t ColumnWhere(const std::vector<TextRow>& data, std::size_t from, std::size_t skip,
+                        Test test) {
     std::size_t width = 0;
     for (const TextRow& row : data) {
         width = std::max(width, row.size());
     }
-    for (std::size_t c = 0; c < width; ++c) {
+    for (std::size_t c = from; c < width; ++c) {
         if (c == skip) {
             continue;
         }
@@ -110,13 +112,31 @@ std::size_t ColumnWhere(const std::vector<TextRow>& data, std::size_t skip, Test
 
 // Rows read by their cells: the frequency and, where there is one, the name.
 bool ReadByCells(std::vector<TextRow>& data, TextRow& header) {
-    const std::size_t frequency = ColumnWhere(data, std::string::npos, IsFrequencyShaped);
+    const std::size_t frequency = ColumnWhere(data, 0, std::string::npos, IsFrequencyShaped);
     if (frequency == std::string::npos) {
         return false;
     }
-    const std::size_t name = ColumnWhere(data, frequency, [](std::string_view cell) {
-        return cell.size() <= kNameLength && !IsFrequencyShaped(cell);
-    });
+    // A column of short texts is the name; one of bare numbers (a channel
+    // number, say) is not, so the name column holds a letter somewhere.
+    const auto isNameColumn = [frequency, &data](std::size_t column) {
+        return std::any_of(data.begin(), data.end(), [column](const TextRow& row) {
+            return column < row.size() &&
+                   std::any_of(row[column].begin(), row[column].end(), [](char c) {
+                       return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                   });
+        });
+    };
+    std::size_t name = std::string::npos;
+    for (std::size_t from = 0;;) {
+        const std::size_t candidate = ColumnWhere(data, from, frequency, [](std::string_view cell) {
+            return cell.size() <= kNameLength && !IsFrequencyShaped(cell);
+        });
+        if (candidate == std::string::npos || isNameColumn(candidate)) {
+            name = candidate;
+            break;
+        }
+        from = candidate + 1; // bare numbers: look further on
+    }
     header = {std::string(kFrequency)};
     if (name != std::string::npos) {
         header.emplace_back("Name");
