@@ -190,11 +190,11 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
 bool ChannelGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == verticalHeader()->viewport()) {
         const QEvent::Type type = event->type();
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool plain =
-            (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
-             type == QEvent::MouseButtonDblClick) &&
-            mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::NoModifier;
+        const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                           type == QEvent::MouseButtonDblClick;
+        auto* mouse = click ? static_cast<QMouseEvent*>(event) : nullptr;
+        const bool plain = mouse != nullptr && mouse->button() == Qt::LeftButton &&
+                           mouse->modifiers() == Qt::NoModifier;
         const int row =
             plain ? verticalHeader()->logicalIndexAt(mouse->position().toPoint().y()) : -1;
         if (type == QEvent::MouseButtonPress) {
