@@ -187,6 +187,20 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+void ChannelGridView::CommitOpenEditor() {
+    if (!IsEditing()) {
+        return;
+    }
+    QWidget* editor = QApplication::focusWidget();
+    while (editor != nullptr && editor->parentWidget() != viewport()) {
+        editor = editor->parentWidget();
+    }
+    if (editor != nullptr) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
 bool ChannelGridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == verticalHeader()->viewport()) {
         const QEvent::Type type = event->type();

@@ -32,6 +32,9 @@ public:
     bool OpenedByTyping() const { return openedByTyping_; }
     // A cell's editor is open.
     bool IsEditing() const { return state() == EditingState; }
+    // Takes what the open editor holds, as leaving the cell does, and
+    // closes it; for commands that do not move the focus (a menu, a key).
+    void CommitOpenEditor();
 
 signals:
     // Enter or F2 on a row: edit it, as Edit > Modify does.

@@ -176,6 +176,8 @@ private:
     void ShowNextPage(int step);
     void ShowSortScope();
     void NameHistorySteps();
+    // A cell being edited in either grid is taken as leaving it would.
+    void CommitCellEdits();
     void BuildToolbar();
     void BuildPages();
     void ConnectHooks();

@@ -104,6 +104,18 @@ void frmMain::BuildMenus() {
     connect(mnuHelpGuide, &QAction::triggered, this, &frmMain::mnuHelpGuide_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
     BuildPageKeys();
+    // A menu opened while a cell is being edited takes the cell first, so its
+    // commands see what was typed.
+    for (QAction* title : menuBar()->actions()) {
+        if (QMenu* menu = title->menu()) {
+            connect(menu, &QMenu::aboutToShow, this, &frmMain::CommitCellEdits);
+        }
+    }
+}
+
+void frmMain::CommitCellEdits() {
+    MSFlexGrid1().CommitOpenEditor();
+    MSFlexGrid2().CommitOpenEditor();
 }
 
 // Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp
@@ -132,6 +144,7 @@ void frmMain::BuildPageKeys() {
 }
 
 void frmMain::ShowNextPage(int step) {
+    CommitCellEdits();
     const int pages = TabStrip1->count();
     if (pages == 0) {
         return;
@@ -177,6 +190,7 @@ void frmMain::BuildToolbar() {
 }
 
 void frmMain::tbToolBar_ButtonClick(QAction* button) {
+    CommitCellEdits(); // the toolbar takes no focus from the cell
     const QString key = button->data().toString();
     if (key == QString::fromUtf8(kKeyNew)) {
         mnuFileNew_Click();

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -166,6 +168,28 @@ TEST_F(GridEditing, EscLeavesTheCellAndTypingIntoAnEmptyChannelSetsItUp) {
     EXPECT_EQ(Steps(), before + 1);
     window->document().History().undo();
     EXPECT_FALSE(state.image.MemFlag[9]);
+}
+
+TEST_F(GridEditing, SaveAndMenusTakeACellStillBeingTyped) {
+    ShowPage(kMemoryTab);
+    QWidget* editor = TypeInto(Memory(), 5, ColName, QStringLiteral("late"));
+    ASSERT_NE(editor, nullptr);
+    // Ctrl+S goes to the window, the cell's editor keeps the focus.
+    QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+    QTest::qWait(10);
+    EXPECT_FALSE(Memory().IsEditing());
+    EXPECT_EQ(state.image.MemText[5][ColName], "LATE");
+    EXPECT_FALSE(state.image.DataChanged) << "saved with the cell in it";
+
+    editor = TypeInto(Memory(), 6, ColName, QStringLiteral("menu"));
+    ASSERT_NE(editor, nullptr);
+    for (QAction* title : window->menuBar()->actions()) {
+        if (title->menu() != nullptr) {
+            emit title->menu()->aboutToShow();
+            break;
+        }
+    }
+    EXPECT_EQ(state.image.MemText[6][ColName], "MENU");
 }
 
 TEST_F(GridEditing, ListsOfferTheDialogsItemsAndPickingOneCommitsIt) {
