@@ -118,7 +118,11 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* /*model
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& /*index*/) const {
     QRect area = option.rect;
-    area.setWidth(std::max(area.width(), editor->sizeHint().width()));
+    // A list shows its item whole; a text box keeps the cell's width, which
+    // the column was made for.
+    if (qobject_cast<QComboBox*>(editor) != nullptr) {
+        area.setWidth(std::max(area.width(), editor->sizeHint().width()));
+    }
     // Kept inside the grid where the cell is near its right edge.
     const int right = grid_.viewport()->width();
     if (area.right() > right && area.width() <= right) {

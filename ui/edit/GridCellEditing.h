@@ -29,8 +29,8 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
-    // An editor is at least wide enough for its longest item, also where
-    // the column is narrow.
+    // A list editor is at least wide enough for its longest item, also
+    // where the column is narrow.
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override;
 
