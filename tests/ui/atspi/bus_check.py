@@ -4,11 +4,14 @@ accessibility bus (AT-SPI).
 
   bus_check.py walk PROGRAM LANG   every page and dialog: each control that
                                    can take the focus has a name and a role
-  bus_check.py keys PROGRAM LANG   Tab, the page keys and the arrow keys:
+  bus_check.py keys PROGRAM LANG [--demo]
+                                   Tab, the page keys and the arrow keys:
                                    each focus change arrives with a name; a
                                    grid cell says its channel, heading and
                                    text; a message box is on the bus with
-                                   its text
+                                   its text; with --demo (a build with the
+                                   virtual radio), the outcome line of a
+                                   read is announced
 
 LANG is en or ja. The script starts what it needs: a session bus (under
 dbus-run-session), an X display of its own (Xvfb; the session's DISPLAY
@@ -103,12 +106,13 @@ class Environment:
             time.sleep(0.2)
         skip("the accessibility bus did not start")
 
-    def program(self, program, language):
+    def program(self, program, language, demo=False):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    QT_QPA_PLATFORM="xcb", HOME=self.home.name,
                    XDG_CONFIG_HOME=os.path.join(self.home.name, "config"),
                    XDG_DATA_HOME=os.path.join(self.home.name, "data"))
-        self.start([program, "--lang", language], env=env, cwd=self.home.name)
+        self.start([program, "--lang", language, *(["--demo"] if demo else [])], env=env,
+                   cwd=self.home.name)
 
     def end(self):
         for process in reversed(self.processes):
@@ -318,10 +322,20 @@ def walk(app, language):
     return faults
 
 
-def keys(app, language):
+def keys(app, language, demo):
     import pyatspi
     faults = []
     focused = []
+    renamed = []
+
+    def on_name(event):
+        try:
+            if event.source.getRoleName() == "label" and (event.source.name or "").strip():
+                renamed.append(event.source.name)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 
     def on_focus(event):
         if event.detail1 == 1:
@@ -382,11 +396,43 @@ def keys(app, language):
             faults.append(f"{language}: the message box does not carry its text on the bus")
         for box in boxes:
             close_window(app, box)
+    if demo:
+        faults += outcome_announced(app, language, renamed)
     return faults
 
 
+READ_MEMORY = {"en": "Read Memory", "ja": "メモリー読出"}
+
+
+def outcome_announced(app, language, renamed):
+    """Read Memory from the virtual radio: the line saying how it ended
+    reaches the bus as it is shown."""
+    main = windows(app)[0]
+    button = find(main, lambda n: n.getRoleName() == "push button"
+                  and n.name == READ_MEMORY[language])
+    if button is None:
+        return [f"{language}: no Read Memory button on the bus"]
+    renamed.clear()
+    button.queryAction().doAction(0)
+    # The outcome counts the 200 channels read; the lines shown while the
+    # read runs do not.
+    def announced():
+        return any("200" in name for name in renamed)
+
+    deadline = time.time() + 60
+    while time.time() < deadline and not announced():
+        pump(0.5)
+    if not announced():
+        return [f"{language}: the outcome line of a read was never announced ({renamed!r})"]
+    if os.environ.get("TQ_ATSPI_VERBOSE"):
+        print(f"outcome: {renamed}")
+    return []
+
+
 def main(argv):
-    if len(argv) != 4 or argv[1] not in ("walk", "keys") or argv[3] not in ("en", "ja"):
+    demo = argv[4:] == ["--demo"]
+    if (len(argv) not in (4, 5) or argv[1] not in ("walk", "keys") or argv[3] not in ("en", "ja")
+            or (len(argv) == 5 and not demo)):
         print(__doc__, file=sys.stderr)
         return 2
     mode, program, language = argv[1], os.path.abspath(argv[2]), argv[3]
@@ -399,10 +445,10 @@ def main(argv):
         environment.display()
         environment.accessibility_bus()
         import_atspi()
-        environment.program(program, language)
+        environment.program(program, language, demo)
         app = application()
         pump(3.0)  # the start-up hold
-        faults = walk(app, language) if mode == "walk" else keys(app, language)
+        faults = walk(app, language) if mode == "walk" else keys(app, language, demo)
     finally:
         environment.end()
     if faults:
