@@ -144,6 +144,14 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def wait_for(condition, seconds):
+    """Pumps the bus until condition() holds or the time is up."""
+    deadline = time.time() + seconds
+    while not condition() and time.time() < deadline:
+        pump(0.1)
+    return condition()
+
+
 def application():
     import pyatspi
     deadline = time.time() + 30
@@ -268,12 +276,12 @@ CANCEL = {"Cancel", "キャンセル", "Close", "閉じる", "OK"}
 def close_window(app, window):
     """Esc, or the window's Cancel (the edit dialog keeps Esc to itself)."""
     key("Escape")
-    if window not in windows(app):
+    if wait_for(lambda: window not in windows(app), 2.0):
         return
     button = find(window, lambda n: n.getRoleName() == "push button" and n.name in CANCEL)
     if button is not None:
         button.queryAction().doAction(0)
-        pump(0.6)
+        wait_for(lambda: window not in windows(app), 5.0)
 
 
 # The two checks -----------------------------------------------------------
@@ -308,7 +316,8 @@ def walk(app, language):
     for what, page, keys in DIALOGS:
         current = show_page(page, current)
         before = windows(app)
-        key(*keys, wait=1.0)
+        key(*keys, wait=0.5)
+        wait_for(lambda: [w for w in windows(app) if w not in before], 10.0)
         opened = [w for w in windows(app) if w not in before]
         if not opened:
             faults.append(f"{language} {what}: no window opened")
@@ -350,6 +359,9 @@ def keys(app, language, demo):
     def press(*keys, what):
         focused.clear()
         key(*keys)
+        # A loaded machine delivers late; wait a while before calling it lost.
+        wait_for(lambda: focused, 5.0)
+        pump(0.1)
         if not focused:
             faults.append(f"{language} {what}: no focus change arrived")
         if os.environ.get("TQ_ATSPI_VERBOSE"):
@@ -385,7 +397,8 @@ def keys(app, language, demo):
     key("Home")
     before = windows(app)
     type_text("300")
-    key("Return", wait=1.0)
+    key("Return", wait=0.5)
+    wait_for(lambda: [w for w in windows(app) if w not in before], 10.0)
     boxes = [w for w in windows(app) if w not in before]
     band = "(136.000-173.995MHz)"
     if not boxes:
