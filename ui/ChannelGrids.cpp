@@ -4,6 +4,7 @@
 #include "ui/TableTexts.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -185,6 +187,22 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
         }
     }
     QTableView::keyPressEvent(event);
+}
+
+void ChannelGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The view says a current cell has the focus when it changes; say it
+    // once more for the cell the focus arrives on, after the grid's own
+    // focus, so that the cell is what a reader speaks last.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (hasFocus() && current.isValid() && !IsEditing()) {
+            currentChanged(current, current);
+        }
+    });
 }
 
 void ChannelGridView::CommitOpenEditor() {

@@ -43,6 +43,9 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A reader hears the current cell as the grid takes the focus, not only
+    // the grid's name.
+    void focusInEvent(QFocusEvent* event) override;
     // A click on a row label selects that row.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

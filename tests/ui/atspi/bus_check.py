@@ -380,6 +380,10 @@ def keys(app, language, demo):
     for _ in range(40):
         got = press("Tab", what="Tab to the memory grid")
         if any(role == "table" for role, _ in got):
+            # The cell the focus lands on is said too, after the grid.
+            wait_for(lambda: any(role == "table cell" for role, _ in focused), 3.0)
+            if not any(role == "table cell" for role, _ in focused):
+                faults.append(f"{language}: Tab into the grid does not say its current cell")
             break
     else:
         faults.append(f"{language}: Tab never reached the memory grid")
