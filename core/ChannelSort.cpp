@@ -103,6 +103,27 @@ bool FrequencyMatches(double mhz, const TypedFrequency& typed) {
 } // namespace
 
 ChannelEdit SortChannels(Image& image, const std::vector<int>& selection, SortKey key) {
+    SortMoves movedTo{};
+    return SortChannels(image, selection, key, movedTo);
+}
+
+std::vector<int> RowsAfterSort(const std::vector<int>& rows, const SortMoves& movedTo) {
+    std::vector<int> moved;
+    for (const int row : rows) {
+        if (row >= 0 && row < kChannelCount) {
+            moved.push_back(movedTo[static_cast<std::size_t>(row)]);
+        }
+    }
+    std::sort(moved.begin(), moved.end());
+    moved.erase(std::unique(moved.begin(), moved.end()), moved.end());
+    return moved;
+}
+
+ChannelEdit SortChannels(Image& image, const std::vector<int>& selection, SortKey key,
+                         SortMoves& movedTo) {
+    for (int r = 0; r < kChannelCount; ++r) {
+        movedTo[static_cast<std::size_t>(r)] = r;
+    }
     std::vector<int> rows = NormalSelection(selection);
     if (rows.size() <= 1) {
         rows = RowRange(0, kChannelCount - 1);
@@ -122,6 +143,7 @@ ChannelEdit SortChannels(Image& image, const std::vector<int>& selection, SortKe
         image.MemText[rows[i]] = text[sorted[i]];
         image.MemValue[rows[i]] = value[sorted[i]];
         image.MemFlag[rows[i]] = flag[sorted[i]];
+        movedTo[static_cast<std::size_t>(sorted[i])] = rows[i];
     }
     return FinishEdit(image, before, rows);
 }

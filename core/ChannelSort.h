@@ -4,6 +4,7 @@
 
 #include "core/ChannelSnapshot.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,14 @@ enum class SortKey {
 // row selected, sorts the whole list 0..199 (packing the channels in use from
 // channel 0). Selects the rows sorted; DataChanged only when a row moved.
 ChannelEdit SortChannels(Image& image, const std::vector<int>& selection, SortKey key);
+
+// Where the sort took each channel: movedTo[r] is the row the channel of row r
+// went to (r itself for a row the sort left alone).
+using SortMoves = std::array<int, kChannelCount>;
+ChannelEdit SortChannels(Image& image, const std::vector<int>& selection, SortKey key,
+                         SortMoves& movedTo);
+// The rows the given channels went to, ascending.
+std::vector<int> RowsAfterSort(const std::vector<int>& rows, const SortMoves& movedTo);
 
 enum class FindBy { Name, Frequency };
 

@@ -48,6 +48,109 @@ bool IsBlank(const TextRow& row) {
                        [](const std::string& cell) { return Trim(cell).empty(); });
 }
 
+// A cell that reads as a frequency in MHz: whole MHz of two or three digits,
+// with or without decimals.
+bool IsFrequencyShaped(std::string_view cell) {
+    cell = Trim(cell);
+    const std::size_t point = cell.find('.');
+    const std::string_view whole = cell.substr(0, point);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view() : cell.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return whole.size() >= 2 && whole.size() <= 3 && digits(whole) && digits(decimals) &&
+           (point == std::string_view::npos || !decimals.empty());
+}
+
+constexpr std::size_t kNameLength = 6;
+constexpr std::size_t kExportFrequency = 2; // Location, Name, Frequency, ...
+
+// Whether rows without a header can hold their cells in the export's order:
+// no frequency where that order has another column, and where it has the
+// frequency, a frequency or nothing.
+bool FitsExportOrder(const std::vector<TextRow>& data) {
+    return std::all_of(data.begin(), data.end(), [](const TextRow& row) {
+        for (std::size_t c = 0; c < row.size() && c < kExportFrequency; ++c) {
+            if (IsFrequencyShaped(row[c])) {
+                return false;
+            }
+        }
+        return row.size() <= kExportFrequency || Trim(row[kExportFrequency]).empty() ||
+               IsFrequencyShaped(row[kExportFrequency]);
+    });
+}
+
+// The first column from `from` on, other than skip, whose filled cells all
+// pass, with at least one filled.
+template <typename Test>
+std::size_t ColumnWhere(const std::vector<TextRow>& data, std::size_t from, std::size_t skip,
+                        Test test) {
+    std::size_t width = 0;
+    for (const TextRow& row : data) {
+        width = std::max(width, row.size());
+    }
+    for (std::size_t c = from; c < width; ++c) {
+        if (c == skip) {
+            continue;
+        }
+        bool filled = false;
+        bool all = true;
+        for (const TextRow& row : data) {
+            const std::string_view cell = c < row.size() ? Trim(row[c]) : std::string_view();
+            if (!cell.empty()) {
+                filled = true;
+                all = all && test(cell);
+            }
+        }
+        if (filled && all) {
+            return c;
+        }
+    }
+    return std::string::npos;
+}
+
+// Rows read by their cells: the frequency and, where there is one, the name.
+bool ReadByCells(std::vector<TextRow>& data, TextRow& header) {
+    const std::size_t frequency = ColumnWhere(data, 0, std::string::npos, IsFrequencyShaped);
+    if (frequency == std::string::npos) {
+        return false;
+    }
+    // A column of short texts is the name; one of bare numbers (a channel
+    // number, say) is not, so the name column holds a letter somewhere.
+    const auto isNameColumn = [frequency, &data](std::size_t column) {
+        return std::any_of(data.begin(), data.end(), [column](const TextRow& row) {
+            return column < row.size() &&
+                   std::any_of(row[column].begin(), row[column].end(), [](char c) {
+                       return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+                   });
+        });
+    };
+    std::size_t name = std::string::npos;
+    for (std::size_t from = 0;;) {
+        const std::size_t candidate = ColumnWhere(data, from, frequency, [](std::string_view cell) {
+            return cell.size() <= kNameLength && !IsFrequencyShaped(cell);
+        });
+        if (candidate == std::string::npos || isNameColumn(candidate)) {
+            name = candidate;
+            break;
+        }
+        from = candidate + 1; // bare numbers: look further on
+    }
+    header = {std::string(kFrequency)};
+    if (name != std::string::npos) {
+        header.emplace_back("Name");
+    }
+    for (TextRow& row : data) {
+        TextRow cells{frequency < row.size() ? std::string(Trim(row[frequency])) : std::string()};
+        if (name != std::string::npos) {
+            cells.push_back(name < row.size() ? std::string(Trim(row[name])) : std::string());
+        }
+        row = std::move(cells);
+    }
+    return true;
+}
+
 bool IsHeader(const TextRow& row) {
     return std::any_of(row.begin(), row.end(),
                        [](const std::string& cell) { return Trim(cell) == kFrequency; });
@@ -121,10 +224,16 @@ ChannelPaste ChannelPasteCsv(const std::vector<TextRow>& rows, int startRow,
         paste.refusal = kPastePastEnd;
         return paste;
     }
+    if (!headed && !FitsExportOrder(data) && !ReadByCells(data, header)) {
+        paste.refusal = kPasteColumnOrder;
+        return paste;
+    }
+    paste.inExportOrder = !headed && header == exportColumns;
     const std::size_t width = header.size();
     // With a header row, a row longer than it is the importer's to refuse.
-    if (!headed && std::any_of(data.begin(), data.end(),
-                               [&](const TextRow& row) { return row.size() > width; })) {
+    if (paste.inExportOrder && std::any_of(data.begin(), data.end(), [&](const TextRow& row) {
+            return row.size() > width;
+        })) {
         paste.refusal = kPasteTooManyColumns;
         return paste;
     }

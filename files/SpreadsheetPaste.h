@@ -42,16 +42,29 @@ inline constexpr const char* kPasteNoRows = "The clipboard holds no channel rows
 inline constexpr const char* kPasteTooManyColumns =
     "A pasted row without a header row has more cells than the export's columns.";
 
+inline constexpr const char* kPasteColumnOrder =
+    "Pasted rows without a header row are read in the export's column order: Location, Name, "
+    "Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode, "
+    "CrossMode, Mode, TStep, Skip, Power, Comment, BatterySave, ClockShift, BusyLockout. "
+    "Paste the header row with them, or a frequency column and a name column.";
+
 struct ChannelPaste {
     std::string refusal;   // why the paste cannot go ahead; empty when it can
     std::string csv;       // the CSV for the importer: a header row and the channel rows
     std::vector<int> rows; // the channels it sets up, ascending from the start row
+    // No header row, and the cells taken in the export's column order.
+    bool inExportOrder = false;
 };
 
 // Turns pasted rows into CSV for the importer. The first row is the header
 // when one of its cells is "Frequency"; without one the cells are taken in
 // the order of exportColumns (the export layout; a row longer than that is
-// refused). Rows whose cells are all blank are left out, short rows padded
+// refused) unless a frequency stands where that order has none, or is
+// missing where it has one: then the cells are read by their looks, the
+// column of frequencies (145.5, 146.520000) as the frequency and a column of
+// short texts as the name, and without a column of frequencies the paste is
+// refused (kPasteColumnOrder, which names the order). Rows whose cells are
+// all blank are left out, short rows padded
 // with empty cells. The rows go to the channels from startRow on, one after
 // another, whatever Location they name; a paste past channel 199 is refused
 // (kPastePastEnd), as is one without rows.

@@ -10,6 +10,7 @@ packages=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev googletest
   xvfb xdotool imagemagick xauth
+  at-spi2-core python3-pyatspi dbus-daemon dbus-bin
   dpkg-dev lintian appstream librsvg2-bin
   fonts-dejavu-core fonts-liberation fonts-ipafont-gothic
   poppler-utils

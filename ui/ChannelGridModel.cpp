@@ -2,6 +2,8 @@
 
 #include "ui/TableTexts.h"
 
+#include <QCoreApplication>
+
 namespace tq::ui {
 
 ChannelGridModel::ChannelGridModel(QStringList columnHeaders, QStringList rowLabels,
@@ -24,6 +26,9 @@ int ChannelGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ChannelGridModel::data(const QModelIndex& index, int role) const {
+    if (index.isValid() && role == Qt::AccessibleTextRole) {
+        return SpokenText(index.row(), index.column());
+    }
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
         return {};
     }
@@ -46,8 +51,30 @@ QVariant ChannelGridModel::headerData(int section, Qt::Orientation orientation, 
 }
 
 Qt::ItemFlags ChannelGridModel::flags(const QModelIndex& index) const {
-    // Read-only: editing goes through the channel edit dialog.
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid()) {
+        return Qt::NoItemFlags;
+    }
+    // Rows are edited in the channel edit dialog; the cells the window makes
+    // editable also in place.
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (IsEditable(index.row(), index.column())) {
+        flags |= Qt::ItemIsEditable;
+    }
+    return flags;
+}
+
+QString ChannelGridModel::SpokenText(int row, int column) const {
+    const QString label = rowLabels_.value(row);
+    bool number = false;
+    label.toInt(&number);
+    const QString rowName =
+        number ? QCoreApplication::translate("ChannelGridModel", "Channel %1").arg(label) : label;
+    QString text = data(index(row, column), Qt::DisplayRole).toString();
+    if (text.isEmpty()) {
+        text = QCoreApplication::translate("ChannelGridModel", "empty");
+    }
+    return QCoreApplication::translate("ChannelGridModel", "%1, %2: %3")
+        .arg(rowName, columnHeaders_.value(column), text);
 }
 
 QString ChannelGridModel::Text(int row, int column) const {

@@ -6,6 +6,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 namespace tq::ui {
 
@@ -29,12 +30,21 @@ public:
     // names): they are shown in the language of the run, and Text() still
     // gives them as they are stored.
     void SetTranslatedColumns(QList<int> columns) { translatedColumns_ = std::move(columns); }
+    // The cells that can be edited in place; none unless this is set.
+    void SetEditableCells(std::function<bool(int row, int column)> editable) {
+        editable_ = std::move(editable);
+    }
+    bool IsEditable(int row, int column) const { return editable_ && editable_(row, column); }
+    // What a screen reader says of a cell: its row ("Channel 5", or the
+    // row's label where it is a word), the column heading and the text.
+    QString SpokenText(int row, int column) const;
 
 private:
     QStringList columnHeaders_;
     QStringList rowLabels_;
     QVector<QStringList> cells_;
     QList<int> translatedColumns_;
+    std::function<bool(int, int)> editable_;
 };
 
 // The format string of a grid: "|A|B;|r1|r2" gives headers A, B and row labels

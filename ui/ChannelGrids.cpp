@@ -4,6 +4,7 @@
 #include "ui/TableTexts.h"
 #include "ui/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -12,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTimer>
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -109,6 +111,7 @@ ChannelGridView::ChannelGridView(const QString& format, QWidget* parent) : QTabl
     horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The column widths were chosen for headers drawn with little padding.
     horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px 1px; }"));
+    verticalHeader()->viewport()->installEventFilter(this);
     FitRowHeight();
 }
 
@@ -163,7 +166,96 @@ void ChannelGridView::keyPressEvent(QKeyEvent* event) {
         emit modifyKeyPressed();
         return;
     }
+    // A printable key starts editing the current cell and is its first
+    // character; keys with Ctrl or Alt stay commands.
+    const QString text = event->text();
+    const bool typing =
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+        !text.isEmpty() && text.front().isPrint();
+    const QModelIndex current = currentIndex();
+    if (typing && current.isValid() && state() != EditingState &&
+        model_->IsEditable(current.row(), current.column())) {
+        // Only this path opens an editor, and it hands the key on to it.
+        openedByTyping_ = true;
+        setEditTriggers(QAbstractItemView::AnyKeyPressed);
+        const bool opened = edit(current, QAbstractItemView::AnyKeyPressed, event);
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        openedByTyping_ = false;
+        if (opened) {
+            event->accept();
+            return;
+        }
+    }
     QTableView::keyPressEvent(event);
+}
+
+void ChannelGridView::focusInEvent(QFocusEvent* event) {
+    QTableView::focusInEvent(event);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The view says a current cell has the focus when it changes; say it
+    // once more for the cell the focus arrives on, after the grid's own
+    // focus, so that the cell is what a reader speaks last.
+    QTimer::singleShot(0, this, [this] {
+        const QModelIndex current = currentIndex();
+        if (hasFocus() && current.isValid() && !IsEditing()) {
+            currentChanged(current, current);
+        }
+    });
+}
+
+void ChannelGridView::CommitOpenEditor() {
+    if (!IsEditing()) {
+        return;
+    }
+    QWidget* editor = QApplication::focusWidget();
+    while (editor != nullptr && editor->parentWidget() != viewport()) {
+        editor = editor->parentWidget();
+    }
+    if (editor != nullptr) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+bool ChannelGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == verticalHeader()->viewport()) {
+        const QEvent::Type type = event->type();
+        const bool click = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+                           type == QEvent::MouseButtonDblClick;
+        auto* mouse = click ? static_cast<QMouseEvent*>(event) : nullptr;
+        const bool plain = mouse != nullptr && mouse->button() == Qt::LeftButton &&
+                           mouse->modifiers() == Qt::NoModifier;
+        const int row =
+            plain ? verticalHeader()->logicalIndexAt(mouse->position().toPoint().y()) : -1;
+        if (type == QEvent::MouseButtonPress) {
+            // The selection before a click, unless this press is the second
+            // half of a double click.
+            if (!labelClicked_.isValid() ||
+                labelClicked_.elapsed() > QApplication::doubleClickInterval()) {
+                beforeLabelClick_ = selectionModel()->selection();
+                currentBeforeLabelClick_ = currentIndex();
+            }
+            labelPressed_ = row;
+        } else if (type == QEvent::MouseButtonRelease && row >= 0 && row == labelPressed_) {
+            labelPressed_ = -1;
+            labelClicked_.start();
+            SelectRow(row);
+            setFocus(Qt::MouseFocusReason);
+        } else if (type == QEvent::MouseButtonDblClick && plain) {
+            // A double click on a label edits the row that was current, so
+            // the click before it gives the selection back.
+            labelPressed_ = -1;
+            if (currentBeforeLabelClick_.isValid()) {
+                selectionModel()->setCurrentIndex(currentBeforeLabelClick_,
+                                                  QItemSelectionModel::NoUpdate);
+                selectionModel()->select(beforeLabelClick_, QItemSelectionModel::ClearAndSelect);
+                scrollTo(currentBeforeLabelClick_);
+            }
+        }
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 void ChannelGridView::FitRowHeight() {
@@ -174,7 +266,6 @@ void ChannelGridView::FitRowHeight() {
 
 MemoryGridView::MemoryGridView(QWidget* parent) : ChannelGridView(MemoryGridFormat(), parent) {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    verticalHeader()->viewport()->installEventFilter(this);
 }
 
 std::vector<int> MemoryGridView::SelectedRows() const {

@@ -5,12 +5,16 @@
 #include "core/Image.h"
 #include "ui/ChannelGridModel.h"
 
+#include <QElapsedTimer>
+#include <QItemSelection>
 #include <QTableView>
 #include <vector>
 
 namespace tq::ui {
 
-// A grid that shows whole rows, takes no typing and sizes its columns in twips.
+// A grid that shows whole rows and sizes its columns in twips. Typing into
+// a cell the model makes editable edits it in place; Enter and F2 still edit
+// the row in the channel edit dialog.
 class ChannelGridView : public QTableView {
     Q_OBJECT
 public:
@@ -23,6 +27,14 @@ public:
     void SelectRow(int row);
     // Widths of the label column and then of each data column, in twips.
     void SetColumnWidths(const QVector<int>& twips);
+    // The editor being opened was opened by a typed key, which it receives
+    // next: it starts empty, as a spreadsheet's cell does.
+    bool OpenedByTyping() const { return openedByTyping_; }
+    // A cell's editor is open.
+    bool IsEditing() const { return state() == EditingState; }
+    // Takes what the open editor holds, as leaving the cell does, and
+    // closes it; for commands that do not move the focus (a menu, a key).
+    void CommitOpenEditor();
 
 signals:
     // Enter or F2 on a row: edit it, as Edit > Modify does.
@@ -31,11 +43,21 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A reader hears the current cell as the grid takes the focus, not only
+    // the grid's name.
+    void focusInEvent(QFocusEvent* event) override;
+    // A click on a row label selects that row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FitRowHeight();
 
     ChannelGridModel* model_;
+    bool openedByTyping_ = false;
+    int labelPressed_ = -1;
+    QElapsedTimer labelClicked_;
+    QItemSelection beforeLabelClick_;
+    QPersistentModelIndex currentBeforeLabelClick_;
 };
 
 // The memory grid selects whole rows, several with Ctrl+click, Shift+click,

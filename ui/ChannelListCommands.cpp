@@ -305,7 +305,13 @@ void ChannelListCommands::PasteText(const std::string& text, int startRow) {
         },
         surface_.grid.SelectedRows());
     if (!imported) {
-        Refuse(tr("The channels cannot be pasted: %1").arg(PasteRowMessage(error, why, startRow)));
+        QString text =
+            tr("The channels cannot be pasted: %1").arg(PasteRowMessage(error, why, startRow));
+        // Cells without a header were taken in the export's order: say which.
+        if (paste.inExportOrder) {
+            text += QStringLiteral("\n\n") + RefusalText(kPasteColumnOrder);
+        }
+        Refuse(text);
         return;
     }
     surface_.grid.SelectRows(paste.rows, surface_.grid.CurrentRow());
@@ -381,8 +387,25 @@ void ChannelListCommands::Sort(SortKey key) {
         return;
     }
     const std::vector<int> rows = Selection();
-    Apply(QStringLiteral("Sort"),
-          [&rows, key](Image& image) { return SortChannels(image, rows, key); });
+    const int current = CurrentRow();
+    // Afterwards the same channels are selected, where the sort took them.
+    SortMoves moved{};
+    const ChannelEdit edit = document_.EditChannels(
+        QStringLiteral("Sort"),
+        [&rows, &moved, key](Image& image) {
+            ChannelEdit sorted = SortChannels(image, rows, key, moved);
+            sorted.selection = RowsAfterSort(rows, moved);
+            return sorted;
+        },
+        surface_.grid.SelectedRows());
+    if (edit.Refused()) {
+        Refuse(RefusalText(edit.refusal));
+        return;
+    }
+    if (edit.Changed() && !edit.selection.empty()) {
+        surface_.grid.SelectRows(edit.selection,
+                                 current >= 0 ? moved[static_cast<std::size_t>(current)] : -1);
+    }
 }
 
 bool ChannelListCommands::FindFrom(const FindQuery& query, int startRow) {

@@ -3,6 +3,7 @@
 #include "core/Piece.h"
 #include "files/CloneFile.h"
 
+#include <QCoreApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <type_traits>
@@ -39,6 +40,7 @@ public:
     void redo() override { document_.Apply(delta_, true, selectionAfter_); }
     void undo() override { document_.Apply(delta_, false, selectionBefore_); }
     int id() const override { return mergeId_; }
+    int Channels() const { return static_cast<int>(delta_.Rows().size()); }
     bool mergeWith(const QUndoCommand* other) override {
         if (other->id() != id() ||
             !delta_.Absorb(static_cast<const ImageCommand*>(other)->delta_)) {
@@ -55,6 +57,43 @@ private:
     std::vector<int> selectionAfter_;
     int mergeId_;
 };
+
+namespace {
+
+// The names of the steps, as the commands give them; lupdate cannot read
+// them where they are given.
+[[maybe_unused]] constexpr const char* kStepNames[] = {
+    QT_TRANSLATE_NOOP("HistoryStep", "Modify"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Modify Selected"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Clear"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Clear All"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Cut"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Paste"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Delete"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Insert Row"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Delete Row"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Move Up"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Move Down"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Move"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Sort"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Import CSV"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Settings"),
+    QT_TRANSLATE_NOOP("HistoryStep", "Read"),
+};
+
+} // namespace
+
+QString Document::StepName(int index) const {
+    const QUndoCommand* command = stack_->command(index);
+    if (command == nullptr) {
+        return {};
+    }
+    const QByteArray source = command->text().toUtf8();
+    const QString step = QCoreApplication::translate("HistoryStep", source.constData());
+    const auto* change = dynamic_cast<const ImageCommand*>(command);
+    const int channels = change != nullptr ? change->Channels() : 0;
+    return channels > 1 ? tr("%1 of %2 channels").arg(step).arg(channels) : step;
+}
 
 Document::Document(AppState& state, QObject* parent)
     : QObject(parent), state_(state), stack_(new QUndoStack(this)) {

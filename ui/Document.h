@@ -39,6 +39,9 @@ public:
     const std::string& CurrentFile() const { return state_.CurrentFile; }
     bool DataChanged() const { return state_.image.DataChanged; }
     QUndoStack& History() { return *stack_; }
+    // The step at index of the history as Undo and Redo name it, in the
+    // language of the run: "Modify", "Paste of 3 channels".
+    QString StepName(int index) const;
 
     // One edit: change works on a draft of the image, and whatever came out
     // otherwise becomes one step of the history, whose redo writes it into

@@ -15,7 +15,8 @@ constexpr const char* kContext = "EditRefusal";
 // The sources are the constants themselves, so a change of a refusal in
 // core/ or codec/ shows up as an untranslated text.
 const char* const kRefusals[] = {
-    kInsertRefusal, kPastePastEnd, kPasteNoRows, kPasteTooManyColumns, kPasteMalformed,
+    kInsertRefusal,       kPastePastEnd,   kPasteNoRows,
+    kPasteTooManyColumns, kPasteMalformed, kPasteColumnOrder,
 };
 
 // lupdate cannot read the constants; their texts are marked here once more.
@@ -30,6 +31,12 @@ const char* const kRefusals[] = {
         "A pasted row without a header row has more cells than the export's columns."),
     QT_TRANSLATE_NOOP("EditRefusal",
                       "The clipboard does not hold channels this program can paste."),
+    QT_TRANSLATE_NOOP(
+        "EditRefusal",
+        "Pasted rows without a header row are read in the export's column order: Location, Name, "
+        "Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, "
+        "RxDtcsCode, CrossMode, Mode, TStep, Skip, Power, Comment, BatterySave, ClockShift, "
+        "BusyLockout. Paste the header row with them, or a frequency column and a name column."),
 };
 
 } // namespace

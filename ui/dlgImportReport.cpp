@@ -10,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace tq::ui {
 
@@ -40,6 +41,19 @@ QString Summary(const ImportPreview& preview) {
     return summary;
 }
 
+// A caption with its Alt key: "&Fill from channel" where the caption begins
+// with the letter, else the letter in brackets after it, as the Japanese
+// captions take it ("キャンセル(&C)").
+QString WithMnemonic(const QString& caption, QChar letter) {
+    if (caption.contains(QLatin1Char('&'))) {
+        return caption;
+    }
+    if (caption.startsWith(letter, Qt::CaseInsensitive)) {
+        return QLatin1Char('&') + caption;
+    }
+    return caption + QStringLiteral("(&") + letter + QLatin1Char(')');
+}
+
 } // namespace
 
 dlgImportReport::dlgImportReport(const QString& fileName, ImportPreview first,
@@ -49,12 +63,19 @@ dlgImportReport::dlgImportReport(const QString& fileName, ImportPreview first,
     lblSummary = new QLabel(this);
     grdReport =
         NewReportTable(0, {tr("Line"), tr("Column"), tr("Value"), tr("What happens")}, this);
-    chkPack = new QCheckBox(tr("Fill from channel"), this);
+    // Tab leaves the table for the controls below it.
+    grdReport->setTabKeyNavigation(false);
+    chkPack = new QCheckBox(WithMnemonic(tr("Fill from channel"), QLatin1Char('F')), this);
     spnStart = new QSpinBox(this);
     spnStart->setRange(0, kLastChannel);
     spnStart->setEnabled(false);
     spnStart->setAccessibleName(tr("First channel to fill"));
     cmdButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    for (const auto& [which, letter] : {std::pair{QDialogButtonBox::Ok, QLatin1Char('O')},
+                                        std::pair{QDialogButtonBox::Cancel, QLatin1Char('C')}}) {
+        QPushButton* button = cmdButtons->button(which);
+        button->setText(WithMnemonic(button->text(), letter));
+    }
 
     auto* packRow = new QHBoxLayout;
     packRow->addWidget(chkPack);

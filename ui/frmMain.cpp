@@ -71,6 +71,9 @@ void frmMain::BuildPages() {
     TabStrip1->addTab(Frame1Settings2, tr("Settings 2"));
     TabStrip1->addTab(Frame1Memory, tr("Memory"));
     TabStrip1->setCurrentIndex(0);
+    // The area that holds the pages can take the focus; a reader names it.
+    TabStrip1->setAccessibleName(tr("Pages"));
+    TabStrip1->setAccessibleDescription(tr("Ctrl+Tab and Ctrl+PgDn show the next page"));
     centralLayout_->addWidget(TabStrip1);
     setCentralWidget(central);
     connect(TabStrip1, &QTabWidget::currentChanged, this, &frmMain::TabStrip1_Click);

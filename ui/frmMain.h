@@ -179,6 +179,12 @@ private:
     friend struct PrintMenuWidgets;
 
     void BuildMenus();
+    void BuildPageKeys();
+    void ShowNextPage(int step);
+    void ShowSortScope();
+    void NameHistorySteps();
+    // A cell being edited in either grid is taken as leaving it would.
+    void CommitCellEdits();
     void BuildToolbar();
     void BuildPages();
     void ConnectHooks();
@@ -253,6 +259,8 @@ private:
     QAction* mnuToolsVerify = nullptr; // "Verify after Write", checkable
     QAction* mnuToolsCompare = nullptr;
     QAction* mnuToolsOptions = nullptr;
+    QAction* mnuToolsAuto = nullptr; // "Auto Select", the Settings 1 page's button
+    QAction* mnuSortScope = nullptr; // says what Sort will sort; not a command
     QAction* mnuHelpGuide = nullptr; // "User Guide", F1
     QAction* mnuHelpAbout = nullptr;
 

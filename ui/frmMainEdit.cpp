@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QUndoStack>
 
@@ -68,6 +69,8 @@ void frmMain::BuildEditMenu(QMenu* mnuEdit) {
     mnuSortFrequency = AddItem(mnuEditSort, "1413");
     mnuSortName = AddItem(mnuEditSort, "1414");
     mnuSortTone = AddItem(mnuEditSort, "1415");
+    // A heading over the keys says what Sort will sort.
+    mnuSortScope = mnuEditSort->insertSection(mnuSortFrequency, QString());
     mnuEditFind = AddItem(mnuEdit, "1416", Keys(QKeySequence::Find));
     mnuEditFindNext = AddItem(mnuEdit, "1417", Keys(QKeySequence::FindNext));
 }
@@ -133,7 +136,46 @@ void frmMain::ConnectEditCommands() {
 
     connect(stack, &QUndoStack::canUndoChanged, this, &frmMain::EnableEditCommands);
     connect(stack, &QUndoStack::canRedoChanged, this, &frmMain::EnableEditCommands);
+    // Undo and Redo name the step they take: "Undo Paste of 3 channels".
+    connect(stack, &QUndoStack::indexChanged, this, &frmMain::NameHistorySteps);
+    connect(stack, &QUndoStack::cleanChanged, this, &frmMain::NameHistorySteps);
+    connect(mnuEditSort, &QMenu::aboutToShow, this, &frmMain::ShowSortScope);
     EnableEditCommands();
+    ShowSortScope();
+}
+
+namespace {
+
+// "Undo(&U)" with a step becomes "Undo Paste(&U)": the step goes before a
+// mnemonic in brackets, or at the end.
+QString CaptionWithStep(const QString& caption, const QString& step) {
+    if (step.isEmpty()) {
+        return caption;
+    }
+    static const QRegularExpression mnemonic(QStringLiteral("\\(&.\\)$"));
+    const QRegularExpressionMatch match = mnemonic.match(caption);
+    const qsizetype at = match.hasMatch() ? match.capturedStart() : caption.size();
+    return caption.left(at) + QLatin1Char(' ') + step + caption.mid(at);
+}
+
+} // namespace
+
+void frmMain::NameHistorySteps() {
+    const QUndoStack& stack = document_->History();
+    const QString undo = strings_.Text(1401).value_or(QStringLiteral("Undo(&U)"));
+    const QString redo = strings_.Text(1402).value_or(QStringLiteral("Redo(&R)"));
+    mnuEditUndoChange->setText(CaptionWithStep(
+        undo, stack.canUndo() ? document_->StepName(stack.index() - 1) : QString()));
+    mnuEditRedoChange->setText(
+        CaptionWithStep(redo, stack.canRedo() ? document_->StepName(stack.index()) : QString()));
+}
+
+// What Sort works on, shown in its menu before a key is chosen.
+void frmMain::ShowSortScope() {
+    const std::size_t selected = MSFlexGrid1().SelectedRows().size();
+    mnuSortScope->setText(
+        selected >= 2 ? tr("Sorts the %1 selected channels among their rows").arg(selected)
+                      : tr("Sorts all channels in use (select two or more to sort only those)"));
 }
 
 void frmMain::EnableEditCommands() {

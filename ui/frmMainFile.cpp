@@ -66,6 +66,7 @@ void frmMain::BuildFileCommands() {
 }
 
 bool frmMain::QuerySaveChanges() {
+    CommitCellEdits();
     return files_->QuerySaveChanges();
 }
 
@@ -82,10 +83,12 @@ bool frmMain::LoadCloneFile(const QString& path, OpenedAs as) {
 }
 
 void frmMain::mnuFileSave_Click() {
+    CommitCellEdits();
     files_->Save();
 }
 
 void frmMain::mnuFileSaveAs_Click() {
+    CommitCellEdits();
     files_->SaveAs();
 }
 
@@ -102,6 +105,7 @@ void frmMain::ImportCsvFile(const QString& path) {
 }
 
 void frmMain::mnuFileExportCsv_Click() {
+    CommitCellEdits();
     csv_->Export();
 }
 

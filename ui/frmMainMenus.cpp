@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QToolBar>
 #include <algorithm>
 
@@ -38,8 +40,11 @@ void frmMain::BuildMenus() {
     mnuFileNew = AddItem(mnuFile, "1001");
     mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     mnuFileOpen = AddItem(mnuFile, "1002");
+    mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     mnuFileSave = AddItem(mnuFile, "1003");
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFileSaveAs = AddItem(mnuFile, "1004");
+    mnuFileSaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     mnuFile->addSeparator(); // mnuFileBar0
     mnuFileImportCsv = AddItem(mnuFile, "1040");
     mnuFileExportCsv = AddItem(mnuFile, "1041");
@@ -53,6 +58,7 @@ void frmMain::BuildMenus() {
     mnuFileBackups = AddItem(mnuFile, "1070");
     mnuFile->addSeparator();
     mnuFileExit = AddItem(mnuFile, "1007");
+    mnuFileExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* mnuEdit = menuBar()->addMenu(QStringLiteral("1008"));
     mnuEditUndo = AddItem(mnuEdit, "1009");
@@ -76,6 +82,8 @@ void frmMain::BuildMenus() {
     mnuWrMem = AddItem(mnuWr, "1206");
     mnuWrAll = AddItem(mnuWr, "1207");
     mnuWrChanges = AddItem(mnuWr, "1208");
+    mnuToolsAuto = AddItem(mnuTools, "1073");
+    mnuToolsAuto->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     mnuToolsCompare = AddItem(mnuTools, "1072");
     mnuToolsVerify = AddItem(mnuTools, "1071");
     mnuToolsVerify->setCheckable(true);
@@ -103,6 +111,55 @@ void frmMain::BuildMenus() {
     connect(mnuStatusBar, &QAction::triggered, this, &frmMain::mnuStatusBar_Click);
     connect(mnuHelpGuide, &QAction::triggered, this, &frmMain::mnuHelpGuide_Click);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    BuildPageKeys();
+    // A menu opened while a cell is being edited takes the cell first, so its
+    // commands see what was typed.
+    for (QAction* title : menuBar()->actions()) {
+        if (QMenu* menu = title->menu()) {
+            connect(menu, &QMenu::aboutToShow, this, &frmMain::CommitCellEdits);
+        }
+    }
+}
+
+void frmMain::CommitCellEdits() {
+    MSFlexGrid1().CommitOpenEditor();
+    MSFlexGrid2().CommitOpenEditor();
+}
+
+// Ctrl+Tab and Ctrl+PgDn go to the next page, Ctrl+Shift+Tab and Ctrl+PgUp
+// to the one before, wherever the focus is: as window shortcuts they come
+// before the focused control, so a list or slider never takes them as its
+// own keys.
+void frmMain::BuildPageKeys() {
+    const struct {
+        QKeySequence key;
+        int step;
+    } keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& entry : keys) {
+        auto* action = new QAction(this);
+        action->setShortcut(entry.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        const int step = entry.step;
+        connect(action, &QAction::triggered, this, [this, step] { ShowNextPage(step); });
+    }
+}
+
+void frmMain::ShowNextPage(int step) {
+    CommitCellEdits();
+    const int pages = TabStrip1->count();
+    if (pages == 0) {
+        return;
+    }
+    TabStrip1->setCurrentIndex((TabStrip1->currentIndex() + step + pages) % pages);
+    // The page's tab takes the focus, so the keyboard is on the page shown.
+    TabStrip1->tabBar()->setFocus(Qt::TabFocusReason);
 }
 
 void frmMain::BuildToolbar() {
@@ -141,6 +198,7 @@ void frmMain::BuildToolbar() {
 }
 
 void frmMain::tbToolBar_ButtonClick(QAction* button) {
+    CommitCellEdits(); // the toolbar takes no focus from the cell
     const QString key = button->data().toString();
     if (key == QString::fromUtf8(kKeyNew)) {
         mnuFileNew_Click();
@@ -176,6 +234,13 @@ void frmMain::ConnectHooks() {
     connect(memory.cmbRxData, &QPushButton::clicked, this, &frmMain::readMemoryRequested);
     connect(memory.cmbTxData, &QPushButton::clicked, this, &frmMain::writeMemoryRequested);
     connect(page1.cmdAuto, &QPushButton::clicked, this, &frmMain::autoSelectRequested);
+    // Tool > Auto Select is the page's button, wherever the focus is.
+    connect(mnuToolsAuto, &QAction::triggered, this, [this] {
+        // The button itself, not its page, which is off while not shown.
+        if (Frame1Settings1->cmdAuto->isEnabledTo(Frame1Settings1)) {
+            emit autoSelectRequested();
+        }
+    });
     connect(memory.cmbClear, &QPushButton::clicked, this, &frmMain::clearChannelRequested);
     connect(memory.cmbClAll, &QPushButton::clicked, this, &frmMain::clearAllRequested);
     connect(memory.Command5, &QPushButton::clicked, this, &frmMain::moveUpRequested);

@@ -59,7 +59,7 @@ void frmMain::EnableTransferButtons(bool enabled) {
 
 void frmMain::EnableRadioMenus(bool enabled) {
     for (QAction* item : {mnuReSet, mnuReMem, mnuReAll, mnuWrSet, mnuWrMem, mnuWrAll, mnuWrChanges,
-                          mnuToolsCompare, mnuToolsOptions}) {
+                          mnuToolsCompare, mnuToolsOptions, mnuToolsAuto}) {
         item->setEnabled(enabled);
     }
 }

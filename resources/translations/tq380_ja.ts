@@ -166,6 +166,21 @@
     </message>
 </context>
 <context>
+    <name>ChannelGridModel</name>
+    <message>
+        <source>Channel %1</source>
+        <translation>チャンネル %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空き</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1、%2: %3</translation>
+    </message>
+</context>
+<context>
     <name>CloneFileFilter</name>
     <message>
         <source>Korvax TQ-380 Clone Files (*.380);;All Files (*)</source>
@@ -347,6 +362,10 @@
         <source>The clipboard does not hold channels this program can paste.</source>
         <translation>クリップボードの内容は、このプログラムで貼り付けられるチャンネルではありません。</translation>
     </message>
+    <message>
+        <source>Pasted rows without a header row are read in the export&apos;s column order: Location, Name, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power, Comment, BatterySave, ClockShift, BusyLockout. Paste the header row with them, or a frequency column and a name column.</source>
+        <translation>見出し行のない貼り付けは、書き出しと同じ列の順に読みます: Location, Name, Frequency, Duplex, Offset, Tone, rToneFreq, cToneFreq, DtcsCode, DtcsPolarity, RxDtcsCode, CrossMode, Mode, TStep, Skip, Power, Comment, BatterySave, ClockShift, BusyLockout。見出し行もいっしょに貼り付けるか、周波数の列と名前の列を貼り付けてください。</translation>
+    </message>
 </context>
 <context>
     <name>FixedText</name>
@@ -382,6 +401,33 @@
     </message>
 </context>
 <context>
+    <name>GridCellDelegate</name>
+    <message>
+        <source>Editing %1 of %2</source>
+        <translation>%2 の %1 を編集中</translation>
+    </message>
+    <message>
+        <source>The frequency lies outside the band of this radio %1.</source>
+        <translation>周波数がこの無線機のバンド %1 の外です。</translation>
+    </message>
+    <message>
+        <source>Type the frequency in MHz with up to four decimals, as 145.5000.</source>
+        <translation>周波数は MHz で小数点以下 4 桁まで入力してください (例: 145.5000)。</translation>
+    </message>
+    <message>
+        <source>Type the offset in MHz with up to four decimals, as 0.6000.</source>
+        <translation>オフセットは MHz で小数点以下 4 桁まで入力してください (例: 0.6000)。</translation>
+    </message>
+    <message>
+        <source>A name holds up to six capital letters, digits, blanks and the signs # $ ( ) * + - / = \ _.</source>
+        <translation>名前に使えるのは 6 文字までの英大文字、数字、空白と記号 # $ ( ) * + - / = \ _ です。</translation>
+    </message>
+    <message>
+        <source>This cell cannot be changed here.</source>
+        <translation>このセルはここでは変更できません。</translation>
+    </message>
+</context>
+<context>
     <name>GuideWindow</name>
     <message>
         <source>TQ-380 User Guide</source>
@@ -392,6 +438,73 @@
 %1</source>
         <translation>ユーザーガイドが見つかりません。次の場所を探しました:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryStep</name>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Modify Selected</source>
+        <translation>一括変更</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Insert Row</source>
+        <translation>行の挿入</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>行の削除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>移動</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV インポート</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>読み出し</translation>
     </message>
 </context>
 <context>
@@ -899,6 +1012,13 @@
     <message>
         <source>No channel matches &quot;%1&quot;.</source>
         <translation>「%1」に一致するチャンネルはありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tq::ui::Document</name>
+    <message>
+        <source>%1 of %2 channels</source>
+        <translation>%1 (%2 チャンネル)</translation>
     </message>
 </context>
 <context>
@@ -1596,6 +1716,22 @@
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Sorts the %1 selected channels among their rows</source>
+        <translation>選択した %1 チャンネルをその行の中で並べ替えます</translation>
+    </message>
+    <message>
+        <source>Sorts all channels in use (select two or more to sort only those)</source>
+        <translation>使用中のすべてのチャンネルを並べ替えます (2 つ以上選ぶとそれだけを並べ替えます)</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message>
+        <source>Ctrl+Tab and Ctrl+PgDn show the next page</source>
+        <translation>Ctrl+Tab と Ctrl+PgDn で次のページを表示します</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -158,9 +159,13 @@ TEST_F(WindowFlows, DoubleClickOnAHeadingEditsTheCurrentRowAndKeepsIt) {
     QHeaderView& rowLabels = *MemoryGrid().verticalHeader();
     QHeaderView& columnHeaders = *MemoryGrid().horizontalHeader();
 
+    // A single click on a row label selects that row; the double click
+    // below still edits the row that was current before it.
     QTest::mouseClick(rowLabels.viewport(), Qt::LeftButton, {},
                       QPoint(rowLabels.width() / 2, rowLabels.sectionViewportPosition(2) + 2));
-    EXPECT_EQ(MemoryGrid().CurrentRow(), 7);
+    EXPECT_EQ(MemoryGrid().CurrentRow(), 2);
+    MemoryGrid().SelectRow(7);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
 
     for (QHeaderView* heading : {&columnHeaders, &rowLabels}) {
         DoubleClickHeading(*heading, 3);

@@ -73,6 +73,45 @@ TEST(ChannelPaste, WithoutAHeaderTheCellsAreInTheExportOrder) {
     EXPECT_NE(ChannelPasteCsv({tooLong}, 0, kExport).refusal, "");
 }
 
+TEST(ChannelPaste, WithoutAHeaderAFrequencyElsewhereIsReadByTheCells) {
+    const struct {
+        const char* what;
+        std::vector<TextRow> rows;
+        const char* csv; // nullptr: refused, naming the order
+    } cases[] = {
+        {"name, frequency",
+         {{"SIMPLE", "146.520000"}},
+         "Frequency,Name,Location\r\n146.520000,SIMPLE,0\r\n"},
+        {"frequency, name",
+         {{"146.52", "SIMPLE"}, {"145.5", ""}},
+         "Frequency,Name,Location\r\n146.52,SIMPLE,0\r\n145.5,,1\r\n"},
+        {"a frequency alone", {{"146.52"}}, "Frequency,Location\r\n146.52,0\r\n"},
+        // A long text is no name; the frequency is still found.
+        {"a comment beside",
+         {{"146.52", "repeater on the hill"}},
+         "Frequency,Location\r\n146.52,0\r\n"},
+        {"no frequency at all", {{"FOO", "BAR", "BAZ"}}, nullptr},
+        // A channel number before the name is not taken for it.
+        {"a frequency where the export has another column",
+         {{"5", "A", "B", "145.5"}},
+         "Frequency,Name,Location\r\n145.5,A,0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ChannelPaste paste = ChannelPasteCsv(c.rows, 0, kExport);
+        if (c.csv == nullptr) {
+            EXPECT_EQ(paste.refusal, kPasteColumnOrder);
+            continue;
+        }
+        EXPECT_EQ(paste.refusal, "");
+        EXPECT_EQ(paste.csv, c.csv);
+        EXPECT_FALSE(paste.inExportOrder);
+    }
+    // Rows that can be in the export's order are taken so, and say it.
+    EXPECT_TRUE(ChannelPasteCsv({{"7", "A", "145.5"}}, 0, kExport).inExportOrder);
+    EXPECT_TRUE(ChannelPasteCsv({{"7", "TOOLONGNAME"}}, 0, kExport).inExportOrder);
+}
+
 TEST(ChannelPaste, AHeaderWithoutLocationGetsOne) {
     const ChannelPaste paste = ChannelPasteCsv({{"Frequency ", "Name"}, {"145.5"}}, 3, kExport);
     EXPECT_EQ(paste.csv, "Frequency,Name,Location\r\n145.5,,3\r\n");

@@ -2,22 +2,29 @@
 
 #include "core/BulkEdit.h"
 #include "core/ChannelList.h"
+#include "core/Tables.h"
 #include "ui/ChannelGrids.h"
 #include "ui/ChannelListCommands.h"
 #include "ui/Document.h"
 #include "ui/EditRefusals.h"
 #include "ui/Prompts.h"
+#include "ui/edit/GridCellEditing.h"
 #include "ui/edit/dlgBulkEdit.h"
 #include "ui/edit/dlgModify.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace tq::ui {
 
 namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The grid's positions count the header as row 0; the view counts data rows.
 void MoveTo(MemoryGridView& grid, GridPosition from, GridPosition to) {
@@ -49,6 +56,53 @@ ChannelEditing::ChannelEditing(Document& document, EditSurface surface)
     connect(&requests, &EditRequests::moveDownRequested, this, &ChannelEditing::Command4_Click);
     connect(&requests, &EditRequests::bulkEditRequested, this, &ChannelEditing::mnuEditBulk_Click);
     connect(bulkDialog_, &QDialog::accepted, this, &ChannelEditing::ApplyBulkEdit);
+
+    // In-place editing: each grid's cells take what the dialog's field for
+    // their column takes, while nothing locks editing.
+    const struct {
+        ChannelGridView* grid;
+        int editGrid;
+    } grids[] = {{&surface_.memoryGrid, 1}, {&surface_.vfoGrid, 0}};
+    for (const auto& entry : grids) {
+        const int editGrid = entry.editGrid;
+        auto* delegate =
+            new GridCellDelegate(*entry.grid, document_.image(), editGrid,
+                                 [this, editGrid](int row, int column, const CellInput& input) {
+                                     CommitCell(editGrid, row, column, input);
+                                 });
+        entry.grid->setItemDelegate(delegate);
+        entry.grid->Model().SetEditableCells([this, editGrid](int row, int column) {
+            EditContext context;
+            context.EditGrid = editGrid;
+            context.EditRow = row;
+            return !Locked() && CellEditorFor(context, column) != CellEditor::None;
+        });
+    }
+}
+
+void ChannelEditing::CommitCell(int editGrid, int row, int column, const CellInput& input) {
+    if (Locked()) {
+        return;
+    }
+    EditContext context;
+    context.EditGrid = editGrid;
+    context.EditRow = row;
+    const Image& image = document_.image();
+    if (image.Variant() >= 0 && image.Variant() < kVariantCount) {
+        context.ModelIndex = image.Variant();
+    }
+    Image edited = image;
+    const CellRefusal refusal = EditCell(edited, context, column, input);
+    if (refusal == CellRefusal::None) {
+        Commit(context, edited);
+        return;
+    }
+    // The editor is closing while this runs; the message waits until it has.
+    const QString text =
+        CellRefusalText(refusal, Text(BandLabelFor(image.Variant(), image.CloneKindA)));
+    QTimer::singleShot(0, this, [this, text] {
+        surface_.prompts.ShowMessage(surface_.window, ErrorMessage(text));
+    });
 }
 
 // OK: the row the dialog edited goes into the image as one step; OK with

@@ -4,6 +4,7 @@
 // All, Up and Down work on the memory grid.
 #pragma once
 
+#include "core/CellEdit.h"
 #include "core/ChannelList.h"
 #include "core/EditRules.h"
 #include "ui/EditSurface.h"
@@ -32,6 +33,11 @@ public:
     void Command4_Click(); // Down
     // Edit > Modify Selected: the bulk edit dialog for the selected channels.
     void mnuEditBulk_Click();
+
+    // A cell edited in place in the memory grid (editGrid 1) or the VFO grid
+    // (0): the dialog's rules, one step of the history; a refusal is shown
+    // once the editor has closed, and changes nothing.
+    void CommitCell(int editGrid, int row, int column, const CellInput& input);
 
 private:
     void Commit(const EditContext& context, const Image& edited);

@@ -55,6 +55,7 @@ dlgBulkEdit::dlgBulkEdit(QWidget* parent) : QDialog(parent) {
     txtOffset->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{1,2}(\\.[0-9]{0,4})?")), txtOffset));
     txtOffset->setEnabled(false);
+    txtOffset->setAccessibleName(tr("Offset Frequency"));
     connect(chkOffset, &QCheckBox::toggled, txtOffset, &QLineEdit::setEnabled);
     cmbPower = MakeList(this, PowerText);
     cmbBatterySave = MakeList(this, BatterySaveText);
