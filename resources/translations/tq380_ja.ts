@@ -1888,6 +1888,10 @@
 <context>
     <name>tq::ui::PortFinderPanel</name>
     <message>
+        <source>What the port finder found</source>
+        <translation>ポートを探した結果</translation>
+    </message>
+    <message>
         <source>as the system raises them</source>
         <translation>システムの設定のまま</translation>
     </message>

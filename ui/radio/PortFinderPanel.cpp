@@ -232,6 +232,8 @@ PortFinderPanel::PortFinderPanel(QWidget* parent) : QWidget(parent) {
     lblFinding->setWordWrap(true);
     lblFinding->setTextFormat(Qt::PlainText);
     lblFinding->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Selectable text takes a click's focus: a reader names it even while empty.
+    lblFinding->setAccessibleName(tr("What the port finder found"));
     layout->addWidget(lblFinding);
     txtDoctor = new QPlainTextEdit(this);
     txtDoctor->setReadOnly(true);

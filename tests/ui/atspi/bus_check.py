@@ -154,7 +154,8 @@ def wait_for(condition, seconds):
 
 def application():
     import pyatspi
-    deadline = time.time() + 30
+    # A machine busy with other tests can take a while to start the program.
+    deadline = time.time() + 120
     while time.time() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
@@ -200,7 +201,7 @@ def spoken(node):
 
 NO_ROLE = {"unknown", "invalid", "redundant object"}
 # A table's cells are its own, read as the reader moves; a list's items the same.
-OWN_ITEMS = {"table", "tree table", "list", "combo box", "menu bar", "menu"}
+OWN_ITEMS = {"table", "tree table", "tree", "list", "combo box", "menu bar", "menu"}
 
 
 def unnamed_controls(node, path, faults):
