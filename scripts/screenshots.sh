@@ -57,8 +57,25 @@ shoot() {
 # by its own id comes out black without a window manager).
 photo() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
+  # A dialog taller than the main window is centred over it and may start
+  # above the screen's top: it is moved fully into the screen first.
+  xdotool windowmove "$1" 8 8
+  sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$1")"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$2"
+}
+
+# other_window PID MAIN TITLE: the program's window titled TITLE that is not
+# its main window (a name search may answer the main window as well).
+other_window() {
+  local found
+  for _ in $(seq 50); do
+    found=$(xdotool search --onlyvisible --pid "$1" --name "$3" | grep -vx "$2" | head -1 || true)
+    [ -n "$found" ] && { echo "$found"; return; }
+    sleep 0.1
+  done
+  echo "no window $3" >&2
+  return 1
 }
 
 # dialogs NAME SCALE [tq380 arguments]: the channel edit dialog (a double
@@ -75,7 +92,7 @@ dialogs() {
   xdotool mousemove --window "$window" $((186 * scale)) $((75 * scale)) click 1
   sleep 0.4
   xdotool mousemove --window "$window" $((90 * scale)) $((122 * scale)) click --repeat 2 1
-  dialog=$(xdotool search --sync --onlyvisible --pid "$pid" --name "$edit_title" | head -1)
+  dialog=$(other_window "$pid" "$window" "$edit_title")
   sleep 0.5
   photo "$dialog" "$out/$name-edit.png"
   kill "$pid"
@@ -91,7 +108,7 @@ dialogs() {
   xdotool key alt+t
   sleep 0.4
   xdotool key c
-  dialog=$(xdotool search --sync --onlyvisible --pid "$pid" --name "$com_title" | head -1)
+  dialog=$(other_window "$pid" "$window" "$com_title")
   sleep 0.5
   photo "$dialog" "$out/$name-com.png"
   kill "$pid"
