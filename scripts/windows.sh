@@ -169,5 +169,107 @@ else
 fi
 [ "$mode" = qt ] && exit 0
 
-echo "project build: not written yet" >&2
-exit 1
+# --- GoogleTest for Windows, from Debian's source ----------------------------
+
+gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gtest_prefix=$qt_dir/googletest-$gtest_version
+if [ ! -f "$gtest_prefix/complete" ]; then
+  log "building GoogleTest $gtest_version for Windows"
+  rm -rf "$gtest_prefix" "$qt_dir/googletest-build"
+  cmake -S /usr/src/googletest -B "$qt_dir/googletest-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_TOOLCHAIN_FILE=$qt_dir/toolchain.cmake" "-DCMAKE_INSTALL_PREFIX=$gtest_prefix" \
+    -Dgtest_disable_pthreads=OFF >"$qt_dir/googletest.log" 2>&1 &&
+    cmake --build "$qt_dir/googletest-build" --parallel "$jobs" >>"$qt_dir/googletest.log" 2>&1 &&
+    cmake --install "$qt_dir/googletest-build" >>"$qt_dir/googletest.log" 2>&1 ||
+    fail "GoogleTest build failed: see $qt_dir/googletest.log"
+  rm -rf "$qt_dir/googletest-build"
+  touch "$gtest_prefix/complete"
+fi
+
+# --- The programs and the tests ----------------------------------------------
+
+build=$root/build-win
+log "building the programs and the tests for Windows in build-win/"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTQ_WERROR=ON -DTQ_EMULATOR=OFF \
+  "-DCMAKE_TOOLCHAIN_FILE=$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+  "-DGTest_DIR=$gtest_prefix/lib/cmake/GTest" \
+  -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >"$build.configure.log" 2>&1 ||
+  {
+    tail -n 40 "$build.configure.log" >&2
+    fail "configure failed: see build-win.configure.log"
+  }
+rm -f "$build.configure.log"
+cmake --build "$build" --parallel "$jobs"
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || fail "no project version in build-win/CMakeCache.txt"
+
+# --- The folder that runs where it is unpacked, the zip, the installer --------
+
+name=tq380-$version-win64
+stage=$build/package/$name
+rm -rf "$build/package"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/translations" "$stage/doc/images" "$stage/licenses"
+cp "$build/bin/tq380.exe" "$build/bin/tq380ctl.exe" "$stage/"
+cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll
+
+# Every DLL the programs and plugins load, found by walking their imports
+# through Qt's folder and the mingw runtime's; the system's own are left out.
+dll_folders=("$qt_prefix/bin" "/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix" /usr/x86_64-w64-mingw32/lib)
+find_dll() {
+  local folder
+  for folder in "${dll_folders[@]}"; do
+    local found
+    found=$(find "$folder" -maxdepth 1 -iname "$1" -print -quit 2>/dev/null)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+  done
+  return 1
+}
+pending=("$stage"/*.exe "$stage"/platforms/*.dll "$stage"/styles/*.dll)
+while [ ${#pending[@]} -gt 0 ]; do
+  file=${pending[0]}
+  pending=("${pending[@]:1}")
+  while read -r dll; do
+    [ -e "$stage/$dll" ] && continue
+    if source_dll=$(find_dll "$dll"); then
+      cp "$source_dll" "$stage/$dll"
+      x86_64-w64-mingw32-strip --strip-unneeded "$stage/$dll"
+      pending+=("$stage/$dll")
+    fi
+  done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
+done
+
+# Qt's paths relative to the program's folder: plugins beside it, Qt's own
+# translations in translations/.
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
+for qm in /usr/share/qt6/translations/qtbase_ja.qm; do
+  [ -f "$qm" ] && cp "$qm" "$stage/translations/"
+done
+cp docs/guide.md docs/guide.ja.md docs/sample.380 "$stage/doc/"
+cp docs/images/*.png "$stage/doc/images/"
+cp resources/copyright "$stage/licenses/tq380.txt"
+mkdir -p "$stage/licenses/qt" "$stage/licenses/mingw-w64"
+cp -r "$qt_prefix/licenses/." "$stage/licenses/qt/"
+cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licenses/mingw-w64/gcc-runtime.txt"
+cp /usr/share/doc/mingw-w64-common/copyright "$stage/licenses/mingw-w64/mingw-w64-runtime.txt"
+
+# Stored with fixed times, in a fixed order, so that the same build makes
+# the same zip.
+stamp=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+rm -f "$build/$name.zip"
+(cd "$build/package" && find "$name" -exec touch -h -d "@$stamp" {} + &&
+  find "$name" | LC_ALL=C sort | zip -X -q -9 "$build/$name.zip" -@)
+log "made build-win/$name.zip"
+
+sed -e "s|@VERSION@|$version|g" -e "s|@STAGE@|$stage|g" -e "s|@OUTFILE@|$build/$name-setup.exe|g" \
+  resources/windows/installer.nsi.in >"$build/installer.nsi"
+makensis -V2 "$build/installer.nsi" >&2
+log "made build-win/$name-setup.exe"
+
+[ "$mode" = test ] || exit 0
+exec scripts/wine-tests.sh "$build" "$stage"

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace tq {
 namespace {
@@ -57,6 +59,7 @@ TEST(CloneFileSave, TargetThatCannotBeWrittenIsAFileOpenError) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"folder.380"});
 }
 
+#ifndef _WIN32
 // A disk that fills up in the middle of the write: the file-size limit makes
 // the write fail after a few kilobytes, as a full disk would.
 TEST(CloneFileSave, SaveFailingMidwayLeavesThePreviousFileIntact) {
@@ -84,6 +87,7 @@ TEST(CloneFileSave, SaveFailingMidwayLeavesThePreviousFileIntact) {
     EXPECT_EQ(test::ReadBytes(target), previous);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"club.380"});
 }
+#endif
 
 TEST(CloneFileSave, OverlongDialerTextStillMakesAFileThatOpens) {
     Image image = SampleImage();
