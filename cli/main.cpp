@@ -59,8 +59,9 @@ std::vector<std::string> Utf8Arguments() {
 int main(int argc, char** argv) {
 #ifdef _WIN32
     // Standard output carries files (export -o -): bytes as they are, no CR
-    // added before each LF.
+    // added before each LF; the messages end their lines the same way.
     ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
     std::vector<std::string> utf8 = Utf8Arguments();
     std::vector<char*> utf8Pointers;
     for (std::string& argument : utf8) {

@@ -15,8 +15,10 @@
 #include "files/NativePath.h"
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <io.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <windows.h>
 #endif
@@ -279,6 +281,24 @@ namespace {
 
 // The data reaches the disk before the file takes the target's name, so that
 // after a power cut the target is the old file or the whole new one.
+// A file that did not exist before, opened for writing. The C library's "x"
+// mode is not known to every Windows C runtime (the one mingw links ignores
+// it and truncates), so the exclusive creation is asked of the system.
+std::FILE* CreateNewFile(const std::filesystem::path& path) {
+    const int fd =
+        ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* file = ::_fdopen(fd, "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        ::_close(fd);
+        errno = error;
+    }
+    return file;
+}
+
 bool WriteAndFlush(std::FILE* file, std::string_view bytes) {
     bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     written = std::fflush(file) == 0 && written;
@@ -290,7 +310,7 @@ bool WriteAndFlush(std::FILE* file, std::string_view bytes) {
 NewFileResult WriteNewFile(const std::string& path, std::string_view bytes) {
     // "x" creates exclusively; the file is written through the handle of its
     // creation, and a failed write removes only what was made here.
-    std::FILE* file = OpenFile(path, "wbx");
+    std::FILE* file = CreateNewFile(PathOf(path));
     if (file == nullptr) {
         const int error = errno;
         return {error == EEXIST ? NewFileStatus::NameTaken : NewFileStatus::NotMade, error};
@@ -337,7 +357,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 16 && !file; ++attempt) {
         tempPath = target.parent_path() / TemporaryName(random);
-        file = ::_wfopen(tempPath.c_str(), L"wbx");
+        file = CreateNewFile(tempPath);
     }
     if (!file) {
         return false;

@@ -47,7 +47,8 @@ packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   wine wine64 nsis
   cmake ninja-build dpkg-dev xz-utils zip unzip
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgtest-dev googletest
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libgtest-dev googletest
   xvfb xdotool imagemagick
 )
 missing=()
@@ -167,6 +168,10 @@ else
   build_qt
   log "Qt for Windows built in $(($(date +%s) - started)) s: $qt_dir"
 fi
+# Qt's own texts (the standard buttons and dialogs) in Japanese, where the
+# Windows Qt looks for them.
+mkdir -p "$qt_prefix/translations"
+cp -n /usr/share/qt6/translations/qtbase_ja.qm "$qt_prefix/translations/" 2>/dev/null || true
 [ "$mode" = qt ] && exit 0
 
 # --- GoogleTest for Windows, from Debian's source ----------------------------
@@ -247,9 +252,7 @@ done
 # Qt's paths relative to the program's folder: plugins beside it, Qt's own
 # translations in translations/.
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
-for qm in /usr/share/qt6/translations/qtbase_ja.qm; do
-  [ -f "$qm" ] && cp "$qm" "$stage/translations/"
-done
+cp "$qt_prefix"/translations/qtbase_*.qm "$stage/translations/" 2>/dev/null || true
 cp docs/guide.md docs/guide.ja.md docs/sample.380 "$stage/doc/"
 cp docs/images/*.png "$stage/doc/images/"
 cp resources/copyright "$stage/licenses/tq380.txt"

@@ -32,6 +32,7 @@ TEST(CloneFileSave, WritesTheSampleBackWithCrLfAndClearsDataChanged) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.380"}); // no temporary left
 }
 
+#ifndef _WIN32
 TEST(CloneFileSave, ReplacesThroughALinkAndKeepsPermissions) {
     test::TempDir dir;
     test::WriteBytes(dir.File("real.380"), "old");
@@ -44,6 +45,7 @@ TEST(CloneFileSave, ReplacesThroughALinkAndKeepsPermissions) {
     EXPECT_EQ(fs::status(dir.File("real.380")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
+#endif
 
 TEST(CloneFileSave, TargetThatCannotBeWrittenIsAFileOpenError) {
     test::TempDir dir;
