@@ -20,7 +20,11 @@ Clone files:
                                      replace the channels named in CSV, save to OUT;
                                      --adapt takes lists made for other radios
 
-Radio (PORT is a device path or COM1..COM14):
+Radio (PORT is a device path or COM1..COM14)"
+#ifdef _WIN32
+    R"(, the cable's COM port in Device Manager)"
+#endif
+    R"(:
   ports [--json]                     list the serial ports and their COM numbers
   identify --port PORT [--json]      ask the radio for its variant and image kind
   read --port PORT -o OUT [--what all|settings|memory] [--base FILE]
@@ -34,13 +38,21 @@ Radio (PORT is a device path or COM1..COM14):
   diff A.380 (B.380 | --port PORT) [--json]
                                      list what differs between two images, or
                                      between a file and the radio
-  emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
+)"
+#ifdef _WIN32
+    R"(
+Backups go to %TQ380_BACKUP_DIR%, else to %APPDATA%\tq380\backups.
+)"
+#else
+    R"(  emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
           [--line-rate] [--dump OUT] [--fault FAULT]...
                                      run a virtual radio on a pseudo-terminal
 
 Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
 folder ($XDG_DATA_HOME or ~/.local/share).
-
+)"
+#endif
+    R"(
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
 3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,
 7 Base Mismatch, 8 diff found differences, 64 usage.

@@ -7,6 +7,7 @@
 #
 #   scripts/windows.sh            build, then make the zip and the installer
 #   scripts/windows.sh --test     the same, then run the tests under wine
+#                                 (scripts/wine-tests.sh)
 #   scripts/windows.sh --qt-only  only make sure the Qt build is in the cache
 #
 # TQ_WIN_CACHE chooses the cache folder (default ~/.cache/tq380-win).
@@ -269,10 +270,35 @@ rm -f "$build/$name.zip"
   find "$name" | LC_ALL=C sort | zip -X -q -9 "$build/$name.zip" -@)
 log "made build-win/$name.zip"
 
-sed -e "s|@VERSION@|$version|g" -e "s|@STAGE@|$stage|g" -e "s|@OUTFILE@|$build/$name-setup.exe|g" \
-  resources/windows/installer.nsi.in >"$build/installer.nsi"
-makensis -V2 "$build/installer.nsi" >&2
+# The installer installs exactly the zip's files, and its uninstaller
+# removes exactly those: lists of both made from the folder.
+nsis=$build/nsis
+rm -rf "$nsis"
+mkdir -p "$nsis"
+winrel() { echo "$1" | tr / '\\'; }
+(cd "$stage" && find . -mindepth 1 -type d | sed 's|^\./||' | LC_ALL=C sort) >"$nsis/dirs"
+(cd "$stage" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) >"$nsis/files"
+{
+  echo 'SetOutPath "$INSTDIR"'
+  while read -r file; do
+    case "$file" in */*) echo "SetOutPath \"\$INSTDIR\\$(winrel "${file%/*}")\"" ;; *) echo 'SetOutPath "$INSTDIR"' ;; esac
+    echo "File \"$stage/$file\""
+  done <"$nsis/files"
+  echo 'SetOutPath "$INSTDIR"'
+} >"$nsis/install.nsh"
+{
+  while read -r file; do echo "Delete \"\$INSTDIR\\$(winrel "$file")\""; done <"$nsis/files"
+  LC_ALL=C sort -r "$nsis/dirs" | while read -r dir; do echo "RMDir \"\$INSTDIR\\$(winrel "$dir")\""; done
+} >"$nsis/uninstall.nsh"
+size_kb=$(du -sk "$stage" | cut -f1)
+IFS=. read -r major minor patch <<<"$version"
+sed -e "s|@VERSION@|$version|g" -e "s|@VERSION4@|$major.$minor.$patch.0|g" \
+  -e "s|@OUTFILE@|$build/$name-setup.exe|g" -e "s|@ICON@|$build/windows/tq380.ico|g" \
+  -e "s|@FILES@|$nsis/install.nsh|g" -e "s|@UNFILES@|$nsis/uninstall.nsh|g" -e "s|@SIZE_KB@|$size_kb|g" \
+  resources/windows/installer.nsi.in >"$nsis/installer.nsi"
+rm -f "$build/$name-setup.exe"
+makensis -V2 "$nsis/installer.nsi" >&2
 log "made build-win/$name-setup.exe"
 
 [ "$mode" = test ] || exit 0
-exec scripts/wine-tests.sh "$build" "$stage"
+exec scripts/wine-tests.sh "$build" "$build/$name.zip" "$build/$name-setup.exe"

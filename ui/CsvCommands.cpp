@@ -5,6 +5,7 @@
 #include "files/SafeWrite.h"
 #include "ui/CsvImport.h"
 #include "ui/Document.h"
+#include "ui/PathText.h"
 #include "ui/Prompts.h"
 #include "ui/dlgImportReport.h"
 
@@ -18,7 +19,7 @@ namespace tq::ui {
 namespace {
 
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return PathBytes(path);
 }
 
 MessageRequest FileOpenError(const QString& detail = QString()) {

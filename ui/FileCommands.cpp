@@ -4,6 +4,7 @@
 #include "files/CloneFile.h"
 #include "ui/Document.h"
 #include "ui/Logging.h"
+#include "ui/PathText.h"
 #include "ui/Prompts.h"
 #include "ui/UserSettings.h"
 #include "ui/dlgBackups.h"
@@ -18,7 +19,7 @@ namespace tq::ui {
 namespace {
 
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return PathBytes(path);
 }
 
 QString ResultText(FileResult result) {
@@ -100,7 +101,7 @@ bool FileCommands::Load(const QString& path, OpenedAs as) {
 }
 
 bool FileCommands::Save() {
-    QString path = QFile::decodeName(QByteArray::fromStdString(document_.CurrentFile()));
+    QString path = PathText(document_.CurrentFile());
     if (path.isEmpty()) {
         path = surface_.prompts.ChooseSaveFile(surface_.window, CloneFileFilter(), LastFolder());
         if (path.isEmpty()) {
@@ -137,8 +138,7 @@ void FileCommands::Backups() {
         return;
     }
     const std::string folder = BackupFolder();
-    dlgBackups dialog(QFile::decodeName(QByteArray::fromStdString(folder)), ListBackups(folder),
-                      surface_.window);
+    dlgBackups dialog(PathText(folder), ListBackups(folder), surface_.window);
     if (surface_.prompts.RunDialog(dialog) != QDialog::Accepted) {
         return;
     }

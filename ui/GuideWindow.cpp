@@ -18,6 +18,10 @@ constexpr int kHeight = 640;
 
 QStringList GuideFolders(const QString& programDir) {
     QStringList folders{QDir(programDir).filePath(QStringLiteral(TQ_INSTALLED_DOC_DIR))};
+#ifdef Q_OS_WIN
+    // The Windows folder is flat: the guide is in doc beside the program.
+    folders.prepend(QDir(programDir).filePath(QStringLiteral("doc")));
+#endif
 #ifdef TQ_SOURCE_DOC_DIR
     folders << QStringLiteral(TQ_SOURCE_DOC_DIR);
 #endif

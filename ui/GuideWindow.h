@@ -12,10 +12,10 @@ class QTextBrowser;
 
 namespace tq::ui {
 
-// The guide file for the language: <programDir>/../share/doc/tq380 first,
-// then the source tree's docs/ (a program run from its build folder). In
-// each folder the Japanese guide falls back to the English one. Empty when
-// no guide is found.
+// The guide file for the language: <programDir>/doc on Windows, then
+// <programDir>/../share/doc/tq380, then the source tree's docs/ (a program
+// run from its build folder). In each folder the Japanese guide falls back to
+// the English one. Empty when no guide is found.
 QString FindGuide(const QString& programDir, Language language);
 
 class GuideWindow final : public QWidget {

@@ -1,5 +1,6 @@
 #include "ui/dlgBackups.h"
 
+#include "ui/PathText.h"
 #include "ui/ReportTable.h"
 
 #include <QDialogButtonBox>
@@ -90,7 +91,7 @@ QString dlgBackups::SelectedPath() const {
     if (row < 0 || row >= static_cast<int>(backups_.size())) {
         return {};
     }
-    return QFile::decodeName(QByteArray::fromStdString(backups_[static_cast<size_t>(row)].path));
+    return PathText(backups_[static_cast<size_t>(row)].path);
 }
 
 void dlgBackups::SelectRow(int row) {
