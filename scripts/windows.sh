@@ -223,7 +223,7 @@ x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/platforms/*.dl
 
 # Every DLL the programs and plugins load, found by walking their imports
 # through Qt's folder and the mingw runtime's; the system's own are left out.
-dll_folders=("$qt_prefix/bin" "/usr/lib/gcc/x86_64-w64-mingw32/$(x86_64-w64-mingw32-gcc-posix -dumpversion)-posix" /usr/x86_64-w64-mingw32/lib)
+dll_folders=("$qt_prefix/bin" "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")" /usr/x86_64-w64-mingw32/lib)
 find_dll() {
   local folder
   for folder in "${dll_folders[@]}"; do
@@ -246,6 +246,9 @@ while [ ${#pending[@]} -gt 0 ]; do
       cp "$source_dll" "$stage/$dll"
       x86_64-w64-mingw32-strip --strip-unneeded "$stage/$dll"
       pending+=("$stage/$dll")
+    elif [[ "$dll" != api-ms-win-* ]] && [ ! -e "/usr/x86_64-w64-mingw32/lib/lib${dll%.*}.a" ] &&
+      [ ! -e "/usr/x86_64-w64-mingw32/lib/lib$(echo "${dll%.*}" | tr '[:upper:]' '[:lower:]').a" ]; then
+      fail "$(basename "$file") needs $dll, found neither in Qt nor in the mingw runtime nor among the system's"
     fi
   done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p')
 done
