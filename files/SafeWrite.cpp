@@ -340,6 +340,12 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
             return false;
         }
     }
+    // ReplaceFile makes its own scratch name in the target's folder, which a
+    // bare file name does not give on every system.
+    target = fs::absolute(target, ec);
+    if (ec) {
+        return false;
+    }
     // Only a regular file the user may write is replaced: a folder, a device
     // or a read-only file is refused before anything is made beside it.
     const DWORD attributes = ::GetFileAttributesW(target.c_str());

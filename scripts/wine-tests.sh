@@ -147,7 +147,8 @@ export TQ380_BACKUP_DIR
 TQ380_BACKUP_DIR=$(winpath "$work/backups")
 
 log "tq380ctl.exe against the virtual radio on COM1"
-start_radio
+radio_image=$root/docs/sample.380
+start_radio --image "$radio_image"
 "$host_ctl" read --port "$link" -o "$work/linux.380" --no-backup >/dev/null
 expect_status 0 identify --port COM1
 grep -q 'TQ-380' "$work/out" || fail "identify printed: $(cat "$work/out")"
@@ -191,7 +192,7 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 sleep 2
-start_radio
+start_radio --image "$radio_image"
 "$host_ctl" read --port "$link" -o "$work/linux-memory.380" --what memory --no-backup >/dev/null
 shots=$build/screenshots
 mkdir -p "$shots"
@@ -245,10 +246,79 @@ sleep 1
 import -window root "$shots/wine-saved.png"
 [ -f "$work/window.380" ] || fail "Save As made no file (screenshots in ${shots#"$root"/})"
 cmp "$work/linux-memory.380" "$work/window.380" || fail "the window's read differs from the Linux read"
-xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
-sleep 2
-kill "$window_pid" 2>/dev/null || true
-wait "$window_pid" 2>/dev/null || true
+close_window() {
+  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+  sleep 2
+  xdotool key --clearmodifiers n 2>/dev/null || true # a save prompt: No
+  for _ in $(seq 20); do
+    kill -0 "$window_pid" 2>/dev/null || break
+    sleep 0.5
+  done
+  kill "$window_pid" 2>/dev/null || true
+  wait "$window_pid" 2>/dev/null || true
+}
+close_window
 stop_radio
+
+# A file named in Japanese: opened from the command line, edited (the Beep
+# box of Settings 1), saved under its own name.
+cp "$work/無線.380" "$work/before.380"
+(cd "$work" && wine "$stage/tq380.exe" "無線.380" >>"$work/window.log" 2>&1) &
+window_pid=$!
+main=$(find_window '無線.380') || fail "the window did not open the Japanese file name"
+sleep 3
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool mousemove --window "$main" 35 249 click 1
+sleep 1
+import -window root "$shots/wine-japanese-edited.png"
+xdotool key --clearmodifiers alt+f
+sleep 0.5
+xdotool key s
+sleep 2
+import -window root "$shots/wine-japanese-saved.png"
+close_window
+diff_status=0
+"$host_ctl" diff "$work/before.380" "$work/無線.380" >"$work/window-diff.txt" || diff_status=$?
+[ "$diff_status" = 8 ] && grep -q 'Beep' "$work/window-diff.txt" ||
+  fail "the Japanese-named file was not saved with the edit: $(cat "$work/window-diff.txt")"
+kill "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
+unset DISPLAY
+
+# --- The installer and its uninstaller ---------------------------------------
+
+log "the installer"
+snapshot() {
+  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print |
+    LC_ALL=C sort)
+  wine reg query 'HKLM\Software\Classes\.380' 2>/dev/null | tr -d '\r' || true
+  wine reg query 'HKLM\Software\Classes\TQ380.CloneFile' /s 2>/dev/null | tr -d '\r' || true
+  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\TQ380CloneUtility' \
+    2>/dev/null | tr -d '\r' || true
+}
+snapshot >"$work/before-install.txt"
+wine "$setup" /S
+wineserver -w
+installed="$WINEPREFIX/drive_c/Program Files/TQ-380 Clone Utility"
+[ -f "$installed/tq380.exe" ] && [ -f "$installed/tq380ctl.exe" ] || fail "the installer put no programs in Program Files"
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/TQ-380 Clone Utility.lnk" ] ||
+  fail "the installer made no Start menu entry"
+wine reg query 'HKLM\Software\Classes\TQ380.CloneFile\shell\open\command' 2>/dev/null | grep -q 'tq380.exe' ||
+  fail "the installer did not make .380 files open in the program"
+wine "$installed/tq380.exe" --version >"$work/installed-version.txt" 2>&1
+grep -q '^tq380 Version' "$work/installed-version.txt" || fail "the installed tq380.exe --version printed: $(cat "$work/installed-version.txt")"
+start_radio --image "$radio_image"
+(cd "$work" && wine "$installed/tq380ctl.exe" read --port COM1 -o installed.380 --no-backup) >/dev/null 2>&1 ||
+  fail "the installed tq380ctl.exe could not read the radio"
+cmp "$work/linux.380" "$work/installed.380" || fail "the installed program's read differs from the Linux read"
+(cd "$work" && wine "$installed/tq380ctl.exe" write --port COM1 installed.380 --verify --no-backup) >/dev/null 2>&1 ||
+  fail "the installed tq380ctl.exe could not write the radio with Verify"
+stop_radio
+# The uninstaller copies itself away and runs from there: wait for it.
+wine "$installed/uninstall.exe" /S
+wineserver -w
+snapshot >"$work/after-uninstall.txt"
+diff "$work/before-install.txt" "$work/after-uninstall.txt" >"$work/uninstall-left.txt" ||
+  fail "the uninstaller left: $(cat "$work/uninstall-left.txt")"
 
 log "all passed"

@@ -32,6 +32,29 @@ TEST(CloneFileSave, WritesTheSampleBackWithCrLfAndClearsDataChanged) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.380"}); // no temporary left
 }
 
+// A save over a file already there, named as the command line names it:
+// relative to the working folder, and in Japanese.
+TEST(CloneFileSave, ReplacesAnExistingFileNamedRelativelyOrInJapanese) {
+    test::TempDir dir;
+    const fs::path previousFolder = fs::current_path();
+    fs::current_path(dir.Path());
+    Image empty = StartUpImage();
+    NewImage(empty);
+    const Image sample = SampleImage();
+    for (const std::string name : {"club.380", "\xE7\x84\xA1\xE7\xB7\x9A.380"}) {
+        SCOPED_TRACE(name);
+        Image first = empty;
+        Image second = sample;
+        ASSERT_EQ(WriteCloneFile(first, name), FileResult::Ok);
+        ASSERT_EQ(WriteCloneFile(second, name), FileResult::Ok);
+        Image reread = StartUpImage();
+        EXPECT_EQ(ReadCloneFile(reread, name, OpenMode::StartUp), FileResult::Ok);
+        EXPECT_EQ(EncodeCloneFileBytes(reread), test::SampleBytes());
+    }
+    fs::current_path(previousFolder);
+    EXPECT_EQ(dir.Names().size(), 2u); // the two files, no temporary left
+}
+
 #ifndef _WIN32
 TEST(CloneFileSave, ReplacesThroughALinkAndKeepsPermissions) {
     test::TempDir dir;
