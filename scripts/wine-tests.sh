@@ -300,6 +300,9 @@ snapshot >"$work/before-install.txt"
 wine "$setup" /S
 wineserver -w
 installed="$WINEPREFIX/drive_c/Program Files/TQ-380 Clone Utility"
+snapshot >"$work/installed.txt"
+grep -q 'TQ-380 Clone Utility.lnk' "$work/installed.txt" && grep -q 'TQ380CloneUtility' "$work/installed.txt" ||
+  fail "the snapshot of the prefix does not see the installation"
 [ -f "$installed/tq380.exe" ] && [ -f "$installed/tq380ctl.exe" ] || fail "the installer put no programs in Program Files"
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/TQ-380 Clone Utility.lnk" ] ||
   fail "the installer made no Start menu entry"
