@@ -50,7 +50,7 @@ packages=(
   cmake ninja-build dpkg-dev xz-utils zip unzip
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev googletest
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do
