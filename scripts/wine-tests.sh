@@ -246,6 +246,11 @@ sleep 1
 import -window root "$shots/wine-saved.png"
 [ -f "$work/window.380" ] || fail "Save As made no file (screenshots in ${shots#"$root"/})"
 cmp "$work/linux-memory.380" "$work/window.380" || fail "the window's read differs from the Linux read"
+# Help > User Guide (F1) finds the guide in the flat folder's doc.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+xdotool key --clearmodifiers F1
+sleep 3
+import -window root "$shots/wine-guide.png"
 close_window() {
   xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
   sleep 2

@@ -2,6 +2,7 @@
 // the program, pictures included.
 #include "ui/GuideWindow.h"
 #include "WindowFixture.h"
+#include "ui/PathText.h"
 
 #include <QApplication>
 #include <QImage>
@@ -89,6 +90,21 @@ TEST_F(GuideWindowTest, TheInstalledGuideComesFirstAndJapaneseFallsBackToEnglish
     EXPECT_TRUE(
         FindGuide(programDir, Language::Japanese).endsWith(QLatin1String("docs/guide.ja.md")));
 }
+
+#ifdef Q_OS_WIN
+// The Windows folder is flat: doc beside the program comes before the others.
+TEST_F(GuideWindowTest, OnWindowsTheGuideBesideTheProgramComesFirst) {
+    const QString programDir = PathText(state.programDir);
+    const QString flat = QDir(programDir).filePath(QStringLiteral("doc"));
+    const QString installed = PathOf(QStringLiteral("share/doc/tq380"));
+    ASSERT_TRUE(QDir().mkpath(flat));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    WriteLines(installed + QStringLiteral("/guide.md"), {"# Installed"});
+    WriteLines(flat + QStringLiteral("/guide.md"), {"# Beside the program"});
+    EXPECT_EQ(FindGuide(programDir, Language::English),
+              QFileInfo(flat + QStringLiteral("/guide.md")).absoluteFilePath());
+}
+#endif
 
 } // namespace
 } // namespace tq::ui::test
