@@ -34,7 +34,7 @@ serialport_sha256=97ca889a23a1105516fa07996e857023412fcbe4c8cc25b4e06e9ec718c4fb
 vendor_dir=$(cd "$root/.." && pwd)/shared/vendor
 qt_jobs=${TQ_WIN_QT_JOBS:-6}
 jobs=${TQ_WIN_JOBS:-4}
-cache=${TQ_WIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tq380-win}
+cache=${TQ_WIN_CACHE:-${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/tq380-win}
 
 log() { echo "windows.sh: $*" >&2; }
 fail() {
