@@ -10,14 +10,6 @@ namespace tq {
 
 #ifdef _WIN32
 
-namespace {
-
-std::wstring Wide(const std::string& utf8) {
-    return PathOf(utf8).wstring();
-}
-
-} // namespace
-
 std::filesystem::path PathOf(const std::string& bytes) {
     return std::filesystem::path(
         std::u8string_view(reinterpret_cast<const char8_t*>(bytes.data()), bytes.size()));
@@ -26,11 +18,6 @@ std::filesystem::path PathOf(const std::string& bytes) {
 std::string BytesOf(const std::filesystem::path& path) {
     const std::u8string text = path.u8string();
     return std::string(reinterpret_cast<const char*>(text.data()), text.size());
-}
-
-std::FILE* OpenFile(const std::string& path, const char* mode) {
-    const std::string modeText(mode);
-    return ::_wfopen(Wide(path).c_str(), std::wstring(modeText.begin(), modeText.end()).c_str());
 }
 
 std::string EnvironmentValue(const char* name) {
@@ -47,10 +34,6 @@ std::filesystem::path PathOf(const std::string& bytes) {
 
 std::string BytesOf(const std::filesystem::path& path) {
     return path.string();
-}
-
-std::FILE* OpenFile(const std::string& path, const char* mode) {
-    return std::fopen(path.c_str(), mode);
 }
 
 std::string EnvironmentValue(const char* name) {

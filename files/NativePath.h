@@ -4,7 +4,6 @@
 // are the system's own bytes, passed on unchanged.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -15,9 +14,6 @@ std::filesystem::path PathOf(const std::string& bytes);
 
 // The byte string of a path (the inverse of PathOf).
 std::string BytesOf(const std::filesystem::path& path);
-
-// std::fopen for a byte-string name.
-std::FILE* OpenFile(const std::string& path, const char* mode);
 
 // The value of an environment variable as a byte string ("" when unset).
 std::string EnvironmentValue(const char* name);
