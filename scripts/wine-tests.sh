@@ -67,8 +67,12 @@ start_radio() {
   fail "the virtual radio did not start: $(cat "$work/radio.log")"
 }
 xvfb_pid=
+window_pid=
 cleanup() {
   stop_radio
+  if [ -n "$window_pid" ]; then
+    kill "$window_pid" 2>/dev/null || true
+  fi
   wineserver -k 2>/dev/null || true
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null || true
@@ -78,11 +82,12 @@ trap cleanup EXIT
 
 # --- wine, with COM1 and nothing else ---------------------------------------
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  log "making the wine prefix"
-  wineboot -i >/dev/null 2>&1
-  wineserver -w
-fi
+# A fresh prefix each run: nothing installed or registered by an earlier one.
+log "making the wine prefix"
+wineserver -k 2>/dev/null || true
+rm -rf "$WINEPREFIX"
+wineboot -i >/dev/null 2>&1
+wineserver -w
 {
   printf 'REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Wine\\Ports]\r\n'
   printf '"COM1"="%s"\r\n' "$link"
@@ -196,7 +201,8 @@ start_radio --image "$radio_image"
 "$host_ctl" read --port "$link" -o "$work/linux-memory.380" --what memory --no-backup >/dev/null
 shots=$build/screenshots
 mkdir -p "$shots"
-(cd "$work" && wine "$stage/tq380.exe" >"$work/window.log" 2>&1) &
+# exec: the id kept is the program's own, so that it can be ended.
+(cd "$work" && exec wine "$stage/tq380.exe" >"$work/window.log" 2>&1) &
 window_pid=$!
 find_window() {
   local title=$1
@@ -251,50 +257,65 @@ xdotool windowactivate --sync "$main" 2>/dev/null || true
 xdotool key --clearmodifiers F1
 sleep 3
 import -window root "$shots/wine-guide.png"
+if guide=$(xdotool search --onlyvisible --name 'User Guide' 2>/dev/null | head -n1) && [ -n "$guide" ]; then
+  xdotool windowactivate --sync "$guide" key --clearmodifiers alt+F4 2>/dev/null || true
+  sleep 1
+fi
 close_window() {
-  xdotool windowactivate --sync "$main" key --clearmodifiers alt+F4 2>/dev/null || true
+  # File > Exit
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key --clearmodifiers alt+f
+  sleep 0.5
+  xdotool key x
   sleep 2
   xdotool key --clearmodifiers n 2>/dev/null || true # a save prompt: No
   for _ in $(seq 20); do
     kill -0 "$window_pid" 2>/dev/null || break
     sleep 0.5
   done
-  kill "$window_pid" 2>/dev/null || true
+  if kill -0 "$window_pid" 2>/dev/null; then
+    import -window root "$shots/wine-not-closed-$(date +%s).png"
+    log "the window did not close by File > Exit: ended"
+    kill "$window_pid" 2>/dev/null || true
+  fi
   wait "$window_pid" 2>/dev/null || true
+  window_pid=
 }
 close_window
 stop_radio
 
 # A file named in Japanese: opened from the command line, edited (the Beep
 # box of Settings 1), saved under its own name.
-cp "$work/無線.380" "$work/before.380"
-(cd "$work" && wine "$stage/tq380.exe" "無線.380" >>"$work/window.log" 2>&1) &
-window_pid=$!
-main=$(find_window '無線.380') || fail "the window did not open the Japanese file name"
-sleep 3
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-xdotool mousemove --window "$main" 35 249 click 1
-sleep 1
-import -window root "$shots/wine-japanese-edited.png"
-xdotool key --clearmodifiers alt+f
-sleep 0.5
-xdotool key s
-sleep 2
-import -window root "$shots/wine-japanese-saved.png"
-close_window
-diff_status=0
-"$host_ctl" diff "$work/before.380" "$work/無線.380" >"$work/window-diff.txt" || diff_status=$?
-[ "$diff_status" = 8 ] && grep -q 'Beep' "$work/window-diff.txt" ||
-  fail "the Japanese-named file was not saved with the edit: $(cat "$work/window-diff.txt")"
-kill "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=
-unset DISPLAY
+edit_japanese_file() {
+  local program=$1 label=$2
+  cp "$work/無線.380" "$work/before.380"
+  (cd "$work" && exec wine "$program" "無線.380" >>"$work/window.log" 2>&1) &
+  window_pid=$!
+  main=$(find_window '無線.380') || fail "$label: the window did not open the Japanese file name"
+  sleep 3
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool mousemove --window "$main" 35 249 click 1
+  sleep 1
+  import -window root "$shots/wine-$label-japanese-edited.png"
+  xdotool key --clearmodifiers alt+f
+  sleep 0.5
+  xdotool key s
+  sleep 2
+  import -window root "$shots/wine-$label-japanese-saved.png"
+  close_window
+  local status=0
+  "$host_ctl" diff "$work/before.380" "$work/無線.380" >"$work/window-diff.txt" || status=$?
+  [ "$status" = 8 ] && grep -q 'Beep' "$work/window-diff.txt" ||
+    fail "$label: the Japanese-named file was not saved with the edit: $(cat "$work/window-diff.txt")"
+}
+edit_japanese_file "$stage/tq380.exe" zip
 
 # --- The installer and its uninstaller ---------------------------------------
 
 log "the installer"
 snapshot() {
-  (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -path './windows' -prune -o -print |
+  # The users' own folders are theirs (backups, settings): not the installer's.
+  (cd "$WINEPREFIX/drive_c" && find . -path './users' -prune -o -path './windows' -prune -o -print |
     LC_ALL=C sort)
   wine reg query 'HKLM\Software\Classes\.380' 2>/dev/null | tr -d '\r' || true
   wine reg query 'HKLM\Software\Classes\TQ380.CloneFile' /s 2>/dev/null | tr -d '\r' || true
@@ -315,12 +336,16 @@ wine reg query 'HKLM\Software\Classes\TQ380.CloneFile\shell\open\command' 2>/dev
   fail "the installer did not make .380 files open in the program"
 wine "$installed/tq380.exe" --version >"$work/installed-version.txt" 2>&1
 grep -q '^tq380 Version' "$work/installed-version.txt" || fail "the installed tq380.exe --version printed: $(cat "$work/installed-version.txt")"
+edit_japanese_file "$installed/tq380.exe" installed
 start_radio --image "$radio_image"
 (cd "$work" && wine "$installed/tq380ctl.exe" read --port COM1 -o installed.380 --no-backup) >/dev/null 2>&1 ||
   fail "the installed tq380ctl.exe could not read the radio"
 cmp "$work/linux.380" "$work/installed.380" || fail "the installed program's read differs from the Linux read"
 (cd "$work" && wine "$installed/tq380ctl.exe" write --port COM1 installed.380 --verify --no-backup) >/dev/null 2>&1 ||
   fail "the installed tq380ctl.exe could not write the radio with Verify"
+(cd "$work" && wine "$installed/tq380ctl.exe" import installed.380 change.csv -o "編集.380") >/dev/null 2>&1 &&
+  (cd "$work" && wine "$installed/tq380ctl.exe" show "編集.380") | grep -q 'WINE' ||
+  fail "the installed tq380ctl.exe could not edit into a Japanese file name"
 stop_radio
 # The uninstaller copies itself away and runs from there: wait for it.
 wine "$installed/uninstall.exe" /S
@@ -328,5 +353,7 @@ wineserver -w
 snapshot >"$work/after-uninstall.txt"
 diff "$work/before-install.txt" "$work/after-uninstall.txt" >"$work/uninstall-left.txt" ||
   fail "the uninstaller left: $(cat "$work/uninstall-left.txt")"
+kill "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=
 
 log "all passed"
