@@ -5,6 +5,7 @@
 #include "ui/Branding.h"
 #include "ui/LocalPaths.h"
 #include "ui/Logging.h"
+#include "ui/PathText.h"
 #include "ui/ProgramOptions.h"
 #include "ui/Prompts.h"
 #include "ui/RecoveryOffer.h"
@@ -25,21 +26,64 @@
 #include <chrono>
 #include <iostream>
 
+#ifdef Q_OS_WIN
+#include <cstdio>
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
+
 namespace {
 
 // The arguments as given: a file name need not be UTF-8 (see LocalPaths).
 QStringList RawArguments(int argc, char* argv[]) {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // The wide command line: the narrow argv holds only what the ANSI code
+    // page can say.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        arguments << QString::fromWCharArray(wide[i]);
+    }
+    ::LocalFree(wide);
+#else
     for (int i = 0; i < argc; ++i) {
         arguments << tq::ui::PathFromLocal(QByteArray(argv[i]));
     }
+#endif
     return arguments;
 }
+
+#ifdef Q_OS_WIN
+// The window program has no console of its own. What it prints before any
+// window (--help, --version, a wrong command line) goes where standard output
+// is redirected, or else to the console of the command prompt it was started
+// from.
+void AttachParentConsole() {
+    if (::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN) {
+        return;
+    }
+    if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+        std::cout.clear();
+        std::cerr.clear();
+    }
+}
+#endif
 
 // Answers --help, --version and a wrong command line before any window
 // system is needed, so they work on a terminal without a display. Returns
 // the exit status, or -1 to go on.
 int AnswerWithoutWindow(const tq::ui::ProgramOptions& options) {
+#ifdef Q_OS_WIN
+    if (!options.error.isEmpty() || options.demo || options.help || options.version) {
+        AttachParentConsole();
+    }
+#endif
     if (!options.error.isEmpty()) {
         std::cerr << "tq380: " << options.error.toStdString() << "\n\n"
                   << tq::ui::ProgramUsage().toStdString();
@@ -144,12 +188,21 @@ int main(int argc, char* argv[]) {
     state.CommandFile = tq::PrepareCommandFile(tq::ui::LocalPath(options.file));
     state.demo = options.demo;
     state.portDevice = options.portDevice;
-    state.programDir = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    state.programDir = tq::ui::PathOfText(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_WIN
+    // Beside the backups: the user's roaming application data folder.
+    QString userFolder = qEnvironmentVariable("APPDATA");
+    if (userFolder.isEmpty()) {
+        userFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    }
+    state.configDir = tq::ui::PathOfText(QDir(userFolder).filePath(QStringLiteral("tq380")));
+#else
     state.configDir =
         QFile::encodeName(
             QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
                 .filePath(QStringLiteral("tq380")))
             .toStdString();
+#endif
 
     // The radio of this run: the demonstration radio, the device of --port,
     // or else the port number of the COM dialog.

@@ -8,6 +8,7 @@
 #include "files/ChannelCsv.h"
 #include "files/CloneFile.h"
 #include "files/CsvAdapt.h"
+#include "files/NativePath.h"
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
@@ -189,8 +190,8 @@ fs::path Resolved(fs::path path) {
 // when one does not yet, by its folder and name, so that a report that would
 // be created as the output file is caught before either is written.
 bool SameFile(const std::string& a, const std::string& b) {
-    const fs::path first = Resolved(a);
-    const fs::path second = Resolved(b);
+    const fs::path first = Resolved(PathOf(a));
+    const fs::path second = Resolved(PathOf(b));
     std::error_code ec;
     const bool firstExists = fs::exists(first, ec);
     const bool secondExists = fs::exists(second, ec);

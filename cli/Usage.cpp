@@ -31,7 +31,11 @@ Recovery:
                                      ended, and the writes to the radio that were
                                      interrupted; save one to OUT, or discard it
 
-Radio (PORT is a device path or COM1..COM14):
+Radio (PORT is a device path or COM1..COM14)"
+#ifdef _WIN32
+    R"(, the cable's COM port in Device Manager)"
+#endif
+    R"(:
   ports [--json] [--watch [--timeout S]]
                                      list the serial ports and their COM numbers;
                                      --watch finds the cable unplugged and plugged in
@@ -48,19 +52,31 @@ Radio (PORT is a device path or COM1..COM14):
   diff A.380 (B.380 | --port PORT) [--json]
                                      list what differs between two images, or
                                      between a file and the radio
-  emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
+)"
+#ifndef _WIN32
+    R"(  emulate --link PATH [--image FILE] [--model T|E|J] [--kind 0|A]
           [--line-rate] [--dump OUT] [--fault FAULT]...
                                      run a virtual radio on a pseudo-terminal
-
+)"
+#endif
+    R"(
 --lines system|low|rts|high (identify, read, write, diff, doctor) sets DTR and
 RTS on opening: as the system raises them, both low, RTS high and DTR low, or
 both high; without it, the choice made for the port in the desktop program.
 
-Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
+)"
+#ifdef _WIN32
+    R"(Backups go to %TQ380_BACKUP_DIR%, else to %APPDATA%\tq380\backups. Recovery
+copies are kept in %TQ380_RECOVERY_DIR%, else in %LOCALAPPDATA%\tq380\recovery.
+)"
+#else
+    R"(Backups go to $TQ380_BACKUP_DIR, else to tq380/backups in the user's data
 folder ($XDG_DATA_HOME or ~/.local/share). Recovery copies are kept in
 $TQ380_RECOVERY_DIR, else in tq380/recovery in the user's state folder
 ($XDG_STATE_HOME or ~/.local/state).
-
+)"
+#endif
+    R"(
 Exit status: 0 success, 1 Communication Error, 2 COM Port Error,
 3 Data Error, 4 File Open Error, 5 Verify Error, 6 Model Mismatch,
 7 Base Mismatch, 8 diff found differences, 9 doctor found a fault, 64 usage.

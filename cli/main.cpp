@@ -5,7 +5,18 @@
 
 #include <cstring>
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <shellapi.h> // after windows.h, which it needs
+#endif
 
 namespace {
 
@@ -24,9 +35,46 @@ constexpr CommandEntry kCommands[] = {
     {"print", tq::cli::CmdPrint},       {"recover", tq::cli::CmdRecover},
 };
 
+#ifdef _WIN32
+// The arguments as UTF-8, from the wide command line: the narrow argv holds
+// only what the ANSI code page can say, so a file named in Japanese on a
+// Western system would arrive as question marks.
+std::vector<std::string> Utf8Arguments() {
+    std::vector<std::string> arguments;
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    for (int i = 0; wide != nullptr && i < count; ++i) {
+        const int size =
+            ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string text(size > 0 ? static_cast<std::size_t>(size) : 1, '\0');
+        ::WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, text.data(), size, nullptr, nullptr);
+        text.resize(std::strlen(text.c_str()));
+        arguments.push_back(std::move(text));
+    }
+    ::LocalFree(wide);
+    return arguments;
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // Standard output carries files (export -o -): bytes as they are, no CR
+    // added before each LF; the messages end their lines the same way.
+    ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
+    std::vector<std::string> utf8 = Utf8Arguments();
+    std::vector<char*> utf8Pointers;
+    for (std::string& argument : utf8) {
+        utf8Pointers.push_back(argument.data());
+    }
+    utf8Pointers.push_back(nullptr);
+    if (!utf8.empty()) {
+        argc = static_cast<int>(utf8.size());
+        argv = utf8Pointers.data();
+    }
+#endif
     if (argc < 2) {
         return tq::cli::PrintUsage();
     }

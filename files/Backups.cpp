@@ -2,6 +2,7 @@
 
 #include "core/ModelNames.h"
 #include "files/CloneFile.h"
+#include "files/NativePath.h"
 #include "files/SafeWrite.h"
 
 #include <algorithm>
@@ -29,8 +30,7 @@ constexpr int kMaxNumber = 1000;
 constexpr auto npos = std::string_view::npos;
 
 std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
+    return EnvironmentValue(name);
 }
 
 struct ParsedName {
@@ -140,7 +140,7 @@ std::string BackupFolder() {
     if (data.empty()) {
         return {};
     }
-    return (fs::path(data) / "tq380" / "backups").string();
+    return BytesOf(PathOf(data) / "tq380" / "backups");
 }
 
 std::string BackupFileName(const std::tm& localTime, const Image& image, BackupWhat what,
@@ -164,8 +164,8 @@ BackupResult WriteBackup(Image image, BackupWhat what, const std::string& folder
         return result;
     }
     std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec || !fs::is_directory(folder)) {
+    fs::create_directories(PathOf(folder), ec);
+    if (ec || !fs::is_directory(PathOf(folder))) {
         result.error = folder + ": " + (ec ? ec.message() : std::string("not a folder"));
         return result;
     }
@@ -177,33 +177,33 @@ BackupResult WriteBackup(Image image, BackupWhat what, const std::string& folder
 #endif
     const std::optional<std::string> bytes = WritableCloneFileBytes(image);
     for (int number = 1; number <= kMaxNumber; ++number) {
-        const fs::path path = fs::path(folder) / BackupFileName(localTime, image, what, number);
+        const fs::path path = PathOf(folder) / BackupFileName(localTime, image, what, number);
         if (!bytes) {
             // Told as a failed write at the first free name, nothing created.
             if (fs::exists(fs::symlink_status(path, ec))) {
                 continue;
             }
-            result.error = path.string() + ": cannot be written";
+            result.error = BytesOf(path) + ": cannot be written";
             return result;
         }
         // Created exclusively and written through that creation, so two
         // programs saving in the same second never replace each other's file
         // and nothing put in the folder meanwhile can take the bytes elsewhere;
         // a name taken or lost that way passes to the next number.
-        const NewFileResult written = WriteNewFile(path.string(), *bytes);
+        const NewFileResult written = WriteNewFile(BytesOf(path), *bytes);
         if (written.status == NewFileStatus::NameTaken ||
             written.status == NewFileStatus::NameLost) {
             continue;
         }
         if (written.status != NewFileStatus::Written) {
-            result.error = path.string() + ": " +
+            result.error = BytesOf(path) + ": " +
                            (written.status == NewFileStatus::NotMade
                                 ? std::string(std::strerror(written.error))
                                 : std::string("cannot be written"));
             return result;
         }
         result.saved = true;
-        result.path = path.string();
+        result.path = BytesOf(path);
         return result;
     }
     result.error = folder + ": no free name for the backup";
@@ -221,15 +221,15 @@ std::vector<BackupEntry> ListBackupNames(const std::string& folder) {
     };
     std::vector<Found> found;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string fileName = it->path().filename().string();
+    for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string fileName = BytesOf(it->path().filename());
         // The name first: the folder's entries are mostly backups, but the
         // type of one costs a look at the disk when the listing did not tell.
         auto parsed = ParseBackupName(fileName);
         if (!parsed || !it->is_regular_file(ec)) {
             continue;
         }
-        BackupEntry entry{it->path().string(), fileName,     parsed->date,
+        BackupEntry entry{BytesOf(it->path()), fileName,     parsed->date,
                           parsed->model,       parsed->what, kChannelsNotCounted};
         found.push_back({std::move(*parsed), std::move(entry)});
     }

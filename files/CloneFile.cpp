@@ -5,6 +5,7 @@
 #include "codec/VfoCodec.h"
 #include "core/Tables.h"
 #include "files/FileFailure.h"
+#include "files/NativePath.h"
 #include "files/SafeRead.h"
 #include "files/SafeWrite.h"
 
@@ -302,7 +303,7 @@ std::string WindowTitle(const std::string& currentFile) {
     std::string title(AppTitle);
     if (!currentFile.empty()) {
         title += " - ";
-        title += std::filesystem::path(currentFile).filename().string();
+        title += BytesOf(PathOf(currentFile).filename());
     }
     return title;
 }

@@ -1,5 +1,6 @@
 #include "files/PortFile.h"
 
+#include "files/NativePath.h"
 #include "files/SafeRead.h"
 
 #include <cctype>
@@ -84,7 +85,7 @@ int ReadPortFile(const std::filesystem::path& programDir, const std::filesystem:
     // stray large file from being loaded whole. A FIFO or a device under the
     // name would hold the start of the program: it counts as no port file.
     const std::optional<std::string> content =
-        ReadRegularFile(PortFileToRead(programDir, configDir).string(), 63);
+        ReadRegularFile(BytesOf(PortFileToRead(programDir, configDir)), 63);
     return content ? ParsePortNumber(*content) : DefaultPort;
 }
 

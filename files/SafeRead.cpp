@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #else
+#include "files/NativePath.h"
 #include <filesystem>
 #include <fstream>
 #endif
@@ -74,10 +75,10 @@ std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t 
 
 std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t limit) {
     std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    if (path.empty() || !std::filesystem::is_regular_file(PathOf(path), ec)) {
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOf(path), std::ios::binary);
     if (!in) {
         return std::nullopt;
     }

@@ -11,11 +11,16 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#else
+#elif defined(_WIN32)
+#include "files/NativePath.h"
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <io.h>
+#include <sys/stat.h>
 #include <system_error>
+#include <windows.h>
 #endif
 
 #include <cstdio>
@@ -272,23 +277,53 @@ NewFileResult WriteNewFile(const std::string& path, std::string_view bytes) {
     return {NewFileStatus::Written, 0};
 }
 
-#else
+#elif defined(_WIN32)
+
+namespace {
+
+// The data reaches the disk before the file takes the target's name, so that
+// after a power cut the target is the old file or the whole new one.
+// A file that did not exist before, opened for writing. The C library's "x"
+// mode is not known to every Windows C runtime (the one mingw links ignores
+// it and truncates), so the exclusive creation is asked of the system.
+std::FILE* CreateNewFile(const std::filesystem::path& path) {
+    const int fd =
+        ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd < 0) {
+        return nullptr;
+    }
+    std::FILE* file = ::_fdopen(fd, "wb");
+    if (file == nullptr) {
+        const int error = errno;
+        ::_close(fd);
+        errno = error;
+    }
+    return file;
+}
+
+bool WriteAndFlush(std::FILE* file, std::string_view bytes) {
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    return ::_commit(::_fileno(file)) == 0 && written;
+}
+
+} // namespace
 
 NewFileResult WriteNewFile(const std::string& path, std::string_view bytes) {
     // "x" creates exclusively; the file is written through the handle of its
     // creation, and a failed write removes only what was made here.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
+    std::FILE* file = CreateNewFile(PathOf(path));
     if (file == nullptr) {
         const int error = errno;
         return {error == EEXIST ? NewFileStatus::NameTaken : NewFileStatus::NotMade, error};
     }
     AfterNewFileCreated(path);
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
+    bool written = WriteAndFlush(file, bytes);
     const int error = written ? 0 : errno;
     written = std::fclose(file) == 0 && written;
     if (!written) {
-        std::remove(path.c_str());
+        std::error_code ec;
+        std::filesystem::remove(PathOf(path), ec);
         return {NewFileStatus::NotWritten, error != 0 ? error : EIO};
     }
     return {NewFileStatus::Written, 0};
@@ -300,15 +335,28 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
         return false;
     }
     std::error_code ec;
-    fs::path target(path);
+    fs::path target = PathOf(path);
     if (fs::is_symlink(fs::symlink_status(target, ec))) {
         target = fs::weakly_canonical(target, ec);
         if (ec) {
             return false;
         }
     }
-    const fs::file_status previous = fs::status(target, ec);
-    if (fs::exists(previous) && !fs::is_regular_file(previous)) {
+    // ReplaceFile makes its own scratch name in the target's folder, which a
+    // bare file name does not give on every system.
+    target = fs::absolute(target, ec);
+    if (ec) {
+        return false;
+    }
+    // Only a regular file the user may write is replaced: a folder, a device
+    // or a read-only file is refused before anything is made beside it.
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
+                                 FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
+    if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND) {
         return false;
     }
     std::random_device seed;
@@ -317,20 +365,21 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 16 && !file; ++attempt) {
         tempPath = target.parent_path() / TemporaryName(random);
-        file = std::fopen(tempPath.string().c_str(), "wbx");
+        file = CreateNewFile(tempPath);
     }
     if (!file) {
         return false;
     }
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
+    bool written = WriteAndFlush(file, bytes);
     written = std::fclose(file) == 0 && written;
-    if (written && fs::exists(previous)) {
-        fs::permissions(tempPath, previous.permissions(), fs::perm_options::replace, ec);
-    }
+    // ReplaceFile keeps what the target had: its attributes, its access list,
+    // its creation time. A target that is not there yet is only moved to, and
+    // never over a file that appeared meanwhile.
     if (written) {
-        fs::rename(tempPath, target, ec);
-        written = !ec;
+        written =
+            exists ? ::ReplaceFileW(target.c_str(), tempPath.c_str(), nullptr,
+                                    REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                   : ::MoveFileExW(tempPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
     }
     if (!written) {
         fs::remove(tempPath, ec);
@@ -338,6 +387,8 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
     return written;
 }
 
+#else
+#error "the safe writer knows POSIX and Windows only"
 #endif
 
 } // namespace tq

@@ -2,6 +2,12 @@
 
 #include "link/Protocol.h"
 
+#ifdef _WIN32
+#include <cstdio>
+#include <filesystem>
+#include <string_view>
+#endif
+
 namespace tq::link {
 
 std::string ShowControls(std::string_view text) {
@@ -32,7 +38,15 @@ TraceFile::~TraceFile() {
 }
 
 bool TraceFile::Open(const std::string& path) {
+#ifdef _WIN32
+    // The name is UTF-8 (the command line's, read wide): opened through the
+    // wide call, so that any name works.
+    const std::filesystem::path name(
+        std::u8string_view(reinterpret_cast<const char8_t*>(path.data()), path.size()));
+    file_ = ::_wfopen(name.c_str(), L"w");
+#else
     file_ = std::fopen(path.c_str(), "w");
+#endif
     start_ = Clock::now();
     return file_ != nullptr;
 }

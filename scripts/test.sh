@@ -5,7 +5,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), and one
 # without the virtual radio (build-noemu/), which must still build and pass
 # what is left; then the window's transfer tests under ThreadSanitizer
-# (scripts/tsan.sh, build-tsan/). Fails when any of them fails.
+# (scripts/tsan.sh, build-tsan/); last the Windows build and its tests
+# under wine (scripts/windows.sh --test, build-win/). Fails when any of them
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -37,3 +39,7 @@ cmake --build build-noemu -j "$jobs"
 scripts/check-package.sh build
 
 scripts/tsan.sh --latency
+
+# Last, the Windows build (Qt for Windows is built once into a cache folder
+# outside the checkout), its zip and installer, and their tests under wine.
+TQ_WIN_QT_JOBS="$jobs" TQ_WIN_JOBS="$jobs" scripts/windows.sh --test

@@ -8,6 +8,7 @@
 #include "ui/Document.h"
 #include "ui/FileCommands.h"
 #include "ui/LocalPaths.h"
+#include "ui/PathText.h"
 #include "ui/Prompts.h"
 #include "ui/dlgImportReport.h"
 

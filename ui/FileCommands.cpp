@@ -6,6 +6,7 @@
 #include "ui/Document.h"
 #include "ui/LocalPaths.h"
 #include "ui/Logging.h"
+#include "ui/PathText.h"
 #include "ui/Prompts.h"
 #include "ui/UserSettings.h"
 #include "ui/dlgBackups.h"
@@ -166,7 +167,7 @@ void FileCommands::OpenRecent(const QString& path) {
         return;
     }
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(LocalPath(path), ec)) {
+    if (!std::filesystem::is_regular_file(PathOfText(path), ec)) {
         QStringList files = RecentFiles();
         files.removeAll(path);
         WriteRecentFiles(surface_.settingsFile, files);

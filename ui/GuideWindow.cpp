@@ -46,6 +46,10 @@ bool IsInside(const QString& path, const QString& folder) {
 
 QStringList GuideFolders(const QString& programDir) {
     QStringList folders{QDir(programDir).filePath(QStringLiteral(TQ_INSTALLED_DOC_DIR))};
+#ifdef Q_OS_WIN
+    // The Windows folder is flat: the guide is in doc beside the program.
+    folders.prepend(QDir(programDir).filePath(QStringLiteral("doc")));
+#endif
     if (const QString docs = BuildTreeDocs(programDir); !docs.isEmpty()) {
         folders << docs;
     }

@@ -18,7 +18,8 @@ namespace tq::ui {
 // only from where it was installed.
 inline constexpr const char* kBuildTreeMarker = "tq380-build-tree.txt";
 
-// The folders searched for the guide, in order: <programDir>/../share/doc/tq380,
+// The folders searched for the guide, in order: <programDir>/doc on Windows
+// (the flat folder of the zip and the installer), <programDir>/../share/doc/tq380,
 // then the docs folder the build-tree file beside the program names, when
 // there is one.
 QStringList GuideFolders(const QString& programDir);

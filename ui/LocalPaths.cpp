@@ -6,12 +6,13 @@ namespace tq::ui {
 
 #ifdef _WIN32
 
+// The file layer takes UTF-8 and calls the system's wide-character functions.
 QString PathFromLocal(const QByteArray& bytes) {
-    return QFile::decodeName(bytes);
+    return QString::fromUtf8(bytes);
 }
 
 std::string LocalPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
+    return path.toStdString();
 }
 
 bool IsUtf8Path(const QString&) {

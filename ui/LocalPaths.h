@@ -2,7 +2,8 @@
 // name is bytes and need not be UTF-8: each byte that is not part of valid
 // UTF-8 becomes one code point U+DC80..U+DCFF in the text and goes back as
 // the same byte, so a file of any name opens and saves in the window as in
-// tq380ctl. Elsewhere the system's own conversion is used.
+// tq380ctl. On Windows the names are UTF-8, which the file layer hands to the
+// system's wide-character calls.
 #pragma once
 
 #include <QByteArray>

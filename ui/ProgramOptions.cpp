@@ -51,6 +51,19 @@ ProgramOptions ParseProgramOptions(const QStringList& arguments) {
 }
 
 QString ProgramUsage() {
+#ifdef Q_OS_WIN
+    // No virtual radio on Windows; the radio's port is a COM port.
+    return QStringLiteral(
+        "Usage: tq380 [--lang en|ja] [--port COMn] [FILE.380]\n"
+        "\n"
+        "Opens the Korvax TQ-380 Clone Utility, with FILE.380 loaded when given.\n"
+        "\n"
+        "  --lang LANG    menus in English (en) or Japanese (ja) for this run;\n"
+        "                 by default the language of Windows\n"
+        "  --port COMn    the COM port of the radio's cable, for this run\n"
+        "  --help         show this text\n"
+        "  --version      show the version\n");
+#endif
     return QStringLiteral(
         "Usage: tq380 [--lang en|ja] [--demo] [--port DEVICE] [FILE.380]\n"
         "\n"

@@ -2,6 +2,7 @@
 
 #include "ui/BackupCounter.h"
 #include "ui/LocalPaths.h"
+#include "ui/PathText.h"
 #include "ui/ReportTable.h"
 
 #include <QDialogButtonBox>

@@ -3,6 +3,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/Branding.h"
 #include "ui/Prompts.h"
+#include "ui/SystemInfo.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -79,6 +80,11 @@ frmAbout::frmAbout(Prompts& prompts, QWidget* parent) : QDialog(parent), prompts
 }
 
 void frmAbout::StartSysInfo() {
+#ifdef Q_OS_WIN
+    if (StartSystemInformation()) {
+        return;
+    }
+#endif
     prompts_.ShowMessage(this, {TitleText(), SysInfoUnavailableText(), QMessageBox::NoIcon,
                                 QMessageBox::Ok, QMessageBox::Ok});
 }

@@ -12,6 +12,7 @@
 #include "ui/LocalPaths.h"
 #include "ui/Logging.h"
 #include "ui/MemoryPage.h"
+#include "ui/PathText.h"
 #include "ui/SettingsPage1.h"
 #include "ui/SettingsPage2.h"
 #include "ui/StatusPanels.h"
@@ -189,8 +190,7 @@ void frmMain::mnuHelpAbout_Click() {
 
 void frmMain::mnuHelpGuide_Click() {
     if (guide_ == nullptr) {
-        guide_ = new GuideWindow(QFile::decodeName(state_.programDir.string().c_str()),
-                                 strings_.language(), this);
+        guide_ = new GuideWindow(PathText(state_.programDir), strings_.language(), this);
     }
     guide_->show();
     guide_->raise();
@@ -235,8 +235,8 @@ void frmMain::FormUnload() {
         WritePortFile(state_.programDir, state_.configDir, state_.CommPort);
     if (!written.ok) {
         qCWarning(lcFiles).noquote().nospace()
-            << "cannot write the port file " << QString::fromStdString(written.path.string())
-            << ": " << QString::fromStdString(written.error);
+            << "cannot write the port file " << PathText(written.path) << ": "
+            << QString::fromStdString(written.error);
     }
     emit unloading();
     if (about_ != nullptr) {

@@ -343,9 +343,7 @@ TEST_F(Tool, AdaptingImportRefusesAReportOverItsOwnFiles) {
     WriteBytes(File("club.380"), clone);
     WriteBytes(File("list.csv"), csv);
     WriteBytes(File("old.380"), "old output");
-    fs::create_symlink(File("list.csv"), File("list-link.csv"));
     fs::create_hard_link(File("club.380"), File("club-hard.380"));
-    fs::create_symlink(File("fresh.380"), File("dangling.380"));
     const std::string spelledOtherwise = dir_.path().toStdString() + "/./club.380";
     struct Case {
         std::string report;
@@ -353,16 +351,20 @@ TEST_F(Tool, AdaptingImportRefusesAReportOverItsOwnFiles) {
         bool dryRun;
         const char* names;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {File("club.380"), File("new.380"), true, "the clone file"},
         {File("list.csv"), File("new.380"), true, "the CSV"},
         {File("new.380"), File("new.380"), false, "the output file"},
         {File("old.380"), File("old.380"), false, "the output file"},
-        {File("list-link.csv"), File("new.380"), true, "the CSV"},
         {File("club-hard.380"), File("new.380"), false, "the clone file"},
         {spelledOtherwise, File("new.380"), true, "the clone file"},
-        {File("fresh.380"), File("dangling.380"), false, "the output file"},
     };
+#ifndef _WIN32 // symbolic links need privileges on Windows
+    fs::create_symlink(File("list.csv"), File("list-link.csv"));
+    fs::create_symlink(File("fresh.380"), File("dangling.380"));
+    cases.push_back({File("list-link.csv"), File("new.380"), true, "the CSV"});
+    cases.push_back({File("fresh.380"), File("dangling.380"), false, "the output file"});
+#endif
     for (const Case& c : cases) {
         std::vector<std::string> args = {"import", File("club.380"), File("list.csv"), "-o",
                                          c.output, "--adapt",        "--report",       c.report};
@@ -417,8 +419,13 @@ TEST_F(Tool, ImportMessageShowsFileNameAndCellAsShowDoes) {
     const Case cases[] = {
         {"bad.csv", "Location,Name,Frequency\n0,RPT1,146.600000\n",
          R"(bad.csv: line 2, column 3 (Frequency): "146.600000" is outside the band (144.000-145.995MHz))"},
+#ifdef _WIN32 // no control characters in a Windows file name
+        {"bad\xC3\xA9.csv", "Location,Name,Frequency\n0,RPT1,\x1B[31m145.5\n",
+         R"(bad\xC3\xA9.csv: line 2, column 3 (Frequency): "\x1B[31m145.5" is not a frequency in MHz)"},
+#else
         {"bad\x1B[2J\xC3\xA9.csv", "Location,Name,Frequency\n0,RPT1,\x1B[31m145.5\n",
          R"(bad\x1B[2J\xC3\xA9.csv: line 2, column 3 (Frequency): "\x1B[31m145.5" is not a frequency in MHz)"},
+#endif
         {"big.csv", "Location,Name,Frequency\n0,RPT1," + std::string(3 << 20, '\x1B') + "\n",
          "big.csv: line 2, column 3 (Frequency): \"" + fortyEscapes +
              "...\" is not a frequency in MHz"},
@@ -480,7 +487,9 @@ TEST_F(Tool, DiffFailuresAndWrongCommandLines) {
     EXPECT_EQ(RunTool({"diff", a}).status, 64);
     EXPECT_EQ(RunTool({"diff", a, a, a}).status, 64);
     EXPECT_EQ(RunTool({"diff", a, a, "--port", "COM1"}).status, 64);
+#ifndef _WIN32 // on Windows COM15 is a port like any other
     EXPECT_EQ(RunTool({"diff", a, "--port", "COM15"}).status, 64);
+#endif
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 
 #include <algorithm>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tq {
 namespace {
@@ -31,6 +33,7 @@ protected:
     QTemporaryDir dir_;
 };
 
+#ifndef _WIN32
 // A FIFO opened for reading waits for a writer that never comes; each run is
 // given far less time than that would take, and a run cut off counts as -1.
 TEST_F(SpecialFiles, FifoIsRefusedWithoutWaiting) {
@@ -57,6 +60,7 @@ TEST_F(SpecialFiles, FifoIsRefusedWithoutWaiting) {
     ASSERT_EQ(::lstat(File("fifo.380").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
+#endif
 
 TEST_F(SpecialFiles, ExportToDashWritesStandardOutput) {
     ASSERT_EQ(testsupport::RunProgram(QStringLiteral(TQ380CTL),
@@ -71,6 +75,7 @@ TEST_F(SpecialFiles, ExportToDashWritesStandardOutput) {
     EXPECT_FALSE(QFile::exists(QStringLiteral("-")));
 }
 
+#ifndef _WIN32
 // Past the limit the system would end the program by SIGXFSZ halfway through
 // the write (status 153, no message, the temporary left behind); the save
 // instead fails like any other write.
@@ -84,6 +89,7 @@ TEST_F(SpecialFiles, FileSizeLimitIsAFileOpenErrorWithNothingLeft) {
     EXPECT_EQ(ReadBytes(File("club.380")), "old");
     EXPECT_EQ(Names(), QStringList({"club.380"}));
 }
+#endif
 
 } // namespace
 } // namespace tq

@@ -44,8 +44,14 @@ class Camera(rw.Session):
         print("wrote", os.path.relpath(path, ROOT))
 
     def end_program(self):
+        # SIGTERM closes the window as its close button does, so unsaved
+        # pictures' edits bring the save prompt: nothing here is to be kept.
         self.app.terminate()
-        self.app.wait(timeout=rw.WINDOW_TIMEOUT)
+        try:
+            self.app.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            self.app.kill()
+            self.app.wait(timeout=rw.WINDOW_TIMEOUT)
         self.app = None
 
 

@@ -45,15 +45,34 @@ public:
         if (const char* old = std::getenv(name)) {
             old_ = old;
         }
-        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+        Set(name, value);
     }
-    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+    ~ScopedEnv() { Set(name_, old_ ? old_->c_str() : nullptr); }
 
 private:
+    static void Set(const char* name, const char* value) {
+#ifdef _WIN32
+        ::_putenv_s(name, value ? value : ""); // an empty value removes the variable
+#else
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+#endif
+    }
+
     const char* name_;
     std::optional<std::string> old_;
 };
 
+#ifdef _WIN32
+TEST(Backups, FolderFromTheVariableElseTheUsersRoamingFolder) {
+    {
+        ScopedEnv dir("TQ380_BACKUP_DIR", "D:\\b");
+        EXPECT_EQ(BackupFolder(), "D:\\b");
+    }
+    ScopedEnv dir("TQ380_BACKUP_DIR", nullptr);
+    ScopedEnv data("APPDATA", "C:\\Users\\u\\AppData\\Roaming");
+    EXPECT_EQ(BackupFolder(), "C:\\Users\\u\\AppData\\Roaming\\tq380\\backups");
+}
+#else
 TEST(Backups, FolderFromTheVariableElseTheUsersDataFolder) {
     {
         ScopedEnv dir("TQ380_BACKUP_DIR", "/tmp/b");
@@ -75,6 +94,7 @@ TEST(Backups, FolderFromTheVariableElseTheUsersDataFolder) {
         EXPECT_EQ(BackupFolder(), "/home/u/.local/share/tq380/backups");
     }
 }
+#endif
 
 TEST(Backups, NamedByTimeModelAndWhat) {
     Image image = StartUpImage(1, true);
@@ -102,14 +122,14 @@ TEST(Backups, HoldTheSavedBytesAndNeverReplaceAFile) {
     image.settings.opbModel = 0;
     const BackupResult a = WriteBackup(image, BackupWhat::All, folder, when);
     ASSERT_TRUE(a.saved) << a.error;
-    EXPECT_EQ(a.path, first);
+    EXPECT_EQ(fs::path(a.path), fs::path(first));
     EXPECT_EQ(test::ReadBytes(a.path), EncodeCloneFileBytes(image));
 
     test::WriteBytes(folder + "/2026-12-18_174512_TQ-380T_all-3.380", "someone else's");
-    EXPECT_EQ(WriteBackup(image, BackupWhat::All, folder, when).path,
-              folder + "/2026-12-18_174512_TQ-380T_all-2.380");
-    EXPECT_EQ(WriteBackup(image, BackupWhat::All, folder, when).path,
-              folder + "/2026-12-18_174512_TQ-380T_all-4.380");
+    EXPECT_EQ(fs::path(WriteBackup(image, BackupWhat::All, folder, when).path),
+              fs::path(folder + "/2026-12-18_174512_TQ-380T_all-2.380"));
+    EXPECT_EQ(fs::path(WriteBackup(image, BackupWhat::All, folder, when).path),
+              fs::path(folder + "/2026-12-18_174512_TQ-380T_all-4.380"));
     EXPECT_EQ(test::ReadBytes(folder + "/2026-12-18_174512_TQ-380T_all-3.380"), "someone else's");
     EXPECT_EQ(test::ReadBytes(first), EncodeCloneFileBytes(image));
 }
@@ -132,6 +152,7 @@ struct Swap {
 // A link put at the backup's name after it was created, or there before,
 // never takes the bytes to the file it leads to: the backup goes to the next
 // free name, and whatever was put in the folder stays as it was put.
+#ifndef _WIN32
 TEST(Backups, ALinkAtTheNameNeverRedirectsTheBackup) {
     Image image = SampleImage();
     image.settings.opbModel = 0;
@@ -183,6 +204,8 @@ TEST(Backups, ALinkAtTheNameNeverRedirectsTheBackup) {
     }
 }
 
+#endif
+
 TEST(Backups, AFolderThatCannotBeMadeIsReportedNotThrown) {
     test::TempDir dir;
     test::WriteBytes(dir.File("backups"), "a file in the folder's place");
@@ -225,7 +248,7 @@ TEST(Backups, ListedNewestFirstWithWhatTheyHold) {
     EXPECT_EQ(entries[2].model, "TQ-380E");
     EXPECT_EQ(entries[2].what, BackupWhat::WrittenMemory);
     EXPECT_EQ(entries[2].channelsInUse, inUse);
-    EXPECT_EQ(entries[2].path, folder + "/" + entries[2].fileName);
+    EXPECT_EQ(fs::path(entries[2].path), fs::path(folder + "/" + entries[2].fileName));
     EXPECT_EQ(entries[3].what, BackupWhat::Settings);
     EXPECT_TRUE(ListBackups(dir.File("absent")).empty());
 }

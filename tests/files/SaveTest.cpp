@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace tq {
 namespace {
@@ -30,6 +32,30 @@ TEST(CloneFileSave, WritesTheSampleBackWithCrLfAndClearsDataChanged) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"a.380"}); // no temporary left
 }
 
+// A save over a file already there, named as the command line names it:
+// relative to the working folder, and in Japanese.
+TEST(CloneFileSave, ReplacesAnExistingFileNamedRelativelyOrInJapanese) {
+    test::TempDir dir;
+    const fs::path previousFolder = fs::current_path();
+    fs::current_path(dir.Path());
+    Image empty = StartUpImage();
+    NewImage(empty);
+    const Image sample = SampleImage();
+    for (const std::string name : {"club.380", "\xE7\x84\xA1\xE7\xB7\x9A.380"}) {
+        SCOPED_TRACE(name);
+        Image first = empty;
+        Image second = sample;
+        ASSERT_EQ(WriteCloneFile(first, name), FileResult::Ok);
+        ASSERT_EQ(WriteCloneFile(second, name), FileResult::Ok);
+        Image reread = StartUpImage();
+        EXPECT_EQ(ReadCloneFile(reread, name, OpenMode::StartUp), FileResult::Ok);
+        EXPECT_EQ(EncodeCloneFileBytes(reread), test::SampleBytes());
+    }
+    fs::current_path(previousFolder);
+    EXPECT_EQ(dir.Names().size(), 2u); // the two files, no temporary left
+}
+
+#ifndef _WIN32
 TEST(CloneFileSave, ReplacesThroughALinkAndKeepsPermissions) {
     test::TempDir dir;
     test::WriteBytes(dir.File("real.380"), "old");
@@ -42,6 +68,7 @@ TEST(CloneFileSave, ReplacesThroughALinkAndKeepsPermissions) {
     EXPECT_EQ(fs::status(dir.File("real.380")).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
+#endif
 
 TEST(CloneFileSave, TargetThatCannotBeWrittenIsAFileOpenError) {
     test::TempDir dir;
@@ -57,6 +84,7 @@ TEST(CloneFileSave, TargetThatCannotBeWrittenIsAFileOpenError) {
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"folder.380"});
 }
 
+#ifndef _WIN32
 // A disk that fills up in the middle of the write: the file-size limit makes
 // the write fail after a few kilobytes, as a full disk would.
 TEST(CloneFileSave, SaveFailingMidwayLeavesThePreviousFileIntact) {
@@ -84,6 +112,7 @@ TEST(CloneFileSave, SaveFailingMidwayLeavesThePreviousFileIntact) {
     EXPECT_EQ(test::ReadBytes(target), previous);
     EXPECT_EQ(dir.Names(), std::vector<std::string>{"club.380"});
 }
+#endif
 
 TEST(CloneFileSave, OverlongDialerTextStillMakesAFileThatOpens) {
     Image image = SampleImage();

@@ -7,17 +7,24 @@ namespace tq::link {
 namespace {
 
 TEST(PortNames, EachNumberOpensOneDeviceAndBack) {
+#ifdef _WIN32
+    // On Windows each number is the port of that name.
+    const std::pair<int, const char*> table[] = {{1, "COM1"}, {9, "COM9"}, {14, "COM14"}};
+    EXPECT_EQ(PortNumberForDevice("com3"), 3);
+    EXPECT_EQ(PortNumberForDevice("COM15"), 0);
+#else
     const std::pair<int, const char*> table[] = {
         {1, "/dev/ttyUSB0"}, {4, "/dev/ttyUSB3"}, {5, "/dev/ttyACM0"},
         {8, "/dev/ttyACM3"}, {9, "/dev/ttyS0"},   {14, "/dev/ttyS5"},
     };
+    EXPECT_EQ(PortNumberForDevice("/dev/ttyUSB4"), 0);
+#endif
     for (const auto& [number, device] : table) {
         EXPECT_EQ(DeviceForPortNumber(number), device) << number;
         EXPECT_EQ(PortNumberForDevice(device), number) << device;
     }
     EXPECT_EQ(DeviceForPortNumber(0), "");
     EXPECT_EQ(DeviceForPortNumber(15), "");
-    EXPECT_EQ(PortNumberForDevice("/dev/ttyUSB4"), 0);
 
     const auto choices = ListPortChoices();
     ASSERT_EQ(choices.size(), 14u);
@@ -28,9 +35,15 @@ TEST(PortNames, EachNumberOpensOneDeviceAndBack) {
 }
 
 TEST(PortNames, PortArgumentIsAComNumberOrAPath) {
+#ifdef _WIN32
+    EXPECT_EQ(ResolvePortArgument("com1"), "COM1");
+    EXPECT_EQ(ResolvePortArgument("COM14"), "COM14");
+    EXPECT_EQ(ResolvePortArgument("COM15"), "COM15"); // a USB cable's port is often above 14
+#else
     EXPECT_EQ(ResolvePortArgument("COM1"), "/dev/ttyUSB0");
     EXPECT_EQ(ResolvePortArgument("com14"), "/dev/ttyS5");
     EXPECT_EQ(ResolvePortArgument("COM15"), std::nullopt);
+#endif
     EXPECT_EQ(ResolvePortArgument("COM0"), std::nullopt);
     EXPECT_EQ(ResolvePortArgument("/dev/ttyUSB7"), "/dev/ttyUSB7");
     EXPECT_EQ(ResolvePortArgument("COMX"), "COMX");

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,15 +42,26 @@ inline ToolRun RunProgram(const QString& program, const std::vector<std::string>
     return run;
 }
 
+// The file a name given to the programs opens: on Windows the names are UTF-8.
+#ifdef _WIN32
+inline std::filesystem::path FilePath(const std::string& path) {
+    return std::filesystem::path(QString::fromStdString(path).toStdWString());
+}
+#else
+inline const std::string& FilePath(const std::string& path) {
+    return path;
+}
+#endif
+
 inline std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(FilePath(path), std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
 }
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(FilePath(path), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 } // namespace tq::testsupport

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -107,7 +108,8 @@ TEST_F(CsvCommandsTest, ListsThatCannotBeImportedChangeNothing) {
         EXPECT_EQ(box.title, "ERROR");
         EXPECT_EQ(box.text, "File Open Error");
         EXPECT_EQ(box.icon, QMessageBox::Critical);
-        EXPECT_TRUE(box.informativeText.startsWith(path + ": " + c.detail))
+        EXPECT_TRUE(
+            box.informativeText.startsWith(QDir::toNativeSeparators(path) + ": " + c.detail))
             << box.informativeText.toStdString();
         EXPECT_EQ(prompts.dialogsRun, 0);
         EXPECT_EQ(Channels(), before);

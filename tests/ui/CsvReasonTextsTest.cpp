@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -149,9 +150,10 @@ TEST_F(JapaneseReasonsTest, TheImportReportGivesItsReasonsInJapanese) {
     window.ImportCsvFile(path);
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_TRUE(prompts.shown[0].informativeText.startsWith(
-        path + QString::fromUtf8(": line 2, column 1 (Location): \"200\" 取り込まない: 0 から 199 "
-                                 "のチャンネル番号ではありません (「詰めて入れる開始チャンネル」"
-                                 "を使うと空きチャンネルに詰めて入れます)\n")))
+        QDir::toNativeSeparators(path) +
+        QString::fromUtf8(": line 2, column 1 (Location): \"200\" 取り込まない: 0 から 199 "
+                          "のチャンネル番号ではありません (「詰めて入れる開始チャンネル」"
+                          "を使うと空きチャンネルに詰めて入れます)\n")))
         << prompts.shown[0].informativeText.toStdString();
 }
 

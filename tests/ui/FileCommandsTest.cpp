@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace tq::ui::test {
 namespace {
@@ -258,6 +260,7 @@ TEST_F(FileCommandsTest, MissingFileIsAFileOpenError) {
     EXPECT_EQ(window.windowTitle(), kTitle);
 }
 
+#ifndef _WIN32
 // A FIFO would hold the open until some writer came, leaving the window
 // frozen; it is refused like any file that cannot be opened, and a save onto
 // it is refused rather than replacing it.
@@ -277,6 +280,7 @@ TEST_F(FileCommandsTest, FifoIsAFileOpenErrorForOpenAndSave) {
     EXPECT_TRUE(QFileInfo::exists(PathOf("fifo.380")));
     EXPECT_FALSE(QFileInfo(PathOf("fifo.380")).isFile()); // still the FIFO
 }
+#endif
 
 TEST_F(FileCommandsTest, OpenShowsTheFileInGridsAndPages) {
     frmMain& window = Load();
@@ -429,6 +433,7 @@ TEST_F(StartUpTest, VariantThreeFileSelectsNoVisibleOption) {
     EXPECT_EQ(ReadLines(PathOf("again.380")).front(), "Korvax TQ-380A Clone 0 FileStart");
 }
 
+#ifndef _WIN32
 TEST_F(StartUpTest, CommandLineFifoIsAFileOpenErrorAndTheWindowComesUp) {
     ASSERT_EQ(::mkfifo(LocalPathOf("fifo.380").c_str(), 0644), 0);
     frmMain& window = Start(PathOf("fifo.380"));
@@ -436,6 +441,7 @@ TEST_F(StartUpTest, CommandLineFifoIsAFileOpenErrorAndTheWindowComesUp) {
     EXPECT_EQ(prompts.Texts(), QStringList({"File Open Error"}));
     EXPECT_EQ(window.windowTitle(), kTitle);
 }
+#endif
 
 // A coarse timer of this length fires up to a few milliseconds early; the
 // window must never come before the hold has passed, however often it starts.

@@ -2,6 +2,7 @@
 // the program, pictures included.
 #include "ui/GuideWindow.h"
 #include "WindowFixture.h"
+#include "ui/PathText.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ GuideWindow* ShownGuide() {
 
 class GuideWindowTest : public WindowFixture {
 protected:
-    QString ProgramDir() const { return QFile::decodeName(state.programDir.string().c_str()); }
+    QString ProgramDir() const { return PathText(state.programDir); }
     // The test's program folder made a build folder's: the build-tree file
     // beside this test binary, which runs from the build folder, copied in.
     void MakeBuildFolder() const {
@@ -108,8 +109,11 @@ TEST_F(GuideWindowTest, AnInstalledProgramLooksOnlyInItsInstalledFolder) {
     // A program without the build-tree file beside it is an installed one:
     // however complete a guide elsewhere, it is never shown.
     const QString programDir = ProgramDir();
-    EXPECT_EQ(GuideFolders(programDir),
-              QStringList{QDir(programDir).filePath(QStringLiteral("../share/doc/tq380"))});
+    QStringList installed{QDir(programDir).filePath(QStringLiteral("../share/doc/tq380"))};
+#ifdef Q_OS_WIN
+    installed.prepend(QDir(programDir).filePath(QStringLiteral("doc")));
+#endif
+    EXPECT_EQ(GuideFolders(programDir), installed);
     EXPECT_TRUE(FindGuide(programDir, Language::English).isEmpty());
     GuideWindow missing(programDir, Language::English);
     EXPECT_TRUE(missing.guidePath().isEmpty());
@@ -119,7 +123,7 @@ TEST_F(GuideWindowTest, AnInstalledProgramLooksOnlyInItsInstalledFolder) {
     // A build-tree file that names no absolute folder is no build folder.
     for (const char* content : {"", "docs\n", "../docs\n"}) {
         WriteLines(QDir(programDir).filePath(QLatin1String(kBuildTreeMarker)), {content});
-        EXPECT_EQ(GuideFolders(programDir).size(), 1) << content;
+        EXPECT_EQ(GuideFolders(programDir), installed) << content;
     }
 }
 
@@ -137,7 +141,10 @@ TEST_F(GuideWindowTest, LinksStayInTheGuidesFolderAndWebLinksGoToTheBrowser) {
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(guideFolder + QStringLiteral("/images/shot.png")));
+#ifndef Q_OS_WIN
+    // A link pointing out (Windows makes shortcuts, which are files of their own).
     ASSERT_TRUE(QFile::link(outside, guideFolder + QStringLiteral("/escape.md")));
+#endif
 
     const QString outsideUrl = QUrl::fromLocalFile(outside).toString();
     const struct {
@@ -155,8 +162,10 @@ TEST_F(GuideWindowTest, LinksStayInTheGuidesFolderAndWebLinksGoToTheBrowser) {
         {QStringLiteral("../secret.md"), GuideLink::Refuse},
         {QStringLiteral("images/../../secret.md"), GuideLink::Refuse},
         {outsideUrl, GuideLink::Refuse},
+#ifndef Q_OS_WIN
         {QStringLiteral("escape.md"), GuideLink::Refuse}, // a link pointing out
-        {QStringLiteral("images"), GuideLink::Refuse},    // a folder, not a page
+#endif
+        {QStringLiteral("images"), GuideLink::Refuse}, // a folder, not a page
         {QStringLiteral("missing.md"), GuideLink::Refuse},
         {QStringLiteral("mailto:someone@example.org"), GuideLink::Refuse},
         {QStringLiteral("ftp://example.org/file"), GuideLink::Refuse},
@@ -196,6 +205,20 @@ TEST_F(GuideWindowTest, LinksStayInTheGuidesFolderAndWebLinksGoToTheBrowser) {
     emit browser.anchorClicked(QUrl::fromLocalFile(second));
     EXPECT_TRUE(browser.toPlainText().startsWith(QLatin1String("Second page")));
 }
+#ifdef Q_OS_WIN
+// The Windows folder is flat: doc beside the program comes before the others.
+TEST_F(GuideWindowTest, OnWindowsTheGuideBesideTheProgramComesFirst) {
+    const QString programDir = PathText(state.programDir);
+    const QString flat = QDir(programDir).filePath(QStringLiteral("doc"));
+    const QString installed = PathOf(QStringLiteral("share/doc/tq380"));
+    ASSERT_TRUE(QDir().mkpath(flat));
+    ASSERT_TRUE(QDir().mkpath(installed));
+    WriteLines(installed + QStringLiteral("/guide.md"), {"# Installed"});
+    WriteLines(flat + QStringLiteral("/guide.md"), {"# Beside the program"});
+    EXPECT_EQ(FindGuide(programDir, Language::English),
+              QFileInfo(flat + QStringLiteral("/guide.md")).absoluteFilePath());
+}
+#endif
 
 } // namespace
 } // namespace tq::ui::test

@@ -5,7 +5,9 @@
 
 #include <QSettings>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace tq::ui::test {
 namespace {
@@ -55,6 +57,7 @@ TEST_F(PortFileTest, ThePortFileBesideTheProgramWins) {
     EXPECT_EQ(ReadPortFile(state.programDir / "missing", state.configDir / "missing"), 1);
 }
 
+#ifndef _WIN32
 // A FIFO under the port file's name has no writer and no reader: opening it
 // plainly would hold the program at start and at close.
 TEST_F(PortFileTest, AFifoIsNoPortFile) {
@@ -72,6 +75,7 @@ TEST_F(PortFileTest, AFifoIsNoPortFile) {
     EXPECT_EQ(ReadAll(state.configDir / "TQ-380.ini"), "6\r\n");
     EXPECT_EQ(ReadPortFile(state.programDir, state.configDir), 6);
 }
+#endif
 
 TEST_F(PortFileTest, WindowReadsItAtLoadAndWritesItOnClose) {
     WriteAll(state.programDir / "TQ-380.ini", "14\r\n");
