@@ -17,6 +17,7 @@ port is looked at).
 
 import os
 import pty
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -52,6 +53,10 @@ class Camera(rw.Session):
         except subprocess.TimeoutExpired:
             self.app.kill()
             self.app.wait(timeout=rw.WINDOW_TIMEOUT)
+            # A killed window leaves its recovery copy, which the next start
+            # would offer over the picture.
+            shutil.rmtree(os.path.join(self.env["HOME"], ".local", "state", "tq380"),
+                          ignore_errors=True)
         self.app = None
 
 
