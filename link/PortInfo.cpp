@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The first line of a small attribute file, without its line end.
-std::string ReadAttribute(const fs::path& file) {
+[[maybe_unused]] std::string ReadAttribute(const fs::path& file) {
     std::ifstream in(file);
     std::string line;
     if (!in || !std::getline(in, line)) {
