@@ -11,8 +11,8 @@
 #   scripts/windows.sh --qt-only  only make sure the Qt build is in the cache
 #
 # TQ_WIN_CACHE chooses the cache folder (default ~/.cache/tq380-win).
-# Qt SerialPort's source is taken from shared/vendor beside the checkout
-# (../shared/vendor from the repository root), checked by its sha256.
+# Qt SerialPort's source is taken from third_party/ in the repository (else
+# from shared/vendor beside the checkout), checked by its sha256.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -31,7 +31,10 @@ esac
 qt_version=6.4.2
 serialport_tarball=qtserialport-everywhere-src-${qt_version}.tar.xz
 serialport_sha256=97ca889a23a1105516fa07996e857023412fcbe4c8cc25b4e06e9ec718c4fb60
-vendor_dir=$(cd "$root/.." && pwd)/shared/vendor
+vendor_dir=$root/third_party
+if [ ! -f "$vendor_dir/$serialport_tarball" ] && [ -d "$root/../shared/vendor" ]; then
+  vendor_dir=$(cd "$root/.." && pwd)/shared/vendor
+fi
 qt_jobs=${TQ_WIN_QT_JOBS:-6}
 jobs=${TQ_WIN_JOBS:-4}
 cache=${TQ_WIN_CACHE:-${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/tq380-win}
@@ -100,7 +103,7 @@ build_qt() {
 
   # Qt SerialPort: Debian does not serve the original tarball of this version.
   local tarball=$vendor_dir/$serialport_tarball
-  [ -f "$tarball" ] || fail "$serialport_tarball not found in $vendor_dir (the shared/vendor folder beside the checkout)"
+  [ -f "$tarball" ] || fail "$serialport_tarball not found in $vendor_dir"
   echo "$serialport_sha256  $tarball" | sha256sum -c --quiet - ||
     fail "$tarball does not have the expected sha256"
 

@@ -119,6 +119,9 @@ export WINEPATH="$(winpath "$qt_prefix/bin");$(winpath "$gcc_runtime");$(winpath
 wine_filter='-SettingsPagesTest.DialerBoxesKeepTheirFixedPitchFont'
 wine_filter+=':JapaneseTextsTest.TheWindowStartsAsWideAsTheEnglishOne'
 wine_filter+=':MainWindowTest.StartsWithSettings1AndBothBarsShown'
+# The printouts are read back with poppler's pdftotext and pdfinfo, which are
+# Linux programs a Windows test cannot start; the Linux suite checks them.
+wine_filter+=':PrintTest.*:PrintCommand.*:PrintCommandsTest.*'
 log "layer tests"
 failed=()
 for test in "$build"/bin/*_tests.exe; do

@@ -138,6 +138,8 @@ TEST_F(GridEditing, RefusedValuesAreExplainedAndChangeNothing) {
         QWidget* editor = TypeInto(Memory(), 5, c.column, QString::fromLatin1(c.typed));
         ASSERT_NE(editor, nullptr);
         Press(editor, Qt::Key_Return);
+        // The message waits until the editor has closed.
+        (void)QTest::qWaitFor([this] { return !prompts.shown.empty(); }, 2000);
         ASSERT_EQ(prompts.shown.size(), 1U);
         EXPECT_TRUE(prompts.shown[0].text.contains(QString::fromLatin1(c.says)))
             << prompts.shown[0].text.toStdString();
