@@ -3,6 +3,7 @@
 #include "core/ModelNames.h"
 #include "link/CableWatch.h"
 #include "link/SerialPort.h"
+#include "ui/radio/ThreadHandOff.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -439,7 +440,7 @@ void PortFinderPanel::RunAside(std::function<QString()> work) {
     worker_.reset(QThread::create([self, work = std::move(work)] {
         const QString text = work();
         // The panel outlives the thread (its destructor waits for it).
-        QMetaObject::invokeMethod(
+        CallOn(
             self.data(),
             [self, text] {
                 self->finished_ = true;
