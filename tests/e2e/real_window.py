@@ -385,40 +385,27 @@ class Session:
                     process.wait()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def program_arguments(description):
+    """The programs' paths from the command line, or None (after saying why)
+    when the display tools are missing."""
+    parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--program", required=True)
     parser.add_argument("--ctl", required=True)
     args = parser.parse_args()
-
     missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
     if missing:
         print(f"SKIPPED: {' and '.join(missing)} not installed "
               "(scripts/install-deps.sh installs them)")
-        return SKIPPED
+        return None
+    return args
 
-    folder = tempfile.mkdtemp(prefix="tq380-e2e-")
-    session = Session(os.path.abspath(args.program), os.path.abspath(args.ctl), folder)
-    saved = os.path.join(folder, "edited.380")
+
+def run_steps(session, folder, prepare):
+    """Runs the named steps prepare() sets up and returns, each said as it
+    starts; on a failure keeps the folder and a screenshot for diagnosis and
+    returns 1, else removes the folder and returns 0."""
     try:
-        session.start_display()
-        main_window = session.start_program()
-        steps = [
-            ("Tool > Read > ALL", lambda: session.read_all(main_window)),
-            (f"editing channel {CHANNEL}", lambda: session.edit_channel(main_window)),
-            (f"Copy channel {COPIED}, Paste into {PASTED}",
-             lambda: session.copy_and_paste(main_window)),
-            (f"Cut channel {CUT}, Undo", lambda: session.cut_and_undo(main_window)),
-            ("File > Save As", lambda: session.save_as(main_window, saved)),
-            ("File > Exit", lambda: session.quit(main_window)),
-            ("the saved file", lambda: session.check_file(saved)),
-            ("Tool > Write > ALL to a TQ-380 E, model check answered Yes",
-             lambda: session.write_all_to_other_model(saved)),
-            ("the radio written", lambda: session.check_file(session.dump)),
-            ("the radio holds the written-all backup, not the cut made meanwhile",
-             lambda: session.check_same_channels(session.dump, session.backup)),
-        ]
-        for name, step in steps:
+        for name, step in prepare():
             print(f"-- {name}", flush=True)
             try:
                 step()
@@ -437,6 +424,37 @@ def main():
     shutil.rmtree(folder, ignore_errors=True)
     print("passed")
     return 0
+
+
+def main():
+    args = program_arguments(__doc__.splitlines()[0])
+    if args is None:
+        return SKIPPED
+
+    folder = tempfile.mkdtemp(prefix="tq380-e2e-")
+    session = Session(os.path.abspath(args.program), os.path.abspath(args.ctl), folder)
+    saved = os.path.join(folder, "edited.380")
+
+    def prepare():
+        session.start_display()
+        main_window = session.start_program()
+        return [
+            ("Tool > Read > ALL", lambda: session.read_all(main_window)),
+            (f"editing channel {CHANNEL}", lambda: session.edit_channel(main_window)),
+            (f"Copy channel {COPIED}, Paste into {PASTED}",
+             lambda: session.copy_and_paste(main_window)),
+            (f"Cut channel {CUT}, Undo", lambda: session.cut_and_undo(main_window)),
+            ("File > Save As", lambda: session.save_as(main_window, saved)),
+            ("File > Exit", lambda: session.quit(main_window)),
+            ("the saved file", lambda: session.check_file(saved)),
+            ("Tool > Write > ALL to a TQ-380 E, model check answered Yes",
+             lambda: session.write_all_to_other_model(saved)),
+            ("the radio written", lambda: session.check_file(session.dump)),
+            ("the radio holds the written-all backup, not the cut made meanwhile",
+             lambda: session.check_same_channels(session.dump, session.backup)),
+        ]
+
+    return run_steps(session, folder, prepare)
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ Exits 77 (skipped) when Xvfb or xdotool is missing. On failure the temporary
 folder is kept, with a screenshot and the program's output.
 """
 
-import argparse
 import glob
 import json
 import os
@@ -30,7 +29,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from real_window import (EXPECTED_FREQUENCY, EXPECTED_NAME, CHANNEL, MAIN_TITLE,  # noqa: E402
-                         SKIPPED, TRANSFER_TIMEOUT, Failure, Session)
+                         SKIPPED, TRANSFER_TIMEOUT, Failure, Session, program_arguments,
+                         run_steps)
 
 RECOVERY_TITLE = "Recovery"
 
@@ -152,26 +152,20 @@ class RecoverySession(Session):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--ctl", required=True)
-    args = parser.parse_args()
-
-    missing = [tool for tool in ("Xvfb", "xdotool") if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIPPED: {' and '.join(missing)} not installed "
-              "(scripts/install-deps.sh installs them)")
+    args = program_arguments(__doc__.splitlines()[0])
+    if args is None:
         return SKIPPED
 
     folder = tempfile.mkdtemp(prefix="tq380-recovery-")
     session = RecoverySession(os.path.abspath(args.program), os.path.abspath(args.ctl), folder)
     club = os.path.join(folder, "club.380")
     state = {}
-    try:
+
+    def prepare():
         session.start_display()
         session.run([session.ctl, "new", "-o", club])
         link = session.start_radio()
-        steps = [
+        return [
             ("edits, a second window, SIGKILL", lambda: session.edit_and_kill(club, link)),
             ("restart, Restore, File > Save",
              lambda: state.update(main=session.restore_and_save(club, link))),
@@ -179,25 +173,8 @@ def main():
             ("restart, the interrupted write written again", lambda: session.write_again(link)),
             ("the radio holds the backup", session.check_radio),
         ]
-        for name, step in steps:
-            print(f"-- {name}", flush=True)
-            try:
-                step()
-            except Failure as failure:
-                raise Failure(f"{name}: {failure}") from None
-    except (Failure, subprocess.TimeoutExpired) as failure:
-        shot = session.screenshot()
-        session.stop()
-        print(f"FAILED: {failure}")
-        print("-- the program's last output:")
-        print("\n".join(session.log().splitlines()[-20:]) if os.path.exists(session.log_path)
-              else "(none)")
-        print(f"-- kept for diagnosis: {folder}" + (f" (screenshot {shot})" if shot else ""))
-        return 1
-    session.stop()
-    shutil.rmtree(folder, ignore_errors=True)
-    print("passed")
-    return 0
+
+    return run_steps(session, folder, prepare)
 
 
 if __name__ == "__main__":
