@@ -1,9 +1,13 @@
 #include "BenchWindow.h"
 
+#include "core/ChannelCommit.h"
+
 #include <QDir>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace tq::bench {
 
@@ -20,6 +24,28 @@ ui::AppState StateIn(const QString& folder) {
 }
 
 } // namespace
+
+int IntOption(int argc, char** argv, const char* name, int fallback) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], name) == 0) {
+            return std::stoi(argv[i + 1]);
+        }
+    }
+    return fallback;
+}
+
+Image FullImage() {
+    Image image = StartUpImage();
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+        const EditContext context{.EditGrid = 1, .EditRow = channel};
+        DialogFields fields = OpenEditFields(image, context);
+        fields.txtFreq = "144";
+        fields.txtFreq2 = std::to_string(10000 + channel * 50).substr(1);
+        fields.txtName = "M" + std::to_string(channel);
+        CommitEdit(image, context, fields);
+    }
+    return image;
+}
 
 void UseOffscreenByDefault() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {

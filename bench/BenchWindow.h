@@ -47,6 +47,13 @@ public:
 // Before the QApplication: the platform, unless one is set.
 void UseOffscreenByDefault();
 
+// The number after name on the command line ("--count 500"), else fallback.
+int IntOption(int argc, char** argv, const char* name, int fallback);
+
+// An image with all 200 channels in use, each made as the edit dialog makes
+// it: 144.0000 MHz upwards in 5 kHz steps, named M0 to M199.
+Image FullImage();
+
 class BenchWindow {
 public:
     // folder holds the program and configuration folders of the run; the

@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -90,12 +89,7 @@ double TimeBaseSearch(int variant, const std::string& folder, bool& found) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int count = 30000;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--count") == 0) {
-            count = std::stoi(argv[i + 1]);
-        }
-    }
+    const int count = tq::bench::IntOption(argc, argv, "--count", 30000);
     tq::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
     QTemporaryDir folder;

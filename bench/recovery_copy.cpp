@@ -9,7 +9,6 @@
 // Usage: recovery_copy [--seconds N]
 #include "BenchWindow.h"
 
-#include "core/ChannelCommit.h"
 #include "files/CloneFile.h"
 #include "ui/RecoveryCopy.h"
 
@@ -20,26 +19,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
 #include <vector>
 
 namespace {
-
-tq::Image FullImage() {
-    tq::Image image = tq::StartUpImage();
-    for (int channel = 0; channel < tq::kChannelCount; ++channel) {
-        const tq::EditContext context{.EditGrid = 1, .EditRow = channel};
-        tq::DialogFields fields = tq::OpenEditFields(image, context);
-        fields.txtFreq = "144";
-        fields.txtFreq2 = std::to_string(10000 + channel * 50).substr(1);
-        fields.txtName = "M" + std::to_string(channel);
-        tq::CommitEdit(image, context, fields);
-    }
-    return image;
-}
 
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) {
@@ -109,18 +94,13 @@ void Print(const char* what, const Phase& phase) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int seconds = 10;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0) {
-            seconds = std::max(2, std::stoi(argv[i + 1]));
-        }
-    }
+    const int seconds = std::max(2, tq::bench::IntOption(argc, argv, "--seconds", 10));
     tq::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     tq::bench::BenchWindow bench(folder.path(), QStringLiteral("/dev/null"));
     tq::ui::frmMain& window = bench.Window();
-    window.document().Replace(FullImage(), {});
+    window.document().Replace(tq::bench::FullImage(), {});
     QApplication::processEvents();
 
     const Phase without = Type(window, seconds, {});

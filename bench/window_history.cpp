@@ -7,7 +7,6 @@
 // Usage: window_history [--cycles N]
 #include "BenchWindow.h"
 
-#include "core/ChannelCommit.h"
 #include "files/CloneFile.h"
 #include "ui/ChannelGrids.h"
 
@@ -18,7 +17,6 @@
 #include <QUndoStack>
 
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -46,34 +44,16 @@ QAction* Item(tq::ui::frmMain& window, const QString& caption) {
     std::exit(1);
 }
 
-tq::Image FullImage() {
-    tq::Image image = tq::StartUpImage();
-    for (int channel = 0; channel < tq::kChannelCount; ++channel) {
-        const tq::EditContext context{.EditGrid = 1, .EditRow = channel};
-        tq::DialogFields fields = tq::OpenEditFields(image, context);
-        fields.txtFreq = "144";
-        fields.txtFreq2 = std::to_string(10000 + channel * 50).substr(1);
-        fields.txtName = "M" + std::to_string(channel);
-        tq::CommitEdit(image, context, fields);
-    }
-    return image;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    int cycles = 100;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--cycles") == 0) {
-            cycles = std::stoi(argv[i + 1]);
-        }
-    }
+    const int cycles = tq::bench::IntOption(argc, argv, "--cycles", 100);
     tq::bench::UseOffscreenByDefault();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     tq::bench::BenchWindow bench(folder.path(), QStringLiteral("/dev/null"));
     tq::ui::frmMain& window = bench.Window();
-    window.document().Replace(FullImage(), {});
+    window.document().Replace(tq::bench::FullImage(), {});
     QApplication::processEvents();
 
     QAction* selectAll = Item(window, QStringLiteral("Select All(&A)"));
